@@ -1,0 +1,102 @@
+#pragma once
+
+#include "link/CommunicatorBase.h"
+#include "link/SerialTypes.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QIODevice>
+#include <QMutex>
+#include <QQueue>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+class SerialPort;
+
+// One entry of the port list; only the port name is used by the handshake.
+struct PortInfo
+{
+    QString portName;
+    QString physName;
+    QString friendName;
+    QString enumName;
+    int vendorID = 0;
+    int productID = 0;
+};
+
+// The serial transport to the control unit. Every port access goes through the virtual
+// port hooks so the Bluetooth transport can replace them.
+class Communicator : public CommunicatorBase
+{
+    Q_OBJECT
+
+public:
+    Communicator();
+    ~Communicator() override;
+
+    // --- virtual hooks, in this order ---
+    virtual void resetConnection();
+    virtual bool updateFirmware();
+    virtual void close();
+    virtual void setTimeout(long ms);
+    virtual QByteArray readAll();
+    virtual void setFlowControl(FlowType flow);
+    virtual qint64 read(char* data, qint64 maxSize);
+    virtual qint64 write(const char* data, qint64 size);
+    virtual void flush();
+    virtual void setPortName(const QString& name);
+    virtual bool open(QIODevice::OpenMode mode);
+    virtual void setBaudRate(BaudRateType rate);
+    virtual void setParity(ParityType parity);
+    virtual void setDataBits(DataBitsType bits);
+    virtual void setStopBits(StopBitsType bits);
+    virtual QList<PortInfo> enumeratePorts();
+    virtual bool connectToBms();
+
+public slots:
+    virtual void run();
+
+public:
+    void sendSentence(const QString& name, const QString& fields, int delayMs);
+    bool readSentences();
+    void popSentence(QString& out);
+    bool takeSentence(QString& out);
+    bool isConnected() const { return connected.load(); }
+    bool isInBootloader() const { return inBootloader.load(); }
+    void requestStop() { stopRequested.store(true); }
+    bool keepAlive();
+
+    // Configuration mode, login and the sequences built on them.
+    bool enterConfigMode();
+    bool leaveConfigMode();
+    bool login();
+
+    void requestFirmwareUpdate(QByteArray* image);
+    void requestCanDeviceUpdate(QByteArray* image, uint16_t deviceType, uint32_t serial);
+    void sendCanFrame(uint32_t identifier, const uint8_t* data, uint8_t length, bool extended);
+    bool updateCanDevice();
+
+    std::atomic<bool> inBootloader{false};
+    std::atomic<bool> stopRequested{false};
+    QString portName;
+
+    static constexpr int kLineBufferSize = 1024;
+    char lineBuffer[kLineBufferSize + 1];
+    int lineLength = 0;
+    QQueue<QString> receiveQueue;
+
+    int keepAliveThreshold = 1000;
+    QElapsedTimer keepAliveTimer;
+
+    QByteArray* firmwareImage = nullptr;
+    QByteArray* canImage = nullptr;
+    uint16_t canDeviceType = 0;
+    uint32_t canDeviceSerial = 0;
+
+    QMutex queueMutex;
+    QMutex portMutex;
+
+protected:
+    std::unique_ptr<SerialPort> port;
+};
