@@ -1,0 +1,3 @@
+#include "app/WriteLog.h"
+
+void writeLog(const QString&, int32_t) {}

@@ -1,0 +1,10 @@
+#include "link/DummyCommunicator.h"
+
+#include <QThread>
+
+void DummyCommunicator::run()
+{
+    while (!stopRequested.load())
+        QThread::yieldCurrentThread();
+    emit done();
+}
