@@ -76,7 +76,7 @@ void CommunicatorSelector::selectCommunicator(Selection kind)
     connect(worker, &QThread::finished, worker, &QObject::deleteLater, Qt::DirectConnection);
     connect(worker, &QThread::finished, this, &CommunicatorSelector::allowCommunicatorSelection, Qt::DirectConnection);
 
-    qDebug() << "CommunicatorChanged signal " << QMetaEnum::fromType<Selection>().valueToKey(kind);
+    qDebug().noquote().nospace() << "CommunicatorChanged signal " << QMetaEnum::fromType<Selection>().valueToKey(kind);
     emit CommunicatorChanged(kind, created);
 }
 
