@@ -17,20 +17,20 @@ WidgetFold::WidgetFold(QWidget* widget) : QWidget(nullptr)
     fullHeight = content ? content->frameGeometry().height() : 0;
 
     setContentsMargins(0, 0, 0, 0);
-    layout = new QGridLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
+    gridLayout = new QGridLayout(this);
+    gridLayout->setSpacing(0);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
     if (content)
-        layout->addWidget(content, 0, 0, 1, 2, Qt::AlignTop);
+        gridLayout->addWidget(content, 0, 0, 1, 2, Qt::AlignTop);
 
     headerButton->setContentsMargins(0, 0, 0, 0);
     headerButton->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     headerButton->setStyleSheet(QStringLiteral("background: none; border: 0;"));
-    layout->addWidget(headerButton, 0, 0, 1, 2, Qt::AlignTop);
+    gridLayout->addWidget(headerButton, 0, 0, 1, 2, Qt::AlignTop);
 
     setArrowMarginTop(6);
     setArrow(0);
-    layout->addWidget(arrowButton, 0, 1, Qt::AlignRight | Qt::AlignTop);
+    gridLayout->addWidget(arrowButton, 0, 1, Qt::AlignRight | Qt::AlignTop);
 
     connect(arrowButton, &QPushButton::clicked, this, &WidgetFold::processWidgetFolding);
     connect(headerButton, &QPushButton::clicked, this, &WidgetFold::processWidgetFolding);

@@ -43,7 +43,7 @@ private:
     QWidget* content = nullptr;
     QPushButton* arrowButton = nullptr;
     QPushButton* headerButton = nullptr;
-    QGridLayout* layout = nullptr;
+    QGridLayout* gridLayout = nullptr;
     bool folded = false;
     int fullHeight = 0;
     bool ready = true;
