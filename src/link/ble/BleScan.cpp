@@ -137,6 +137,7 @@ void ble_scan_clear()
 {
     g_devices.clear();
     g_scanFilter.clear();
+    g_nextId = 1; // no record holds an id any more
 }
 
 const BleDevice* ble_scan_find(int16_t id)
