@@ -156,7 +156,11 @@ private slots:
 
     void portDisappearsWhileConnected()
     {
-        TimingOverride timing(quick());
+        // A long pause after the loss keeps the worker off the vanished device node, which
+        // the system may hand to another pseudo-terminal meanwhile.
+        LinkTiming t = quick();
+        t.reconnectPauseMs = 5000;
+        TimingOverride timing(t);
         LogCapture log;
         auto unit = startUnit();
         QVERIFY(unit);
@@ -170,7 +174,8 @@ private slots:
         qInfo("loss detected %lld ms after the port closed", loss.atMs - pulled);
         QVERIFY(loss.atMs - pulled < 500);
         QCOMPARE(log.count("Lost connection to BMS due to keep-alive expiry"), 0);
-        QTRY_COMPARE(worker.statuses.mid(worker.statuses.indexOf(1)), (QList<int>{1, 0}));
+        QTRY_COMPARE(worker.statuses.mid(worker.statuses.indexOf(1), 2), (QList<int>{1, 0}));
+        QCOMPARE(worker.statuses.count(1), 1);
         // The worker goes back to searching and can still be stopped promptly.
         QVERIFY(worker.stop(1500));
     }
