@@ -275,6 +275,29 @@ private slots:
         QVERIFY(!worker.comm->isConnected());
         QVERIFY(worker.versions.isEmpty());
     }
+
+    void obsoleteFirmwareAcceptedRestartsIntoTheBootloader()
+    {
+        TimingOverride timing(quick());
+        auto unit = startUnit(QStringLiteral("1.9.7"));
+        QVERIFY(unit);
+        unit->setHandler("RS1", [](BmsSimulator& self, const QStringList&) {
+            BmsSimConfig config = self.config();
+            config.firmware = QStringLiteral("boot");
+            self.setConfig(config);
+            return QStringList();
+        });
+        WorkerHarness worker(new SimPortCommunicator({unit->slavePath()}));
+        QTRY_COMPARE_WITH_TIMEOUT(worker.obsoleteQuestions, 1, 3000);
+        worker.comm->obsoleteUpdateAccepted = true;
+        worker.comm->obsoleteAnswered = true;
+        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 3000);
+        QVERIFY(worker.comm->isInBootloader());
+        QCOMPARE(worker.comm->statusText, QStringLiteral("in bootloader mode"));
+        const QStringList got = unit->receivedSentences();
+        QCOMPARE(got.mid(0, 3), (QStringList{"VR1,?", "RS1,", "#"}));
+        QVERIFY(!worker.finished);
+    }
 };
 
 VOSK_TEST_MAIN(TestSerialTransport)
