@@ -80,12 +80,24 @@ int main(int argc, char** argv)
     const double cpuStart = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
+    // The first seconds hold the first listing of the system's ports; the steady figure
+    // leaves them out.
+    const int warmUpMs = qMin(5000, seconds * 1000 / 3);
+    double cpuWarm = 0;
+    qint64 wallWarm = 0;
+    QTimer::singleShot(warmUpMs, [&] {
+        cpuWarm = cpuSeconds();
+        wallWarm = wall.elapsed();
+    });
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
     app.exec();
 
     const double cpu = cpuSeconds() - cpuStart;
     const double elapsed = wall.elapsed() / 1000.0;
     std::printf("display-idle: %.1f s wall, %.3f s CPU, %.3f%% of one core\n", elapsed, cpu, 100.0 * cpu / elapsed);
+    const double steadyWall = (wall.elapsed() - wallWarm) / 1000.0;
+    std::printf("  after the first %.1f s: %.3f s CPU in %.1f s, %.3f%% of one core\n", wallWarm / 1000.0,
+                cpuSeconds() - cpuWarm, steadyWall, 100.0 * (cpuSeconds() - cpuWarm) / steadyWall);
     std::printf("  ports opened %d, rejected %d, hello answers %d, port listings %d, open port now: %s\n", opened,
                 rejected, answered, proto.link()->portListings(),
                 proto.link()->currentPort().isEmpty() ? "none" : qPrintable(proto.link()->currentPort()));
