@@ -1,0 +1,419 @@
+// Draws the program's built-in pictures: the splash screen, the application icon, the
+// page-list icons (plain and selected) and the language flags. The pictures are kept in
+// the repository; run this after changing a drawing:
+//
+//   cmake --build build --target vosk-render-images
+//   QT_QPA_PLATFORM=offscreen ./build/tools/vosk-render-images resources
+//
+// Everything is drawn with QPainter so the pictures stay crisp and can be redrawn on any
+// machine without an image editor.
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtEndian>
+#include <QtMath>
+#include <cstdio>
+
+namespace {
+
+const QColor kNavy(0x1c, 0x2a, 0x3a);
+const QColor kSlate(0x26, 0x34, 0x45);
+const QColor kAccent(0x17, 0x9c, 0x8c);
+const QColor kAccentLight(0x3d, 0xc9, 0xa9);
+const QColor kPlainInk(0xb4, 0xc3, 0xd2);
+const QColor kWhite(0xff, 0xff, 0xff);
+const QColor kAmber(0xf2, 0xb1, 0x34);
+
+QString gFontFamily = QStringLiteral("DejaVu Sans");
+
+QImage blank(int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+bool save(const QImage& img, const QString& path)
+{
+    if (!img.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+QPen ink(const QColor& c, qreal w)
+{
+    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// --- page-list icons (77 x 77) -------------------------------------------------------
+
+// Every icon is drawn into the central 49 x 49 box of the 77 x 77 image.
+void drawStatus(QPainter& p, const QColor& c)
+{
+    // A battery with a pulse line across it: live state of the pack.
+    p.setPen(ink(c, 3.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(15, 24, 42, 29), 4, 4);
+    p.setBrush(c);
+    p.drawRoundedRect(QRectF(57, 32, 5, 13), 1.5, 1.5);
+    p.setBrush(Qt::NoBrush);
+    QPainterPath pulse;
+    pulse.moveTo(20, 39);
+    pulse.lineTo(28, 39);
+    pulse.lineTo(32, 30);
+    pulse.lineTo(37, 47);
+    pulse.lineTo(41, 35);
+    pulse.lineTo(44, 39);
+    pulse.lineTo(52, 39);
+    p.setPen(ink(c, 2.8));
+    p.drawPath(pulse);
+}
+
+void drawStats(QPainter& p, const QColor& c)
+{
+    // Bar chart on two axes: counters and extremes.
+    p.setPen(ink(c, 3.0));
+    p.drawLine(QPointF(16, 16), QPointF(16, 60));
+    p.drawLine(QPointF(16, 60), QPointF(61, 60));
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    const qreal heights[] = {16, 28, 22, 36};
+    for (int i = 0; i < 4; ++i) {
+        const qreal x = 22 + i * 10;
+        p.drawRoundedRect(QRectF(x, 55 - heights[i], 7, heights[i]), 1.5, 1.5);
+    }
+}
+
+void drawConfig(QPainter& p, const QColor& c)
+{
+    // A gear: settings of the control unit.
+    const QPointF centre(38.5, 38.5);
+    const int teeth = 8;
+    const qreal rOuter = 22, rInner = 17;
+    QPainterPath gear;
+    for (int i = 0; i < teeth * 4; ++i) {
+        const qreal a = (i / (teeth * 4.0)) * 2 * M_PI - M_PI / (teeth * 4.0);
+        const qreal r = ((i % 4) == 1 || (i % 4) == 2) ? rOuter : rInner;
+        const QPointF pt(centre.x() + r * qCos(a), centre.y() + r * qSin(a));
+        if (i == 0)
+            gear.moveTo(pt);
+        else
+            gear.lineTo(pt);
+    }
+    gear.closeSubpath();
+    QPainterPath hole;
+    hole.addEllipse(centre, 7.5, 7.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPath(gear.subtracted(hole));
+}
+
+void drawUpdate(QPainter& p, const QColor& c)
+{
+    // Two arrows chasing each other round a chip: firmware update.
+    const QRectF arc(15, 15, 47, 47);
+    p.setPen(ink(c, 3.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(arc, 20 * 16, 140 * 16);
+    p.drawArc(arc, 200 * 16, 140 * 16);
+    auto head = [&](qreal deg, bool cw) {
+        const qreal a = qDegreesToRadians(deg);
+        const QPointF tip(38.5 + 23.5 * qCos(a), 38.5 - 23.5 * qSin(a));
+        const qreal t = a + (cw ? -M_PI / 2 : M_PI / 2); // direction of travel
+        const QPointF dir(qCos(t), -qSin(t));
+        const QPointF nrm(-dir.y(), dir.x());
+        QPolygonF tri;
+        tri << tip + dir * 6 << tip - dir * 2 + nrm * 6 << tip - dir * 2 - nrm * 6;
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawPolygon(tri);
+    };
+    head(20, false);
+    head(200, false);
+    // The chip in the middle.
+    p.setPen(ink(c, 2.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(29.5, 29.5, 18, 18), 2.5, 2.5);
+    for (int i = 0; i < 3; ++i) {
+        const qreal o = 33.5 + i * 5;
+        p.drawLine(QPointF(o, 25.5), QPointF(o, 29.5));
+        p.drawLine(QPointF(o, 47.5), QPointF(o, 51.5));
+    }
+}
+
+void drawExtDevs(QPainter& p, const QColor& c)
+{
+    // A display unit with a radio link: the devices around the control unit.
+    p.setPen(ink(c, 3.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(12, 20, 36, 27), 3, 3);
+    p.drawLine(QPointF(30, 47), QPointF(30, 54));
+    p.drawLine(QPointF(22, 55), QPointF(38, 55));
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawRect(QRectF(17, 25, 26, 3));
+    p.drawRect(QRectF(17, 31, 17, 3));
+    // Bluetooth rune on the right.
+    QPainterPath rune;
+    rune.moveTo(52, 31);
+    rune.lineTo(64, 42);
+    rune.lineTo(58, 48);
+    rune.lineTo(58, 24);
+    rune.lineTo(64, 30);
+    rune.lineTo(52, 41);
+    p.setPen(ink(c, 2.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(rune);
+}
+
+QImage pageIcon(void (*draw)(QPainter&, const QColor&), bool selected)
+{
+    QImage img = blank(77, 77);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (selected) {
+        QLinearGradient g(0, 4, 0, 73);
+        g.setColorAt(0, kAccentLight);
+        g.setColorAt(1, kAccent);
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(4, 4, 69, 69), 12, 12);
+        draw(p, kWhite);
+    } else {
+        draw(p, kPlainInk);
+    }
+    return img;
+}
+
+// --- application icon ------------------------------------------------------------------
+
+QImage appIcon(int size)
+{
+    QImage img = blank(size, size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 256.0, size / 256.0);
+    QLinearGradient bg(0, 0, 0, 256);
+    bg.setColorAt(0, QColor(0x2f, 0x45, 0x5c));
+    bg.setColorAt(1, kNavy);
+    p.setPen(Qt::NoPen);
+    p.setBrush(bg);
+    p.drawRoundedRect(QRectF(8, 8, 240, 240), 48, 48);
+    // Battery body.
+    p.setPen(QPen(kWhite, 14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(44, 78, 150, 100), 16, 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kWhite);
+    p.drawRoundedRect(QRectF(200, 106, 18, 44), 6, 6);
+    // Charge bars.
+    QLinearGradient fill(0, 92, 0, 164);
+    fill.setColorAt(0, kAccentLight);
+    fill.setColorAt(1, kAccent);
+    p.setBrush(fill);
+    for (int i = 0; i < 3; ++i)
+        p.drawRoundedRect(QRectF(62 + i * 42, 96, 32, 64), 6, 6);
+    return img;
+}
+
+// Qt's ICO writer stores one picture per file; merge several sizes into one icon file so
+// the window manager can pick the sharpest one.
+QByteArray multiSizeIco(const QList<QImage>& images)
+{
+    QList<QByteArray> entries; // each a 16-byte directory entry + data
+    QList<QByteArray> datas;
+    for (const QImage& img : images) {
+        QByteArray one;
+        QBuffer buf(&one);
+        buf.open(QIODevice::WriteOnly);
+        QImageWriter w(&buf, "ico");
+        if (!w.write(img))
+            return {};
+        if (one.size() < 22)
+            return {};
+        entries << one.mid(6, 16);
+        datas << one.mid(int(qFromLittleEndian<quint32>(one.constData() + 18)));
+    }
+    QByteArray out;
+    out.append(char(0)).append(char(0)).append(char(1)).append(char(0));
+    out.append(char(images.size() & 0xff)).append(char(0));
+    quint32 offset = quint32(6 + 16 * images.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        QByteArray e = entries[i];
+        qToLittleEndian<quint32>(quint32(datas[i].size()), e.data() + 8);
+        qToLittleEndian<quint32>(offset, e.data() + 12);
+        out.append(e);
+        offset += quint32(datas[i].size());
+    }
+    for (const QByteArray& d : datas)
+        out.append(d);
+    return out;
+}
+
+// --- splash screen ------------------------------------------------------------------
+
+QImage splash()
+{
+    const int w = 560, h = 320;
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QLinearGradient bg(0, 0, w, h);
+    bg.setColorAt(0, QColor(0x2a, 0x40, 0x57));
+    bg.setColorAt(1, QColor(0x14, 0x1f, 0x2b));
+    p.fillRect(img.rect(), bg);
+    // Soft glow behind the battery.
+    QRadialGradient glow(QPointF(420, 150), 190);
+    glow.setColorAt(0, QColor(0x3d, 0xc9, 0xa9, 70));
+    glow.setColorAt(1, QColor(0x3d, 0xc9, 0xa9, 0));
+    p.fillRect(img.rect(), glow);
+    // Thin grid of cells along the bottom, as a quiet pattern.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 28; ++i) {
+        const int level = 30 + ((i * 37) % 50);
+        QColor c = kAccentLight;
+        c.setAlpha(level);
+        p.setBrush(c);
+        const qreal barH = 10 + ((i * 53) % 22);
+        p.drawRoundedRect(QRectF(24 + i * 18.7, h - 28 - barH, 12, barH), 2, 2);
+    }
+    // The battery.
+    p.setPen(QPen(kWhite, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(350, 100, 150, 96), 14, 14);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kWhite);
+    p.drawRoundedRect(QRectF(504, 128, 14, 40), 4, 4);
+    QLinearGradient fill(0, 112, 0, 184);
+    fill.setColorAt(0, kAccentLight);
+    fill.setColorAt(1, kAccent);
+    p.setBrush(fill);
+    for (int i = 0; i < 4; ++i)
+        p.drawRoundedRect(QRectF(364 + i * 33, 114, 25, 68), 4, 4);
+    // Texts.
+    QFont title(gFontFamily);
+    title.setPixelSize(34);
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(kWhite);
+    p.drawText(QRectF(34, 78, 320, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Vosk BMS"));
+    QFont sub(gFontFamily);
+    sub.setPixelSize(22);
+    p.setFont(sub);
+    p.setPen(QColor(0xd6, 0xe2, 0xee));
+    p.drawText(QRectF(34, 120, 320, 32), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Control Panel"));
+    p.setPen(QPen(kAccentLight, 3));
+    p.drawLine(QPointF(36, 162), QPointF(120, 162));
+    QFont small(gFontFamily);
+    small.setPixelSize(13);
+    p.setFont(small);
+    p.setPen(QColor(0xa9, 0xbb, 0xcc));
+    p.drawText(QRectF(34, 172, 320, 22), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Battery management system"));
+    p.drawText(QRectF(34, 192, 320, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Version 2.2.5.1"));
+    p.setPen(QColor(0x7f, 0x93, 0xa8));
+    p.drawText(QRectF(34, 16, 300, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("KORVALITERON"));
+    p.drawText(QRectF(w - 234, 16, 210, 20), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Loading..."));
+    return img;
+}
+
+// --- flags (32 x 20) -------------------------------------------------------------------
+
+QImage flagStripes(const QList<QColor>& colours, bool vertical)
+{
+    QImage img = blank(32, 20);
+    QPainter p(&img);
+    const int n = colours.size();
+    for (int i = 0; i < n; ++i) {
+        if (vertical)
+            p.fillRect(QRectF(i * 32.0 / n, 0, 32.0 / n + 0.5, 20), colours[i]);
+        else
+            p.fillRect(QRectF(0, i * 20.0 / n, 32, 20.0 / n + 0.5), colours[i]);
+    }
+    p.setPen(QColor(0, 0, 0, 60));
+    p.drawRect(QRectF(0, 0, 31, 19));
+    return img;
+}
+
+QImage flagUk()
+{
+    QImage img = blank(32, 20);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor blue(0x01, 0x21, 0x69), red(0xc8, 0x10, 0x2e);
+    p.fillRect(img.rect(), blue);
+    p.setPen(QPen(Qt::white, 4));
+    p.drawLine(0, 0, 32, 20);
+    p.drawLine(32, 0, 0, 20);
+    p.setPen(QPen(red, 1.4));
+    p.drawLine(0, 0, 32, 20);
+    p.drawLine(32, 0, 0, 20);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRect(13, 0, 6, 20), Qt::white);
+    p.fillRect(QRect(0, 7, 32, 6), Qt::white);
+    p.fillRect(QRect(14, 0, 4, 20), red);
+    p.fillRect(QRect(0, 8, 32, 4), red);
+    p.setPen(QColor(0, 0, 0, 60));
+    p.drawRect(QRectF(0, 0, 31, 19));
+    return img;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("resources");
+    const QString tahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    const int id = QFontDatabase::addApplicationFont(tahoma);
+    if (id >= 0 && !QFontDatabase::applicationFontFamilies(id).isEmpty())
+        gFontFamily = QFontDatabase::applicationFontFamilies(id).first();
+
+    QDir().mkpath(root + "/images");
+    QDir().mkpath(root + "/languages");
+    bool ok = true;
+
+    struct Page
+    {
+        const char* id;
+        void (*draw)(QPainter&, const QColor&);
+    } pages[] = {{"status", drawStatus},
+                 {"stats", drawStats},
+                 {"config", drawConfig},
+                 {"update", drawUpdate},
+                 {"ext_devs", drawExtDevs}};
+    for (const Page& pg : pages) {
+        ok &= save(pageIcon(pg.draw, false), QStringLiteral("%1/images/%2.png").arg(root, pg.id));
+        ok &= save(pageIcon(pg.draw, true), QStringLiteral("%1/images/%2_selected.png").arg(root, pg.id));
+    }
+
+    ok &= save(splash(), root + "/images/splash.png");
+
+    const QByteArray ico = multiSizeIco({appIcon(48), appIcon(32), appIcon(16)});
+    QFile icoFile(root + "/images/appicon.ico");
+    if (ico.isEmpty() || !icoFile.open(QIODevice::WriteOnly) || icoFile.write(ico) != ico.size()) {
+        std::fprintf(stderr, "cannot write appicon.ico\n");
+        ok = false;
+    }
+    ok &= save(appIcon(256), root + "/images/appicon.png");
+
+    ok &= save(flagStripes({Qt::black, QColor(0xdd, 0, 0), QColor(0xff, 0xce, 0)}, false), root + "/languages/de.png");
+    ok &= save(flagStripes({QColor(0x00, 0x92, 0x46), Qt::white, QColor(0xce, 0x2b, 0x37)}, true),
+               root + "/languages/it.png");
+    ok &= save(flagStripes({Qt::white, QColor(0x00, 0x39, 0xa6), QColor(0xd5, 0x2b, 0x1e)}, false),
+               root + "/languages/ru.png");
+    ok &= save(flagUk(), root + "/languages/en.png");
+    return ok ? 0 : 1;
+}

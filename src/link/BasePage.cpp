@@ -1,0 +1,157 @@
+#include "link/BasePage.h"
+
+#include "link/CSntcMap.h"
+#include "link/Communicator.h"
+#include "link/FirmwareVersion.h"
+#include "link/WidgetPolish.h"
+
+#include <QMutexLocker>
+#include <QTimer>
+
+BasePage::BasePage(CSntcMap* map, Communicator* transport, QWidget* parent)
+    : QWidget(parent), transport(transport), sentenceMap(map)
+{
+    pollTimer = new QTimer(this);
+    pollTimer->setSingleShot(true);
+    pollTimer->setTimerType(Qt::PreciseTimer);
+    connect(pollTimer, &QTimer::timeout, this, &BasePage::slotPollTick);
+
+    // Direct: every page must hold the new transport before the handlers connected later
+    // (update page, main dialog) run.
+    connect(&CommunicatorSelector::instance(), &CommunicatorSelector::CommunicatorChanged, this,
+            &BasePage::slotCommunicatorChanged, Qt::DirectConnection);
+}
+
+BasePage::~BasePage() = default;
+
+Communicator* BasePage::currentTransport()
+{
+    QMutexLocker lock(&transportMutex);
+    return transport;
+}
+
+void BasePage::slotCommunicatorChanged(CommunicatorSelector::Selection, AbstractCommunicator* newCommunicator)
+{
+    QMutexLocker lock(&transportMutex);
+    transport = newCommunicator;
+}
+
+void BasePage::sendSentence(const QString& name, const QString& fields, int delayMs)
+{
+    Communicator* target = currentTransport();
+    if (!target || target->firmwareUpdateRunning.load())
+        return;
+    target->sendSentence(name, fields, delayMs);
+}
+
+void BasePage::pollSentences()
+{
+    if (isPolling()) {
+        pollPending = true;
+        return;
+    }
+    if (sentenceMap) {
+        const QStringList names = sentenceMap->sentenceNames();
+        for (const QString& name : names)
+            if (name != QLatin1String("DB1"))
+                pollQueue.append(name);
+    }
+    pollQueue.append(QStringLiteral("RS2"));
+    pollTimer->start(kPollSpacingMs);
+}
+
+bool BasePage::isPolling() const { return !pollQueue.isEmpty(); }
+
+// One query per tick. The pause between queries is the timer's, not a sleep: sendSentence
+// is called with no delay of its own, and the next tick is armed only after this write, so
+// two queries are never closer than kPollSpacingMs on the wire even when a tick runs late.
+void BasePage::slotPollTick()
+{
+    if (pollQueue.isEmpty())
+        return;
+    const QString name = pollQueue.takeFirst();
+    sendSentence(name, QStringLiteral(",?"), 0);
+    if (!pollQueue.isEmpty()) {
+        pollTimer->start(kPollSpacingMs);
+    } else if (pollPending) {
+        pollPending = false;
+        pollSentences();
+    }
+}
+
+void BasePage::processSentence(const QString&) {}
+void BasePage::connectionStateChanged(bool) {}
+void BasePage::commitChangedParams(QWidget*, QWidget*) {}
+
+QWidget* BasePage::beginVersionGroup(QWidget* section, bool manual)
+{
+    VersionGroup group;
+    group.section = section;
+    group.manual = manual;
+    versionGroups.append(group);
+    return section;
+}
+
+QWidget* BasePage::addVersionedWidget(QWidget* widget, const QString& minVersion, const QString& maxVersion,
+                                      bool manual)
+{
+    // Until the unit's version is known, rows that only newer firmware offers, and rows
+    // that newer firmware no longer offers, stay out of sight.
+    if (widget && (!maxVersion.isEmpty() || versionToNumber(minVersion) > 2010000))
+        widget->hide();
+    if (versionGroups.isEmpty())
+        beginVersionGroup(nullptr, false); // a builder that forgot its group still gets gated
+    versionGroups.last().widgets.append(VersionedWidget{widget, minVersion, maxVersion, manual});
+    return widget;
+}
+
+void BasePage::updateVersionVisibility(const QString& currentVersion)
+{
+    for (const VersionGroup& group : qAsConst(versionGroups)) {
+        bool allHidden = true;
+        for (const VersionedWidget& entry : group.widgets) {
+            if (isVersionUnsupported(entry.minVersion, entry.maxVersion, currentVersion)) {
+                if (entry.widget)
+                    entry.widget->hide();
+            } else if (!entry.manual) {
+                if (entry.widget)
+                    entry.widget->show();
+                // A section without a parent would open as a window of its own.
+                if (group.section && group.section->parentWidget())
+                    group.section->show();
+                allHidden = false;
+            }
+        }
+        if (allHidden && !group.manual && group.section)
+            group.section->hide();
+    }
+    polishWidgets(window());
+}
+
+bool BasePage::isWidgetUnsupported(QWidget* widget)
+{
+    if (!widget)
+        return true;
+    QString current;
+    if (Communicator* t = currentTransport())
+        current = t->versionSentence.split(QLatin1Char(',')).value(3);
+
+    for (const VersionGroup& group : qAsConst(versionGroups)) {
+        if (group.section && group.section == widget) {
+            for (const VersionedWidget& entry : group.widgets)
+                if (!isVersionUnsupported(entry.minVersion, entry.maxVersion, current))
+                    return false;
+            return true;
+        }
+        for (const VersionedWidget& entry : group.widgets) {
+            if (entry.widget != widget)
+                continue;
+            if (isVersionUnsupported(entry.minVersion, entry.maxVersion, current))
+                return true;
+            if (!group.manual && group.section && group.section->parentWidget() && group.section->isHidden())
+                group.section->show();
+            return false;
+        }
+    }
+    return true;
+}

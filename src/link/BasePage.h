@@ -1,0 +1,78 @@
+#pragma once
+
+#include "link/CommunicatorSelector.h"
+#include "link/VersionGroup.h"
+
+#include <QList>
+#include <QMutex>
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+
+class CSntcMap;
+class Communicator;
+class QTimer;
+
+// Base of the pages that talk to the control unit (status, statistics, configuration,
+// update): the page's current transport, a guarded send, the shared sentence map and its
+// poll, the link-state fields the pages share, the firmware-gated widget groups, and the
+// three hooks through which the main dialog feeds the page.
+class BasePage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Time between two poll queries on the wire.
+    static constexpr int kPollSpacingMs = 50;
+
+    BasePage(CSntcMap* map, Communicator* transport, QWidget* parent = nullptr);
+    ~BasePage() override;
+
+    // Sends one sentence through the page's current transport; dropped silently when there
+    // is none or a control-unit firmware update runs. delayMs pauses the calling thread.
+    void sendSentence(const QString& name, const QString& fields, int delayMs);
+
+    // Queries every sentence name registered in the shared map except "DB1", then "RS2".
+    // The queries go out one per timer tick, kPollSpacingMs apart, so the calling (GUI)
+    // thread never sleeps through the burst. Polls asked for while one is still going out
+    // are merged into one that starts right after it, so a poll longer than the poll period
+    // neither piles up queries nor leaves a gap.
+    void pollSentences();
+    bool isPolling() const;
+
+    // Hooks the main dialog calls.
+    virtual void processSentence(const QString& sentence);
+    virtual void connectionStateChanged(bool connected);
+    virtual void commitChangedParams(QWidget* oldFocus, QWidget* newFocus);
+
+    // Firmware-gated widget groups.
+    QWidget* beginVersionGroup(QWidget* section, bool manual);
+    QWidget* addVersionedWidget(QWidget* widget, const QString& minVersion, const QString& maxVersion, bool manual);
+    void updateVersionVisibility(const QString& currentVersion);
+    bool isWidgetUnsupported(QWidget* widget);
+
+    Communicator* currentTransport();
+    CSntcMap* getSentenceMap() const { return sentenceMap; }
+    const QList<VersionGroup>& getVersionGroups() const { return versionGroups; }
+
+    bool linkUp = false;
+    uint8_t hardwareFamily = 0; // 0 not decided, 1 first generation, 2 second generation
+    bool hardwareKnown = false;
+
+public slots:
+    void slotCommunicatorChanged(CommunicatorSelector::Selection selection, AbstractCommunicator* newCommunicator);
+
+private slots:
+    void slotPollTick();
+
+protected:
+    QMutex transportMutex;
+    Communicator* transport = nullptr;
+    CSntcMap* sentenceMap = nullptr;
+    QList<VersionGroup> versionGroups;
+
+private:
+    QTimer* pollTimer = nullptr;
+    QStringList pollQueue;
+    bool pollPending = false;
+};

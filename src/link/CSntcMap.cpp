@@ -1,0 +1,23 @@
+#include "link/CSntcMap.h"
+
+CSntcMap::~CSntcMap()
+{
+    qDeleteAll(cmdMaps);
+}
+
+void CSntcMap::addParam(const QString& name, int index, Param* param)
+{
+    CSntcCmdMap*& map = cmdMaps[name];
+    if (!map)
+        map = new CSntcCmdMap;
+    map->addParam(index, param);
+}
+
+void CSntcMap::dispatch(const QString& sentence)
+{
+    const int comma = sentence.indexOf(QLatin1Char(','));
+    const QString name = comma < 0 ? sentence : sentence.left(comma);
+    const QString fields = comma < 0 ? QString() : sentence.mid(comma + 1);
+    if (CSntcCmdMap* map = cmdMaps.value(name, nullptr))
+        map->dispatch(name, fields);
+}

@@ -1,0 +1,334 @@
+#include "link/Param.h"
+
+#include "config/ConfigPage.h"
+#include "link/FieldNumbers.h"
+#include "statistics/MyEventsView.h"
+#include "statistics/StatisticsView.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+QString gDistanceUnit;
+
+namespace {
+
+int clampToInt(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (v <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+// Rounded to the nearest integer, halves away from zero, saturating at the int range.
+int nearest(double v)
+{
+    return clampToInt(std::round(v));
+}
+
+int clampToInt(int64_t v)
+{
+    if (v > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (v < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+} // namespace
+
+QString Param::workingUnit() const
+{
+    QString unit = unitText;
+    const int at = unit.indexOf(QLatin1String("[DU]"));
+    if (at >= 0)
+        unit.replace(at, 4, gDistanceUnit);
+    return unit;
+}
+
+void Param::setText(const QString& text)
+{
+    if (widgetKind == LabelKind) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setText(text);
+    } else if (widgetKind == LineEditKind) {
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            edit->setText(text);
+    }
+}
+
+// A spin box takes the value as it is (it clamps to its own range); a combo box takes it as
+// an index, and an index the box does not have selects nothing.
+void Param::setNumber(int value)
+{
+    if (widgetKind == SpinBoxKind) {
+        if (auto* spin = qobject_cast<QSpinBox*>(widget))
+            spin->setValue(value);
+    } else if (widgetKind == ComboBoxKind) {
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            combo->setCurrentIndex(value >= 0 && value < combo->count() ? value : -1);
+    }
+}
+
+void Param::showInvalid()
+{
+    setText(QString());
+    setNumber(-1);
+}
+
+QString Param::formatFixed(double v) const
+{
+    return QString::number(v, 'f', qBound(0, decimals, 17));
+}
+
+QString Param::bitListText(uint32_t raw) const
+{
+    // Listed in bit order, so the same state always reads the same.
+    QStringList names;
+    for (int bit = 0; bit < 32; ++bit)
+        if ((raw & (1u << bit)) && bitNames.contains(bit))
+            names << bitNames.value(bit);
+    return names.isEmpty() ? noneText : names.join(QLatin1String(",\n"));
+}
+
+void Param::update(const QString& name, int index, const QString& field, const QStringList& list)
+{
+    Q_UNUSED(index);
+    if (!widget) {
+        std::printf("NullWidget\n");
+        std::fflush(stdout);
+        return;
+    }
+    const QString unit = workingUnit();
+    widget->setEnabled(true);
+
+    switch (valueType) {
+    case TextValue:
+        updateText(field, unit);
+        break;
+    case HexValue:
+    case HexValue2:
+    case DecimalValue:
+    case DecimalValue2:
+        updateInteger(name, field, unit);
+        break;
+    case BitValue:
+        updateBit(name, field, unit);
+        break;
+    case SignedHexScaledValue:
+    case UnsignedHexScaledValue:
+        updateScaled(field, unit);
+        break;
+    case CellArrayValue:
+        if (widgetKind == CellsGraphKind || widgetKind == GroupedCellsGraphKind)
+            updateCellArray(name, list);
+        else
+            updateCellArrayText(field, unit);
+        break;
+    case DurationValue:
+        updateDuration(field);
+        break;
+    case Value16:
+        updateValue16(field, unit);
+        break;
+    case DateTimeValue:
+        updateDateTime(field);
+        break;
+    default: // 8, 10 and unknown codes show nothing
+        break;
+    }
+}
+
+void Param::updateText(const QString& field, const QString& unit)
+{
+    switch (widgetKind) {
+    case LabelKind:
+    case LineEditKind:
+        setText(field + unit);
+        break;
+    case TextEditKind:
+        if (auto* edit = qobject_cast<QTextEdit*>(widget)) {
+            QTextCursor cursor = edit->textCursor();
+            cursor.insertText(field + QLatin1String("\r\n"));
+            cursor.movePosition(QTextCursor::End);
+            edit->setTextCursor(cursor);
+            edit->ensureCursorVisible();
+        }
+        break;
+    case EventsViewKind:
+        if (auto* view = qobject_cast<MyEventsView*>(widget))
+            view->addRecord(field);
+        break;
+    case StatisticsViewKind:
+        if (auto* view = qobject_cast<::StatisticsView*>(widget))
+            view->addRecord(field);
+        break;
+    default:
+        break;
+    }
+}
+
+void Param::updateInteger(const QString& name, const QString& field, const QString& unit)
+{
+    Q_UNUSED(name);
+    const int base = (valueType == HexValue || valueType == HexValue2) ? 16 : 10;
+    uint32_t raw = 0;
+    if (!parseUnsignedField(field, base, raw)) {
+        showInvalid();
+        return;
+    }
+    // Value texts are keyed by the raw value read as signed, like the number shown.
+    const int key = static_cast<int32_t>(raw);
+    switch (widgetKind) {
+    case LabelKind:
+        if (!bitNames.isEmpty())
+            setText(bitListText(raw));
+        else if (valueTexts.contains(key))
+            setText(valueTexts.value(key));
+        else
+            setText(QString::number(static_cast<int32_t>(raw)) + unit);
+        break;
+    case LineEditKind:
+        setText(valueTexts.contains(key) ? valueTexts.value(key) : QString::number(raw) + unit);
+        break;
+    case SpinBoxKind:
+    case ComboBoxKind:
+        setNumber(clampToInt(static_cast<int64_t>(raw)));
+        break;
+    default:
+        break;
+    }
+}
+
+void Param::updateBit(const QString& name, const QString& field, const QString& unit)
+{
+    uint32_t raw = 0;
+    if (!parseUnsignedField(field, 16, raw)) {
+        showInvalid();
+        return;
+    }
+    int b = (offset >= 0 && offset < 32) ? static_cast<int>((raw >> offset) & 1u) : 0;
+    switch (widgetKind) {
+    case LabelKind: {
+        // An input pin of the status page: when no pin is mapped to the function the row
+        // stands for, the pin's state means nothing and the row shows the text of 2.
+        const QString off = valueTexts.value(0);
+        const QString on = valueTexts.value(1);
+        const bool inputPinRow = name == QLatin1String("ST1") &&
+                                 (off == QLatin1String("OFF") || off == QLatin1String("Inactive")) &&
+                                 (on == QLatin1String("ON") || on == QLatin1String("Active"));
+        if (inputPinRow) {
+            ConfigPage* page = ConfigPage::instance();
+            if (!page || !page->isPinFunctionAssigned(offset))
+                b = 2;
+        }
+        setText(valueTexts.contains(b) ? valueTexts.value(b) : QString::number(b) + unit);
+        break;
+    }
+    case LineEditKind:
+        setText(QString::number(b) + unit);
+        break;
+    case SpinBoxKind:
+    case ComboBoxKind:
+        setNumber(b);
+        break;
+    default:
+        break;
+    }
+}
+
+void Param::updateScaled(const QString& field, const QString& unit)
+{
+    int64_t raw = 0;
+    bool ok = false;
+    if (valueType == SignedHexScaledValue) {
+        ok = parseTwosComplementHexField(field, raw);
+    } else {
+        uint32_t u = 0;
+        ok = parseUnsignedField(field, 16, u);
+        raw = u;
+    }
+    if (!ok) {
+        showInvalid();
+        return;
+    }
+    const double v = (static_cast<double>(raw) + offset) * scale;
+    lastValue = v;
+    const bool hasText = raw >= std::numeric_limits<int>::min() && raw <= std::numeric_limits<int>::max() &&
+                         valueTexts.contains(static_cast<int>(raw));
+    switch (widgetKind) {
+    case LabelKind:
+        setText(hasText ? valueTexts.value(static_cast<int>(raw)) : formatFixed(v) + unit);
+        break;
+    case LineEditKind:
+        setText(formatFixed(v) + unit);
+        break;
+    case SpinBoxKind:
+    case ComboBoxKind:
+        setNumber(nearest(v));
+        break;
+    default:
+        break;
+    }
+}
+
+// No page binds a cell array to a text widget; showing the decoded cells keeps such a row
+// readable: each pair converted like a cell value, "-" for a pair that is not hex.
+void Param::updateCellArrayText(const QString& field, const QString& unit)
+{
+    if (widgetKind != LabelKind && widgetKind != LineEditKind)
+        return;
+    QStringList cells;
+    const int count = field.size() / 2;
+    for (int k = 0; k < count; ++k) {
+        uint32_t byte = 0;
+        if (parseUnsignedField(field.mid(2 * k, 2), 16, byte))
+            cells << formatFixed((static_cast<double>(byte) + offset) * scale);
+        else
+            cells << QStringLiteral("-");
+    }
+    setText(cells.isEmpty() ? QString() : cells.join(QLatin1Char(' ')) + unit);
+}
+
+void Param::updateDuration(const QString& field)
+{
+    uint32_t raw = 0;
+    if (!parseUnsignedField(field, 16, raw)) {
+        setText(QString());
+        return;
+    }
+    setText(QString::asprintf("%03u:%02u:%02u", raw / 3600u, (raw % 3600u) / 60u, raw % 60u));
+}
+
+void Param::updateValue16(const QString& field, const QString& unit)
+{
+    uint32_t raw = 0;
+    // 0xFFFF is the unit's "no value"; anything wider than 16 bits is not a 16-bit value.
+    if (!parseUnsignedField(field, 16, raw) || raw >= 0xFFFFu) {
+        setText(QString());
+        return;
+    }
+    setText(valueTexts.contains(static_cast<int>(raw)) ? valueTexts.value(static_cast<int>(raw))
+                                                       : QString::number(raw) + unit);
+}
+
+void Param::updateDateTime(const QString& field)
+{
+    const QStringList parts = field.split(QLatin1Char(','));
+    if (parts.size() < 6) {
+        setText(QString());
+        return;
+    }
+    setText(QStringLiteral("%1-%2-%3 %4:%5:%6")
+                .arg(parts.at(0), parts.at(1), parts.at(2), parts.at(3), parts.at(4), parts.at(5)));
+}

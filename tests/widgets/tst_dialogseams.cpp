@@ -1,0 +1,116 @@
+#include "TestSupport.h"
+
+#include "widgets/FileDialog.h"
+#include "widgets/InputDialog.h"
+#include "widgets/MessageBox.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTimer>
+
+class TestDialogSeams : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        MessageBox::clearAnswers();
+        MessageBox::resetRecord();
+        InputDialog::clearAnswers();
+        InputDialog::resetRecord();
+        FileDialog::clearAnswers();
+        FileDialog::resetRecord();
+    }
+
+    void messageBoxArmedAnswersInOrder()
+    {
+        MessageBox::setNextAnswer(QMessageBox::No);
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        QCOMPARE(MessageBox::question(nullptr, "Restart", "Restart the unit?"), QMessageBox::No);
+        QCOMPARE(MessageBox::lastKind(), MessageBox::Kind::Question);
+        QCOMPARE(MessageBox::warning(nullptr, "Careful", "Really?"), QMessageBox::Yes);
+        QCOMPARE(MessageBox::lastTitle(), QString("Careful"));
+        QCOMPARE(MessageBox::lastText(), QString("Really?"));
+        QCOMPARE(MessageBox::lastKind(), MessageBox::Kind::Warning);
+        QVERIFY(!MessageBox::hasPendingAnswer());
+        QCOMPARE(MessageBox::callCount(), 2);
+    }
+
+    // An unarmed call must really show the box (and so block until the user answers);
+    // the timer plays the user and presses the box's No button.
+    void messageBoxUnarmedShowsRealDialog()
+    {
+        bool shown = false;
+        QTimer::singleShot(0, this, [&shown] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            shown = box->text() == "Keep going?";
+            box->button(QMessageBox::No)->click();
+        });
+        const auto answer = MessageBox::question(nullptr, "Title", "Keep going?");
+        QVERIFY(shown);
+        QCOMPARE(answer, QMessageBox::No);
+        QCOMPARE(MessageBox::lastText(), QString("Keep going?"));
+    }
+
+    void inputDialogTextAndEchoMode()
+    {
+        InputDialog::setNextText("secret");
+        bool ok = false;
+        QCOMPARE(InputDialog::getText(nullptr, "Login", "Password:", QLineEdit::Password, QString(), &ok),
+                 QString("secret"));
+        QVERIFY(ok);
+        QCOMPARE(InputDialog::lastTitle(), QString("Login"));
+        QCOMPARE(InputDialog::lastLabel(), QString("Password:"));
+        QCOMPARE(InputDialog::lastEchoMode(), QLineEdit::Password);
+    }
+
+    void inputDialogCancelAndIntRange()
+    {
+        bool ok = true;
+        InputDialog::setNextCancel();
+        QCOMPARE(InputDialog::getText(nullptr, "T", "L", QLineEdit::Normal, "prefill", &ok), QString());
+        QVERIFY(!ok);
+
+        InputDialog::setNextCancel();
+        QCOMPARE(InputDialog::getInt(nullptr, "T", "L", 7, 0, 10, 1, &ok), 7);
+        QVERIFY(!ok);
+
+        InputDialog::setNextInt(99);
+        QCOMPARE(InputDialog::getInt(nullptr, "T", "Count", 7, 0, 10, 1, &ok), 10);
+        QVERIFY(ok);
+        QCOMPARE(InputDialog::lastLabel(), QString("Count"));
+    }
+
+    void inputDialogUnarmedShowsRealDialog()
+    {
+        QTimer::singleShot(0, this, [] {
+            if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dlg->reject();
+        });
+        bool ok = true;
+        InputDialog::getText(nullptr, "T", "L", QLineEdit::Normal, QString(), &ok);
+        QVERIFY(!ok);
+    }
+
+    void fileDialogAnswersAndRecord()
+    {
+        FileDialog::setNextFileName("/tmp/a.hex");
+        FileDialog::setNextFileName(QString()); // the user cancels the second one
+        FileDialog::setNextDirectory("/tmp/out");
+        QCOMPARE(FileDialog::getOpenFileName(nullptr, "Open firmware", "/home", "Hex (*.hex)"), QString("/tmp/a.hex"));
+        QCOMPARE(FileDialog::lastCaption(), QString("Open firmware"));
+        QCOMPARE(FileDialog::lastDir(), QString("/home"));
+        QCOMPARE(FileDialog::lastFilter(), QString("Hex (*.hex)"));
+        QVERIFY(FileDialog::getSaveFileName(nullptr, "Save", "/x", "*.cfg").isEmpty());
+        QCOMPARE(FileDialog::getExistingDirectory(nullptr, "Pick folder", "/y"), QString("/tmp/out"));
+        QCOMPARE(FileDialog::lastFilter(), QString());
+        QCOMPARE(FileDialog::callCount(), 3);
+        QVERIFY(!FileDialog::hasPendingAnswer());
+    }
+};
+
+VOSK_TEST_MAIN(TestDialogSeams)
+#include "tst_dialogseams.moc"
