@@ -16,6 +16,7 @@
 #include "update/canConfig.h"
 #include "widgets/FileDialog.h"
 #include "widgets/MessageBox.h"
+#include "widgets/myTabWidget.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -601,6 +602,16 @@ void Torvane::setAccessLevel(uint8_t level)
         accessLevel = 1;
     } else {
         accessLevel = 0;
+        for (myTabWidget* tabs : {configPage->getTabWidget(), updatePage->getTabWidget()}) {
+            if (!tabs)
+                continue;
+            for (int i = 0; i < tabs->pageCount(); ++i) {
+                if (!tabs->isTabDocked(i))
+                    tabs->closePage(i);
+            }
+        }
+        if (configPage->getTabWidget())
+            configPage->getTabWidget()->setDetachDisabled(true);
         Communicator* c = communicator;
         const bool application = c && c->isConnected() && !c->isInBootloader() &&
                                  c->statusText != QLatin1String("version LED_TEST") &&
@@ -616,6 +627,8 @@ void Torvane::setAccessLevel(uint8_t level)
             configPage->setTabEnabled(i, false);
         return;
     }
+    if (configPage->getTabWidget())
+        configPage->getTabWidget()->setDetachDisabled(false);
     updateItem->setFlags(Qt::ItemIsEnabled);
     for (int i = 1; i < configPage->tabCount(); ++i)
         configPage->setTabEnabled(i, true);

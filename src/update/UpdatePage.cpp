@@ -1,14 +1,21 @@
 #include "update/UpdatePage.h"
 
+#include "widgets/SignalWindowTab.h"
+#include "widgets/myTabWidget.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
 UpdatePage::UpdatePage(CSntcMap* map, Communicator* transport, QWidget* parent) : BasePage(map, transport, parent)
 {
-    note = new QLabel(tr("Firmware of the control unit and of the CAN devices."));
+    auto* firmware = new SignalWindowTab(nullptr);
+    note = new QLabel(tr("Firmware of the control unit and of the CAN devices."), firmware);
     note->setAlignment(Qt::AlignCenter);
+    auto* firmwareLayout = new QVBoxLayout(firmware);
+    firmwareLayout->addWidget(note);
+    tabWidget = new myTabWidget({firmware}, {tr("BMS Firmware")}, nullptr, this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(note);
+    layout->addWidget(tabWidget);
 
     // The page hears the update progress of whichever transport is current.
     if (transport)

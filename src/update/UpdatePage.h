@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class QLabel;
+class myTabWidget;
 
 // Stand-in of the update page until the firmware update is built: it keeps the flags and
 // slots the main dialog, the CAN engine and the transport use.
@@ -19,6 +20,7 @@ public:
     void processSentence(const QString& sentence) override;
     void connectionStateChanged(bool up) override;
     void setAccessEnabled(bool fullAccess);
+    myTabWidget* getTabWidget() const { return tabWidget; }
 
     // Set while a control-unit firmware update started here runs; the main dialog ignores
     // every close request meanwhile.
@@ -36,4 +38,5 @@ private:
     void followTransport(CommunicatorSelector::Selection selection, AbstractCommunicator* transport);
 
     QLabel* note = nullptr;
+    myTabWidget* tabWidget = nullptr;
 };

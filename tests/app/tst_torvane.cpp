@@ -319,6 +319,60 @@ private slots:
         QVERIFY(!dialog->configPage->linkUp);
     }
 
+    // Below login level 1 the Update page is out of reach while a unit runs its application.
+    void levelZeroLocksTheUpdatePage()
+    {
+        link->connected = true;
+        link->statusText = QStringLiteral("version 2.0.19_RC9");
+        dialog->pageList->setCurrentRow(3);
+        QCOMPARE(dialog->pageStack->currentIndex(), 3);
+        QSignalSpy pages(dialog.get(), &Torvane::sigCurrentPageChanged);
+        dialog->setAccessLevel(0);
+        QCOMPARE(dialog->pageList->item(3)->flags(), Qt::ItemFlags(Qt::NoItemFlags));
+        QCOMPARE(dialog->pageStack->currentIndex(), 0);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.at(0).at(0).toInt(), 0);
+        dialog->setAccessLevel(2);
+        QCOMPARE(dialog->pageList->item(3)->flags(), Qt::ItemFlags(Qt::ItemIsEnabled));
+        QVERIFY(dialog->statisticsPage->accessEnabled);
+        QVERIFY(dialog->updatePage->accessEnabled);
+    }
+
+    void levelZeroInTheBootloaderKeepsTheUpdatePage()
+    {
+        link->connected = true;
+        link->inBootloader = true;
+        dialog->pageList->setCurrentRow(3);
+        dialog->setAccessLevel(0);
+        QCOMPARE(dialog->pageList->item(3)->flags(), Qt::ItemFlags(Qt::ItemIsEnabled));
+        QCOMPARE(dialog->pageStack->currentIndex(), 3);
+    }
+
+    // The worker waits for the answer and closing waits for the worker: the answer must be
+    // given before the window asks whether to quit.
+    void obsoleteFirmwareNoAnswersBeforeClosing()
+    {
+        MessageBox::setNextAnswer(QMessageBox::No);
+        MessageBox::setNextAnswer(QMessageBox::Cancel);
+        link->obsoleteUpdateAccepted = true;
+        dialog->statusPage->slotObsoleteVersionDialog();
+        QVERIFY(link->obsoleteAnswered);
+        QVERIFY(!link->obsoleteUpdateAccepted);
+        QCOMPARE(MessageBox::callCount(), 2);
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("Are you sure to exit application?"));
+        QVERIFY(dialog->isVisible());
+    }
+
+    void obsoleteFirmwareYesAcceptsTheUpdate()
+    {
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        dialog->statusPage->slotObsoleteVersionDialog();
+        QVERIFY(link->obsoleteUpdateAccepted);
+        QVERIFY(link->obsoleteAnswered);
+        QCOMPARE(MessageBox::callCount(), 1);
+        QVERIFY(dialog->isVisible());
+    }
+
     void serialNumberIsTakenOncePerConnection()
     {
         dialog->slotReceivedVersionString(QStringLiteral("VR1,BMS2,0000ABCD,2.1.0"));
