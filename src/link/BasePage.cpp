@@ -46,8 +46,10 @@ void BasePage::sendSentence(const QString& name, const QString& fields, int dela
 
 void BasePage::pollSentences()
 {
-    if (isPolling())
+    if (isPolling()) {
+        pollPending = true;
         return;
+    }
     if (sentenceMap) {
         const QStringList names = sentenceMap->sentenceNames();
         for (const QString& name : names)
@@ -58,10 +60,7 @@ void BasePage::pollSentences()
     pollTimer->start(kPollSpacingMs);
 }
 
-bool BasePage::isPolling() const
-{
-    return !pollQueue.isEmpty();
-}
+bool BasePage::isPolling() const { return !pollQueue.isEmpty(); }
 
 // One query per tick. The pause between queries is the timer's, not a sleep: sendSentence
 // is called with no delay of its own, and the next tick is armed only after this write, so
@@ -72,8 +71,12 @@ void BasePage::slotPollTick()
         return;
     const QString name = pollQueue.takeFirst();
     sendSentence(name, QStringLiteral(",?"), 0);
-    if (!pollQueue.isEmpty())
+    if (!pollQueue.isEmpty()) {
         pollTimer->start(kPollSpacingMs);
+    } else if (pollPending) {
+        pollPending = false;
+        pollSentences();
+    }
 }
 
 void BasePage::processSentence(const QString&) {}

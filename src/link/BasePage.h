@@ -34,8 +34,9 @@ public:
 
     // Queries every sentence name registered in the shared map except "DB1", then "RS2".
     // The queries go out one per timer tick, kPollSpacingMs apart, so the calling (GUI)
-    // thread never sleeps through the burst. A poll asked for while one is still going out
-    // is not started again: the running one already covers every name.
+    // thread never sleeps through the burst. Polls asked for while one is still going out
+    // are merged into one that starts right after it, so a poll longer than the poll period
+    // neither piles up queries nor leaves a gap.
     void pollSentences();
     bool isPolling() const;
 
@@ -73,4 +74,5 @@ protected:
 private:
     QTimer* pollTimer = nullptr;
     QStringList pollQueue;
+    bool pollPending = false;
 };

@@ -26,7 +26,9 @@ void CSntcCmdMap::addParam(int index, Param* param)
 
 void CSntcCmdMap::dispatch(const QString& name, const QString& fields)
 {
-    const QStringList list = (name + QLatin1Char(',') + fields).split(QLatin1Char(','));
+    // A sentence without fields lists only its name; its field 0 is still delivered, empty.
+    const QStringList list =
+        fields.isEmpty() ? QStringList{name} : (name + QLatin1Char(',') + fields).split(QLatin1Char(','));
 
     for (Param* param : qAsConst(wholeParams))
         if (param)
@@ -36,10 +38,10 @@ void CSntcCmdMap::dispatch(const QString& name, const QString& fields)
         return;
     // Element k of the list is field k-1. Fields past the highest bound index cannot
     // reach anyone, so a long sentence costs no more than its bound fields.
-    const int fieldCount = list.size() - 1;
+    const int fieldCount = qMax(1, list.size() - 1);
     const int last = qMin(fieldCount - 1, highestIndex);
     for (int i = 0; i <= last; ++i) {
         if (CSntcCmdParamMap* map = fieldMaps.value(i, nullptr))
-            map->dispatch(name, i, list.at(i + 1), list);
+            map->dispatch(name, i, list.value(i + 1), list);
     }
 }

@@ -1,13 +1,47 @@
 #include "link/Communicator.h"
 
+#include "app/WriteLog.h"
+#include "link/LinkTiming.h"
+#include "link/PortListing.h"
+#include "link/SentenceCodec.h"
 #include "link/SerialPort.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
+#include <algorithm>
+
+namespace {
+
+const QString kVersionQueryName = QStringLiteral("VR1,");
+const QString kVersionQueryField = QStringLiteral("?");
+constexpr int kDefaultSendPauseMs = 20;
+
+// Sentences kept out of the log: configuration-mode switches, statistics records and,
+// above all, the passwords of the login levels.
+bool isLoggedWhenSent(const QByteArray& text)
+{
+    static const char* const quiet[] = {"CM1", "SR1", "SR2", "SS2", "PW1", "PW2"};
+    for (const char* prefix : quiet) {
+        if (text.startsWith(prefix))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 Communicator::Communicator() : port(std::make_unique<SerialPort>())
 {
     lineBuffer[0] = 0;
+    keepAliveThreshold = LinkTiming::current().keepAliveIntervalMs;
     versionSentence = QStringLiteral("VR1,BMS1,FFFFFFFF,2.0.0");
+    port->setBaudRate(BAUD57600);
+    port->setDataBits(DATA_8);
+    port->setParity(PAR_NONE);
+    port->setStopBits(STOP_1);
+    port->setFlowControl(FLOW_OFF);
+    port->setTimeout(1000);
 }
 
 Communicator::~Communicator() = default;
@@ -19,33 +53,366 @@ void Communicator::resetConnection()
     emit sigStatusChanged(0);
 }
 
-bool Communicator::updateFirmware() { return false; }
-void Communicator::close() {}
-void Communicator::setTimeout(long) {}
-QByteArray Communicator::readAll() { return {}; }
-void Communicator::setFlowControl(FlowType) {}
-qint64 Communicator::read(char*, qint64) { return 0; }
-qint64 Communicator::write(const char*, qint64 size) { return size; }
-void Communicator::flush() {}
-void Communicator::setPortName(const QString& name) { portName = name; }
-bool Communicator::open(QIODevice::OpenMode) { return false; }
-void Communicator::setBaudRate(BaudRateType) {}
-void Communicator::setParity(ParityType) {}
-void Communicator::setDataBits(DataBitsType) {}
-void Communicator::setStopBits(StopBitsType) {}
-QList<PortInfo> Communicator::enumeratePorts() { return {}; }
-bool Communicator::connectToBms() { return false; }
+bool Communicator::updateFirmware()
+{
+    return false;
+}
+
+// --- port hooks: forward to the serial port ---
+void Communicator::close()
+{
+    port->close();
+}
+void Communicator::setTimeout(long ms)
+{
+    port->setTimeout(ms);
+}
+QByteArray Communicator::readAll()
+{
+    return port->readAll();
+}
+void Communicator::setFlowControl(FlowType flow)
+{
+    port->setFlowControl(flow);
+}
+qint64 Communicator::read(char* data, qint64 maxSize)
+{
+    return port->read(data, maxSize);
+}
+qint64 Communicator::write(const char* data, qint64 size)
+{
+    return port->write(data, size);
+}
+void Communicator::flush()
+{
+    port->flush();
+}
+void Communicator::setPortName(const QString& name)
+{
+    port->setPortName(name);
+}
+bool Communicator::open(QIODevice::OpenMode mode)
+{
+    return port->open(mode);
+}
+void Communicator::setBaudRate(BaudRateType rate)
+{
+    port->setBaudRate(rate);
+}
+void Communicator::setParity(ParityType parity)
+{
+    port->setParity(parity);
+}
+void Communicator::setDataBits(DataBitsType bits)
+{
+    port->setDataBits(bits);
+}
+void Communicator::setStopBits(StopBitsType bits)
+{
+    port->setStopBits(bits);
+}
+
+QList<PortInfo> Communicator::enumeratePorts()
+{
+    QList<PortInfo> ports;
+    const QList<SerialPortEntry> entries = listSerialPorts();
+    for (const SerialPortEntry& entry : entries) {
+        PortInfo info;
+        info.portName = entry.portName;
+        info.physName = entry.portName;
+        info.friendName = entry.description;
+        ports.append(info);
+    }
+    return ports;
+}
+
+void Communicator::sleepUnlessStopped(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!stopRequested.load()) {
+        const qint64 left = ms - clock.elapsed();
+        if (left <= 0)
+            return;
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 10)));
+    }
+}
+
+void Communicator::processPendingEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+// --- worker loop ---
 
 void Communicator::run()
 {
+    const LinkTiming& timing = LinkTiming::current();
     emit sigStatusChanged(0);
-    while (!stopRequested)
-        QThread::msleep(10);
-    emit done();
+    for (;;) {
+        if (stopRequested) {
+            // Release the port (and its claim) now rather than whenever the object is
+            // deleted, so the next transport can open it at once.
+            close();
+            emit done();
+            return;
+        }
+        if (firmwareUpdateRequested)
+            updateFirmware();
+        if (canUpdateRequested)
+            updateCanDevice();
+        if (!connected && !connectToBms()) {
+            sleepUnlessStopped(timing.reconnectPauseMs);
+            processPendingEvents();
+            continue;
+        }
+        if (readSentences()) {
+            emit sigCanProcess();
+            emit sigToshibaSCiBProcess();
+            if (keepAlive()) {
+                sleepUnlessStopped(timing.connectedPassMs);
+                processPendingEvents();
+                continue;
+            }
+            writeLog(QStringLiteral("Lost connection to BMS due to keep-alive expiry"), 0);
+        } else {
+            writeLog(QStringLiteral("Lost connection to BMS due to error receiving data"), 0);
+        }
+        connected = false;
+        close();
+        emit sigStatusChanged(0);
+    }
 }
 
-void Communicator::sendSentence(const QString&, const QString&, int) {}
-bool Communicator::readSentences() { return true; }
+bool Communicator::keepAlive()
+{
+    if (inBootloader)
+        return true;
+    const LinkTiming& timing = LinkTiming::current();
+    qint64 silence;
+    int threshold;
+    {
+        // The read step restarts the timer under the queue mutex, possibly from the GUI
+        // thread during a configuration-mode wait.
+        QMutexLocker lock(&queueMutex);
+        silence = keepAliveTimer.isValid() ? keepAliveTimer.elapsed() : 0;
+        threshold = keepAliveThreshold;
+    }
+    if (silence <= threshold)
+        return true;
+    if (silence > timing.keepAliveLossMs)
+        return false;
+    sendSentence(kVersionQueryName, kVersionQueryField, kDefaultSendPauseMs);
+    QMutexLocker lock(&queueMutex);
+    keepAliveThreshold += timing.keepAliveIntervalMs;
+    return true;
+}
+
+bool Communicator::connectToBms()
+{
+    const LinkTiming& timing = LinkTiming::current();
+    const QList<PortInfo> ports = enumeratePorts();
+    if (connected || restoreRunning)
+        return connected;
+
+    for (const PortInfo& info : ports) {
+        if (stopRequested)
+            break;
+        portName = info.portName;
+        emit sigStatusChanged(0);
+        writeLog(QStringLiteral("Trying to connect on port ") + portName, 3);
+        setPortName(portName);
+        close();
+        if (!open(QIODevice::ReadWrite))
+            continue;
+        setBaudRate(BAUD57600);
+        setFlowControl(FLOW_XONXOFF);
+        setParity(PAR_NONE);
+        setDataBits(DATA_8);
+        setStopBits(STOP_1);
+        setTimeout(100);
+        flush();
+        {
+            QMutexLocker portLock(&portMutex);
+            lineLength = 0;
+            lineBuffer[0] = 0;
+            QMutexLocker queueLock(&queueMutex);
+            receiveQueue.clear();
+        }
+        setTimeout(0);
+        {
+            QMutexLocker portLock(&portMutex);
+            readAll();
+        }
+        setTimeout(50);
+
+        bool found = false;
+        bool special = false;
+        for (int attempt = 0; attempt < timing.handshakeAttempts && !found && !stopRequested; ++attempt) {
+            sendSentence(kVersionQueryName, kVersionQueryField, kDefaultSendPauseMs);
+            sleepUnlessStopped(timing.handshakeReplyWaitMs);
+            processPendingEvents();
+            readSentences();
+            QString sentence;
+            while (takeSentence(sentence)) {
+                if (!sentence.startsWith(QLatin1String("VR1,BMS1,")) &&
+                    !sentence.startsWith(QLatin1String("VR1,BMS2,")))
+                    continue;
+                bool replySpecial = false;
+                if (handleVersionReply(sentence, &replySpecial)) {
+                    found = true;
+                    special = replySpecial;
+                } else if (stopRequested) {
+                    // The user declined the update of obsolete firmware: the worker ends.
+                    close();
+                    return false;
+                }
+            }
+        }
+        if (!found) {
+            close();
+            continue;
+        }
+
+        sendSentence(kVersionQueryName, kVersionQueryField, kDefaultSendPauseMs);
+        connected = true;
+        if (special || inBootloader) {
+            emit sigFirmwareUpdateProgress(100, 2);
+        } else if (restoreConfigurationIfDue()) {
+            return false;
+        } else {
+            emit sigFirmwareUpdateProgress(100, 2);
+        }
+        {
+            QMutexLocker lock(&queueMutex);
+            keepAliveTimer.start();
+        }
+        writeLog(QStringLiteral("Connected to BMS on port ") + portName, 0);
+        emit sigStatusChanged(1);
+        return true;
+    }
+
+    portName.clear();
+    configMode = false;
+    emit sigStatusChanged(0);
+    return false;
+}
+
+bool Communicator::handleVersionReply(const QString& sentence, bool* special)
+{
+    const QStringList fields = sentence.split(QLatin1Char(','));
+    const QString firmware = fields.value(3);
+    versionSentence = sentence;
+    if (firmware == QLatin1String("2.0_16_RC6_Test3")) {
+        // One released build reported its version with an underscore for the second dot.
+        versionSentence = fields.mid(0, 3).join(QLatin1Char(',')) + QStringLiteral(",2.0.16_RC6_Test3");
+    }
+    inBootloader = firmware.startsWith(QLatin1String("boot"));
+    hardwareId = fields.value(1);
+    statusText = inBootloader ? QStringLiteral("in bootloader mode") : QStringLiteral("version ") + firmware;
+
+    if (!inBootloader && !firmware.startsWith(QLatin1Char('2')) && !firmware.startsWith(QLatin1String("LED")) &&
+        !firmware.startsWith(QLatin1String("CAN"))) {
+        if (!askObsoleteFirmwareUpdate())
+            return false;
+        // The unit restarts towards its bootloader; the next query gets the real answer.
+        return false;
+    }
+    *special = firmware.startsWith(QLatin1String("LED")) || firmware.startsWith(QLatin1String("CAN"));
+    emit sigReceivedVersionString(sentence);
+    return true;
+}
+
+bool Communicator::askObsoleteFirmwareUpdate()
+{
+    const LinkTiming& timing = LinkTiming::current();
+    obsoleteAnswered = false;
+    obsoleteUpdateAccepted = false;
+    emit sigObsoleteFirmwareVersion();
+    // The user may take as long as they like; only a stop request ends the wait early.
+    while (!obsoleteAnswered && !stopRequested)
+        QThread::msleep(1);
+    if (!obsoleteAnswered)
+        return false;
+    if (!obsoleteUpdateAccepted) {
+        stopRequested = true;
+        return false;
+    }
+    setTimeout(0);
+    {
+        QMutexLocker lock(&portMutex);
+        readAll();
+    }
+    setTimeout(50);
+    sendSentence(QStringLiteral("RS1,"), QString(), kDefaultSendPauseMs);
+    sleepUnlessStopped(timing.restartToBootloaderWaitMs);
+    processPendingEvents();
+    {
+        QMutexLocker lock(&portMutex);
+        const char answer = SentenceCodec::kBootPromptAnswer;
+        write(&answer, 1);
+    }
+    sleepUnlessStopped(timing.bootPromptWaitMs);
+    processPendingEvents();
+    return true;
+}
+
+bool Communicator::restoreConfigurationIfDue()
+{
+    return false;
+}
+
+// --- framing and reading ---
+
+void Communicator::sendSentence(const QString& name, const QString& fields, int delayMs)
+{
+    const int pause = canUpdateRunning ? LinkTiming::current().canUpdateSendPauseMs : delayMs;
+    if (pause > 0)
+        QThread::msleep(static_cast<unsigned long>(pause));
+    const QByteArray text = SentenceCodec::frame(name, fields);
+    QMutexLocker lock(&portMutex);
+    write(text.constData(), text.size());
+    flush();
+    if (isLoggedWhenSent(text))
+        writeLog(QStringLiteral("<-") + QString::fromLatin1(text), 0);
+}
+
+bool Communicator::readSentences()
+{
+    QMutexLocker portLock(&portMutex);
+    const qint64 room = kLineBufferSize - lineLength;
+    const qint64 count = read(lineBuffer + lineLength, room);
+    if (count < 0)
+        return false;
+    if (count == 0)
+        return true;
+    lineLength += static_cast<int>(std::min(count, room));
+    lineBuffer[lineLength] = 0;
+
+    const QVector<SentenceCodec::Line> lines = SentenceCodec::takeLines(lineBuffer, lineLength, kLineBufferSize);
+    for (const SentenceCodec::Line& line : lines) {
+        if (line.bootPrompt) {
+            const char answer = SentenceCodec::kBootPromptAnswer;
+            write(&answer, 1);
+        }
+        if (!line.valid) {
+            writeLog(QStringLiteral("x>") + QString::fromLatin1(line.text) + QStringLiteral("<x"), 0);
+            continue;
+        }
+        {
+            QMutexLocker queueLock(&queueMutex);
+            writeLog(line.sentence, 0);
+            if (line.sentence.startsWith(QLatin1String("VR1")) && connected)
+                emit sigReceivedVersionString(line.sentence);
+            receiveQueue.enqueue(line.sentence);
+            keepAliveTimer.restart();
+            keepAliveThreshold = LinkTiming::current().keepAliveIntervalMs;
+        }
+        if (connected)
+            emit sigReceivedSentence();
+    }
+    return true;
+}
 
 void Communicator::popSentence(QString& out)
 {
@@ -62,11 +429,23 @@ bool Communicator::takeSentence(QString& out)
     return true;
 }
 
-bool Communicator::keepAlive() { return true; }
-bool Communicator::enterConfigMode() { return false; }
-bool Communicator::leaveConfigMode() { return false; }
-bool Communicator::login() { return false; }
+// Configuration mode, login and the transfers come with their own sequences.
+bool Communicator::enterConfigMode()
+{
+    return false;
+}
+bool Communicator::leaveConfigMode()
+{
+    return false;
+}
+bool Communicator::login()
+{
+    return false;
+}
 void Communicator::requestFirmwareUpdate(QByteArray*) {}
 void Communicator::requestCanDeviceUpdate(QByteArray*, uint16_t, uint32_t) {}
 void Communicator::sendCanFrame(uint32_t, const uint8_t*, uint8_t, bool) {}
-bool Communicator::updateCanDevice() { return false; }
+bool Communicator::updateCanDevice()
+{
+    return false;
+}

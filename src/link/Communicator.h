@@ -66,6 +66,8 @@ public:
     bool isInBootloader() const { return inBootloader.load(); }
     void requestStop() { stopRequested.store(true); }
     bool keepAlive();
+    // The serial port object behind the port hooks (never null).
+    SerialPort& serialPort() { return *port; }
 
     // Configuration mode, login and the sequences built on them.
     bool enterConfigMode();
@@ -98,5 +100,20 @@ public:
     QMutex portMutex;
 
 protected:
+    // Reply steps of the handshake for one "VR1,BMS1," / "VR1,BMS2," sentence. Sets the
+    // unit's state and returns whether the reply counts as found; *special tells whether
+    // the firmware text begins "LED" or "CAN".
+    bool handleVersionReply(const QString& sentence, bool* special);
+    // Asks the GUI (sigObsoleteFirmwareVersion) what to do with obsolete firmware and
+    // waits for the answer; true when the user accepted the update and the unit was sent
+    // towards its bootloader. Also ends when a stop is requested.
+    bool askObsoleteFirmwareUpdate();
+    // Runs the configuration restore after a firmware update when a backup of this unit is
+    // stored; true when it ran (the handshake then ends without its closing steps).
+    bool restoreConfigurationIfDue();
+    // Sleeps up to ms, in short slices, and returns early once a stop is requested.
+    void sleepUnlessStopped(int ms);
+    static void processPendingEvents();
+
     std::unique_ptr<SerialPort> port;
 };

@@ -4,9 +4,11 @@
 
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <atomic>
+#include <functional>
 
-class QThread;
+#include <QThread>
 
 using AbstractCommunicator = Communicator;
 
@@ -33,6 +35,12 @@ public:
 
     std::atomic<bool> selectionAllowed{true};
 
+    // Creates the transport of one kind. USB and Dummy have built-in factories; the
+    // Bluetooth transport registers its own. Tests may replace any of them. A kind
+    // without a factory cannot be selected.
+    using TransportFactory = std::function<AbstractCommunicator*()>;
+    void setTransportFactory(Selection kind, TransportFactory factory);
+
 signals:
     void CommunicatorChanged(CommunicatorSelector::Selection selection, AbstractCommunicator* new_communicator);
 
@@ -43,9 +51,14 @@ private:
     CommunicatorSelector();
     ~CommunicatorSelector() override;
 
+    AbstractCommunicator* createTransport(Selection kind);
+
     Selection selection = NotSelected;
-    AbstractCommunicator* current = nullptr;
+    // Guarded pointers: a worker that ends by itself (the user declined an update of
+    // obsolete firmware) deletes its transport and thread without asking the selector.
+    QPointer<AbstractCommunicator> current;
     QMutex mutex;
-    QThread* thread = nullptr;
+    QPointer<QThread> thread;
     DummyCommunicator placeholder;
+    TransportFactory factories[NotSelected];
 };

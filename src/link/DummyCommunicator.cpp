@@ -4,7 +4,8 @@
 
 void DummyCommunicator::run()
 {
+    // A short sleep rather than a bare yield, so an idle transport does not keep a core busy.
     while (!stopRequested.load())
-        QThread::yieldCurrentThread();
+        QThread::msleep(2);
     emit done();
 }

@@ -93,12 +93,11 @@ QString Param::formatFixed(double v) const
 
 QString Param::bitListText(uint32_t raw) const
 {
+    // Listed in bit order, so the same state always reads the same.
     QStringList names;
-    for (auto it = bitNames.cbegin(); it != bitNames.cend(); ++it) {
-        const int bit = it.key();
-        if (bit >= 0 && bit < 32 && (raw & (1u << bit)))
-            names << it.value();
-    }
+    for (int bit = 0; bit < 32; ++bit)
+        if ((raw & (1u << bit)) && bitNames.contains(bit))
+            names << bitNames.value(bit);
     return names.isEmpty() ? noneText : names.join(QLatin1String(",\n"));
 }
 

@@ -1,0 +1,35 @@
+#!/bin/sh
+# Builds the libFuzzer targets of the BLE input parsers with clang and runs each for a
+# bounded time. Not part of the CMake build or CI.
+#
+#   fuzz/run.sh [seconds-per-target]     (default 60)
+#
+# Corpora and crash files go to build/fuzz/.
+set -eu
+SECONDS_PER_TARGET=${1:-60}
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+OUT="$ROOT/build/fuzz"
+mkdir -p "$OUT"
+CXX=${CXX:-clang++}
+FLAGS="-std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I$ROOT/src"
+SOURCES="$ROOT/src/link/ble/BgapiCodec.cpp $ROOT/src/link/ble/BgapiErrors.cpp $ROOT/src/link/ble/BgapiLookup.cpp
+  $ROOT/src/link/ble/BgapiTable.cpp $ROOT/src/link/ble/Bgapi.cpp $ROOT/src/link/ble/BleScan.cpp
+  $ROOT/src/link/ble/BleGatt.cpp $ROOT/src/link/ble/BLED112.cpp"
+
+# Seeds: a recorded session of the simulated dongle, and the module's advertising data.
+mkdir -p "$OUT/seeds/fuzz_bgapi_input" "$OUT/seeds/fuzz_advertising"
+# shellcheck disable=SC2086
+$CXX -std=c++17 -O1 -I"$ROOT/src" -I"$ROOT/sim/ble" -o "$OUT/make_seeds" "$ROOT/fuzz/make_seeds.cpp" \
+  "$ROOT/sim/ble/BleDongleSim.cpp" $SOURCES
+"$OUT/make_seeds" "$OUT/seeds/fuzz_bgapi_input" "$OUT/seeds/fuzz_advertising" >/dev/null
+
+for target in fuzz_bgapi_input fuzz_advertising; do
+  echo "== building $target"
+  # shellcheck disable=SC2086
+  $CXX $FLAGS -o "$OUT/$target" "$ROOT/fuzz/$target.cpp" $SOURCES
+  mkdir -p "$OUT/corpus-$target"
+  echo "== running $target for ${SECONDS_PER_TARGET}s"
+  # stdout carries the parsers' console diagnostics; close it to keep the run fast.
+  "$OUT/$target" -max_total_time="$SECONDS_PER_TARGET" -max_len=4096 -close_fd_mask=1 \
+    -artifact_prefix="$OUT/$target-" "$OUT/corpus-$target" "$OUT/seeds/$target" 2>&1 | tail -n 5
+done

@@ -1,0 +1,6 @@
+#include "ControlUnitBehindModule.h"
+
+std::unique_ptr<SimSentenceUnit> makeControlUnitBehindModule()
+{
+    return nullptr;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One misbehaviour of the simulated control unit, given as data ("name" or "name=value")
+// so a test can run one scenario over a table of them.
+struct BmsFault
+{
+    enum Kind {
+        Silent,      // never answers
+        SilentAfter, // answers the first <value> sentences, then nothing
+        DropReplies, // drops the next <value> replies
+        CorruptCrc,  // corrupts the CRC of the next <value> replies (0: of every reply)
+        SplitLines,  // writes every reply in pieces of <value> bytes, a few ms apart
+        Delay,       // answers <value> ms late
+        CloseAfter,  // closes the port after <value> replies, as if the cable were pulled
+        CrLf,        // ends replies with CR LF instead of CR
+    };
+
+    Kind kind = Silent;
+    int value = 0;
+
+    // Parses "name" or "name=value"; false with a message for an unknown name or a bad value.
+    static bool parse(const QString& text, BmsFault* fault, QString* error);
+    // Parses a comma-separated list of faults.
+    static bool parseList(const QString& text, QList<BmsFault>* faults, QString* error);
+    QString toString() const;
+    // "name[=value]  what it does" lines for --help.
+    static QStringList descriptions();
+};

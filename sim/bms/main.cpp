@@ -1,0 +1,75 @@
+// bms-sim: a simulated BMS control unit on a pseudo-terminal. Prints the terminal's path
+// and answers the panel until stopped (Ctrl+C or SIGTERM).
+#include "BmsSimulator.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace {
+std::atomic<bool> g_stop{false};
+void onSignal(int)
+{
+    g_stop = true;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("bms-sim"));
+
+    BmsSimConfig config;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Simulated BMS control unit on a pseudo-terminal. Prints the terminal's path, then answers "
+                       "the panel until stopped.\nStart the panel with VOSK_EXTRA_PORTS=<path>.\n\nFault modes "
+                       "(--fault, repeatable or comma-separated):\n") +
+        BmsFault::descriptions().join(QLatin1Char('\n')));
+    parser.addHelpOption();
+    const QCommandLineOption family(QStringLiteral("family"), QStringLiteral("Hardware family, BMS1 or BMS2."),
+                                    QStringLiteral("name"), config.family);
+    const QCommandLineOption serial(QStringLiteral("serial"), QStringLiteral("Serial number as hex digits."),
+                                    QStringLiteral("hex"), config.serial);
+    const QCommandLineOption firmware(QStringLiteral("firmware"),
+                                      QStringLiteral("Firmware text, e.g. 2.0.19_RC9; \"boot\" for the bootloader."),
+                                      QStringLiteral("text"), config.firmware);
+    const QCommandLineOption fault(QStringLiteral("fault"), QStringLiteral("Fault mode, see below."),
+                                   QStringLiteral("name[=N]"));
+    parser.addOptions({family, serial, firmware, fault});
+    parser.process(app);
+
+    config.family = parser.value(family);
+    config.serial = parser.value(serial);
+    config.firmware = parser.value(firmware);
+    const QStringList faultTexts = parser.values(fault);
+    for (const QString& text : faultTexts) {
+        QString error;
+        if (!BmsFault::parseList(text, &config.faults, &error)) {
+            std::fprintf(stderr, "bms-sim: %s\n", qPrintable(error));
+            return 2;
+        }
+    }
+
+    BmsSimulator unit(config);
+    if (!unit.start()) {
+        std::fprintf(stderr, "bms-sim: cannot open a pseudo-terminal\n");
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(unit.slavePath()));
+    std::fflush(stdout);
+
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    while (!g_stop && unit.isPortOpen())
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!unit.isPortOpen())
+        std::fprintf(stderr, "bms-sim: port closed\n");
+    unit.stop();
+    return 0;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "display/DisplayFault.h"
+#include "external/DisplayPacketCodec.h"
+#include "external/Packet.h"
+
+#include <QMap>
+#include <QSet>
+#include <QVector>
+#include <array>
+
+// What a display unit answers, without any port: frames in, bytes out. The simulated unit
+// on a pseudo-terminal and in-process tests both drive it.
+//
+// Application: hello, serial number, firmware version and parameters (read and write);
+// "enter bootloader" switches to the bootloader. Bootloader: hello (so a unit with broken
+// flash can still be upgraded), enter bootloader, erase, block write, start application,
+// serial number, and a version of 0; it answers anything else with 0x81 ("the bootloader is
+// running"). A frame whose CRC does not match is answered with 0x87 (resend).
+class DisplayUnitModel
+{
+public:
+    enum class Mode { Application, Bootloader };
+
+    struct Output
+    {
+        QByteArray bytes;
+        bool oneByteAtATime = false;
+    };
+
+    DisplayUnitModel();
+
+    QVector<Output> handle(const displaypacket::Frame& frame);
+
+    Mode mode() const { return m_mode; }
+    void setMode(Mode mode) { m_mode = mode; }
+    // Without a valid application, "start application" leaves the unit in its bootloader.
+    bool applicationValid() const { return m_applicationValid; }
+    void setApplicationValid(bool valid) { m_applicationValid = valid; }
+
+    uint32_t serialNumber() const { return m_serial; }
+    void setSerialNumber(uint32_t serial) { m_serial = serial; }
+    uint32_t versionWord() const { return m_versionWord; }
+    void setVersionWord(uint32_t word) { m_versionWord = word; }
+    static uint32_t versionWordOf(int major, int minor, int patch);
+    uint32_t parameter(int id) const;
+    void setParameter(int id, uint32_t value);
+
+    void setFaults(const QVector<DisplayFault>& faults);
+    bool muted() const { return m_muted; }
+
+    // What came in: every well-formed frame as (type, payload with padding), oldest first.
+    const QVector<Packet>& received() const { return m_received; }
+    int crcErrors() const { return m_crcErrors; }
+    // Flash written since start, by block address (bytes as received, padding included).
+    const QMap<uint32_t, QByteArray>& flash() const { return m_flash; }
+    // The bytes written from the image base on, block after block, up to the first gap.
+    QByteArray flashImage() const;
+    QVector<uint32_t> erasedSectors() const { return m_erasedOrder; }
+
+private:
+    struct ActiveFault
+    {
+        DisplayFault fault;
+        int seen = 0;
+        int hits = 0;
+    };
+
+    bool faultHits(DisplayFaultMode mode, uint8_t type);
+    QVector<Output> reply(uint8_t requestType, uint8_t type, const QByteArray& payload);
+    QVector<Output> applicationAnswer(uint8_t type, const QByteArray& payload);
+    QVector<Output> bootloaderAnswer(uint8_t type, const QByteArray& payload);
+    int sectorIndexOf(uint32_t address) const;
+
+    Mode m_mode = Mode::Application;
+    bool m_applicationValid = true;
+    uint32_t m_serial = 0x00A1B2C3;
+    uint32_t m_versionWord;
+    std::array<uint32_t, 8> m_parameters{};
+    QVector<ActiveFault> m_faults;
+    bool m_muted = false;
+    QVector<Packet> m_received;
+    int m_crcErrors = 0;
+    QMap<uint32_t, QByteArray> m_flash;
+    QSet<int> m_erased;
+    QVector<uint32_t> m_erasedOrder;
+};

@@ -1,0 +1,120 @@
+// display-sim: a simulated display unit on a pseudo-terminal. Prints the terminal's path and
+// answers the panel until stopped.
+
+#include "display/DisplayUnitSim.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace {
+
+QString faultHelp()
+{
+    QString text = QStringLiteral("Fault modes (--fault NAME[:type=T,after=N,times=N]):\n");
+    for (const DisplayFaultInfo& info : displayFaultModes())
+        text += QStringLiteral("  %1  %2\n").arg(info.name, -12).arg(info.help);
+    text += QStringLiteral("  type: only packets of this type (e.g. 0x82); after: answer N of them normally\n"
+                           "  first; times: how many to hit (-1: all).\n"
+                           "Example: --fault silent:type=0x82,after=20   (silence mid-upgrade)\n");
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("display-sim"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Simulated display unit on a pseudo-terminal. Start the panel with\n"
+                       "VOSK_EXTRA_PORTS=<printed path> to find it like a USB device.\n\n") +
+        faultHelp());
+    parser.addHelpOption();
+    QCommandLineOption serial(QStringLiteral("serial"), QStringLiteral("Serial number, hexadecimal (24 bits)."),
+                              QStringLiteral("hex"), QStringLiteral("a1b2c3"));
+    QCommandLineOption version(QStringLiteral("firmware"), QStringLiteral("Application firmware version."),
+                               QStringLiteral("x.y.z"), QStringLiteral("1.4.2"));
+    QCommandLineOption bootloader(QStringLiteral("bootloader"), QStringLiteral("Start in the bootloader."));
+    QCommandLineOption corrupted(QStringLiteral("corrupted"),
+                                 QStringLiteral("No valid application in flash: the unit stays in its bootloader."));
+    QCommandLineOption param(QStringLiteral("param"), QStringLiteral("Parameter value, e.g. 6=200 (repeatable)."),
+                             QStringLiteral("id=value"));
+    QCommandLineOption fault(QStringLiteral("fault"), QStringLiteral("Fault mode (repeatable), see above."),
+                             QStringLiteral("spec"));
+    QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Print every frame received."));
+    parser.addOptions({serial, version, bootloader, corrupted, param, fault, verbose});
+    parser.process(app);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    DisplayUnitSim sim;
+    DisplayUnitModel& unit = sim.unit();
+
+    bool ok = false;
+    const uint32_t serialNumber = parser.value(serial).toUInt(&ok, 16);
+    if (!ok) {
+        err << "display-sim: bad serial number \"" << parser.value(serial) << "\"\n";
+        return 2;
+    }
+    unit.setSerialNumber(serialNumber);
+
+    const QRegularExpressionMatch versionMatch =
+        QRegularExpression(QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$")).match(parser.value(version));
+    if (!versionMatch.hasMatch()) {
+        err << "display-sim: bad firmware version \"" << parser.value(version) << "\"\n";
+        return 2;
+    }
+    unit.setVersionWord(DisplayUnitModel::versionWordOf(
+        versionMatch.captured(1).toInt(), versionMatch.captured(2).toInt(), versionMatch.captured(3).toInt()));
+
+    for (const QString& entry : parser.values(param)) {
+        bool idOk = false, valueOk = false;
+        const int id = entry.section(QLatin1Char('='), 0, 0).toInt(&idOk);
+        const uint32_t value = entry.section(QLatin1Char('='), 1).toUInt(&valueOk, 0);
+        if (!idOk || !valueOk || id < 0 || id > 7) {
+            err << "display-sim: bad parameter \"" << entry << "\"\n";
+            return 2;
+        }
+        unit.setParameter(id, value);
+    }
+
+    QVector<DisplayFault> faults;
+    for (const QString& entry : parser.values(fault)) {
+        DisplayFault parsed;
+        QString problem;
+        if (!parseDisplayFault(entry, &parsed, &problem)) {
+            err << "display-sim: " << problem << "\n";
+            return 2;
+        }
+        faults.append(parsed);
+    }
+    unit.setFaults(faults);
+
+    if (parser.isSet(corrupted)) {
+        unit.setApplicationValid(false);
+        unit.setMode(DisplayUnitModel::Mode::Bootloader);
+    } else if (parser.isSet(bootloader)) {
+        unit.setMode(DisplayUnitModel::Mode::Bootloader);
+    }
+
+    if (parser.isSet(verbose)) {
+        QObject::connect(&sim, &DisplayUnitSim::frameReceived, [&](quint8 type) {
+            const char* mode = unit.mode() == DisplayUnitModel::Mode::Application ? "application" : "bootloader";
+            err << QStringLiteral("received 0x%1 (%2)\n").arg(uint(type), 2, 16, QLatin1Char('0')).arg(mode);
+            err.flush();
+        });
+    }
+
+    if (!sim.start()) {
+        err << "display-sim: cannot open a pseudo-terminal: " << sim.errorString() << "\n";
+        return 1;
+    }
+    out << sim.portPath() << "\n";
+    out.flush();
+
+    return app.exec();
+}

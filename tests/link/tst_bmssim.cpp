@@ -1,0 +1,115 @@
+#include "TestSupport.h"
+
+#include "bms/BmsSimulator.h"
+#include "link/SentenceCodec.h"
+#include "link/SerialPort.h"
+
+#include <QProcess>
+
+// The simulated control unit itself: its fault list, its handler table and the command.
+class TestBmsSim : public QObject
+{
+    Q_OBJECT
+
+    // Sends one sentence through a real port and returns the first line that comes back.
+    static QByteArray ask(SerialPort& port, const QString& sentence, int timeoutMs = 1000)
+    {
+        const QByteArray framed = SentenceCodec::frameText(sentence);
+        port.write(framed.constData(), framed.size());
+        QByteArray got;
+        QElapsedTimer clock;
+        clock.start();
+        while (!got.contains('\r') && clock.elapsed() < timeoutMs) {
+            char chunk[256];
+            const qint64 n = port.read(chunk, sizeof chunk);
+            if (n > 0)
+                got.append(chunk, int(n));
+            else
+                QThread::msleep(5);
+        }
+        return got;
+    }
+
+private slots:
+    void faultParsing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("normalised");
+        QTest::newRow("plain") << "silent" << true << "silent";
+        QTest::newRow("with value") << "delay=50" << true << "delay=50";
+        QTest::newRow("optional value left out") << "split" << true << "split";
+        QTest::newRow("optional value given") << "corrupt-crc=2" << true << "corrupt-crc=2";
+        QTest::newRow("value missing") << "drop" << false << "";
+        QTest::newRow("value not taken") << "crlf=2" << false << "";
+        QTest::newRow("negative value") << "delay=-5" << false << "";
+        QTest::newRow("unknown") << "explode" << false << "";
+    }
+
+    void faultParsing()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(QString, normalised);
+        BmsFault fault;
+        QString error;
+        QCOMPARE(BmsFault::parse(text, &fault, &error), ok);
+        if (ok)
+            QCOMPARE(fault.toString(), normalised);
+        else
+            QVERIFY(!error.isEmpty());
+    }
+
+    void handlerTableIsExtensible()
+    {
+        BmsSimulator unit;
+        unit.setHandler("CS1", [](BmsSimulator&, const QStringList& fields) {
+            return QStringList{fields.value(0) == QLatin1String("?") ? "CS1,01" : "CS1,00"};
+        });
+        QVERIFY(unit.start());
+        SerialPort port;
+        port.setPortName(unit.slavePath());
+        QVERIFY(port.open(QIODevice::ReadWrite));
+        QCOMPARE(ask(port, "CS1,?"), SentenceCodec::frameText("CS1,01"));
+        QCOMPARE(ask(port, "VR1,?"), SentenceCodec::frameText("VR1,BMS2,1234ABCD,2.0.19_RC9"));
+        QCOMPARE(ask(port, "XX9,?", 200), QByteArray()); // no handler: no answer
+        QCOMPARE(unit.receivedSentences(), (QStringList{"CS1,?", "VR1,?", "XX9,?"}));
+    }
+
+    void commandServesAPseudoTerminal()
+    {
+        const QString program = QCoreApplication::applicationDirPath() + "/../sim/bms-sim";
+        QVERIFY(QFile::exists(program));
+        QProcess sim;
+        sim.start(program, {"--family", "BMS1", "--serial", "0000ABCD", "--firmware", "boot", "--fault", "crlf"});
+        QVERIFY(sim.waitForStarted(3000));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.canReadLine(), 3000);
+        const QString path = QString::fromLocal8Bit(sim.readLine()).trimmed();
+        QVERIFY2(path.startsWith("/dev/"), qPrintable(path));
+        {
+            SerialPort port;
+            port.setPortName(path);
+            QVERIFY(port.open(QIODevice::ReadWrite));
+            QByteArray reply = ask(port, "VR1,?");
+            QTRY_VERIFY(reply.endsWith('\n') || (reply += port.readAll()).endsWith('\n'));
+            QCOMPARE(reply, SentenceCodec::frameText("VR1,BMS1,0000ABCD,boot") + "\n");
+        }
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(3000));
+        QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(sim.exitCode(), 0);
+    }
+
+    void commandRejectsUnknownFaults()
+    {
+        const QString program = QCoreApplication::applicationDirPath() + "/../sim/bms-sim";
+        QProcess sim;
+        sim.start(program, {"--fault", "explode"});
+        QVERIFY(sim.waitForFinished(3000));
+        QCOMPARE(sim.exitCode(), 2);
+        QVERIFY(sim.readAllStandardError().contains("unknown fault"));
+    }
+};
+
+VOSK_TEST_MAIN(TestBmsSim)
+#include "tst_bmssim.moc"

@@ -1,0 +1,157 @@
+#include "TestSupport.h"
+
+#include "LinkTestHelpers.h"
+#include "link/CommunicatorSelector.h"
+
+#include <QPointer>
+#include <memory>
+
+// The one selector of the active transport, switching real worker threads while the
+// only unit around stays silent. The functions run in order on the same selector.
+class TestCommunicatorSelector : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<BmsSimulator> m_unit;
+    std::unique_ptr<TimingOverride> m_timing;
+
+    struct Change
+    {
+        CommunicatorSelector::Selection selection;
+        AbstractCommunicator* transport;
+    };
+    QList<Change> m_changes;
+
+    CommunicatorSelector& selector() { return CommunicatorSelector::instance(); }
+
+    // Selects and measures how long the call blocked.
+    qint64 select(CommunicatorSelector::Selection kind)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        selector().selectCommunicator(kind);
+        return clock.elapsed();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        LinkTiming t;
+        t.handshakeReplyWaitMs = 60;
+        m_timing = std::make_unique<TimingOverride>(t);
+        BmsSimConfig config;
+        config.faults = {BmsFault{BmsFault::Silent, 0}};
+        m_unit = std::make_unique<BmsSimulator>(config);
+        QVERIFY(m_unit->start());
+        const QString path = m_unit->slavePath();
+        selector().setTransportFactory(CommunicatorSelector::USB, [path] { return new SimPortCommunicator({path}); });
+        connect(&selector(), &CommunicatorSelector::CommunicatorChanged, this,
+                [this](CommunicatorSelector::Selection s, AbstractCommunicator* c) {
+                    m_changes.append({s, c});
+                });
+    }
+
+    void firstSelectionDoesNotWait()
+    {
+        QCOMPARE(selector().getSelection(), CommunicatorSelector::NotSelected);
+        QVERIFY(select(CommunicatorSelector::USB) < 200);
+        QCOMPARE(m_changes.size(), 1);
+        QCOMPARE(m_changes[0].selection, CommunicatorSelector::USB);
+        QCOMPARE(m_changes[0].transport, selector().getCommunicator());
+        QVERIFY(selector().getThread());
+        QVERIFY(!selector().getThread()->isRunning()); // the caller starts it
+        QCOMPARE(selector().getCommunicator()->thread(), selector().getThread());
+        QVERIFY(selector().selectionAllowed.load());
+    }
+
+    void requestsThatChangeNothing_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("the current kind again") << int(CommunicatorSelector::USB);
+        QTest::newRow("not selected") << int(CommunicatorSelector::NotSelected);
+        QTest::newRow("Bluetooth without its transport") << int(CommunicatorSelector::Bluetooth);
+    }
+
+    void requestsThatChangeNothing()
+    {
+        QFETCH(int, kind);
+        m_changes.clear();
+        AbstractCommunicator* before = selector().getCommunicator();
+        select(CommunicatorSelector::Selection(kind));
+        QVERIFY(m_changes.isEmpty());
+        QCOMPARE(selector().getCommunicator(), before);
+        QCOMPARE(selector().getSelection(), CommunicatorSelector::USB);
+    }
+
+    void switchToIdleAndBackWhileNoUnitAnswers()
+    {
+        QPointer<AbstractCommunicator> usb = selector().getCommunicator();
+        QPointer<QThread> usbThread = selector().getThread();
+        QList<int> usbStatuses;
+        connect(usb, &CommunicatorBase::sigStatusChanged, this, [&usbStatuses](int s) { usbStatuses << s; });
+        selector().startWorker();
+        QVERIFY(!selector().selectionAllowed.load());
+        QVERIFY(usbThread->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(m_unit->receivedCount("VR1,?") >= 1, 2000);
+
+        // Away to the idle transport while the handshake runs.
+        m_changes.clear();
+        const qint64 waited = select(CommunicatorSelector::Dummy);
+        qInfo("switch from a searching worker took %lld ms", waited);
+        QVERIFY(waited < 500);
+        QCOMPARE(m_changes.size(), 2);
+        QCOMPARE(m_changes[0].selection, CommunicatorSelector::Dummy);
+        QVERIFY(qobject_cast<DummyCommunicator*>(m_changes[0].transport));
+        QCOMPARE(m_changes[1].selection, CommunicatorSelector::Dummy);
+        QVERIFY(m_changes[1].transport != m_changes[0].transport);
+        QCOMPARE(selector().getCommunicator(), m_changes[1].transport);
+        QVERIFY(usbStatuses.contains(0));
+        // The old transport and its thread are gone once their events have run.
+        QTRY_VERIFY(usb.isNull());
+        QTRY_VERIFY(usbThread.isNull());
+        QVERIFY(selector().selectionAllowed.load());
+
+        // And back: the idle transport never ran, so nothing is waited for.
+        m_changes.clear();
+        const QPointer<AbstractCommunicator> idle = selector().getCommunicator();
+        QVERIFY(select(CommunicatorSelector::USB) < 200);
+        QCOMPARE(m_changes.size(), 2);
+        QCOMPARE(m_changes[1].selection, CommunicatorSelector::USB);
+        QVERIFY(idle.isNull());
+        const int queriesBefore = m_unit->receivedCount("VR1,?");
+        selector().startWorker();
+        // The new transport gets the port the old one released.
+        QTRY_VERIFY_WITH_TIMEOUT(m_unit->receivedCount("VR1,?") > queriesBefore, 2000);
+    }
+
+    void startedIdleTransportEndsWhenAsked()
+    {
+        select(CommunicatorSelector::Dummy);
+        QPointer<AbstractCommunicator> idle = selector().getCommunicator();
+        QPointer<QThread> idleThread = selector().getThread();
+        selector().startWorker();
+        QTRY_VERIFY(idleThread->isRunning());
+        m_changes.clear();
+        const qint64 waited = select(CommunicatorSelector::USB);
+        QVERIFY(waited < 300);
+        QCOMPARE(m_changes.size(), 2);
+        QTRY_VERIFY(idle.isNull());
+        QTRY_VERIFY(idleThread.isNull());
+    }
+
+    void selectingIdleAtCloseStopsTheWorker()
+    {
+        selector().startWorker();
+        QPointer<QThread> worker = selector().getThread();
+        QTRY_VERIFY(worker->isRunning());
+        select(CommunicatorSelector::Dummy);
+        QTRY_VERIFY(worker.isNull());
+        QVERIFY(!selector().getThread()->isRunning());
+        QCOMPARE(selector().getSelection(), CommunicatorSelector::Dummy);
+    }
+
+    void cleanupTestCase() { m_unit->stop(); }
+};
+
+VOSK_TEST_MAIN(TestCommunicatorSelector)
+#include "tst_communicatorselector.moc"

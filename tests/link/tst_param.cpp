@@ -1,0 +1,637 @@
+#include "TestSupport.h"
+#include "config/ConfigPage.h"
+#include "link/CSntcMap.h"
+#include "link/Param.h"
+#include "statistics/MyEventsView.h"
+#include "statistics/StatisticsView.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <limits>
+#include <memory>
+
+namespace {
+
+QHash<int, QString> parseTexts(const QString& spec)
+{
+    QHash<int, QString> texts;
+    for (const QString& entry : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        texts.insert(entry.section(QLatin1Char('='), 0, 0).toInt(), entry.section(QLatin1Char('='), 1));
+    return texts;
+}
+
+QWidget* makeWidget(int kind)
+{
+    switch (kind) {
+    case Param::LabelKind:
+        return new QLabel;
+    case Param::LineEditKind:
+        return new QLineEdit;
+    case Param::SpinBoxKind: {
+        auto* spin = new QSpinBox;
+        spin->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        return spin;
+    }
+    case Param::ComboBoxKind: {
+        auto* combo = new QComboBox;
+        combo->addItems({"zero", "one", "two", "three"});
+        return combo;
+    }
+    case Param::TextEditKind:
+        return new QTextEdit;
+    default:
+        return new QLabel;
+    }
+}
+
+// What the widget shows: text for labels and edits, the number for spin boxes, the index
+// for combo boxes.
+QString shown(QWidget* w)
+{
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* spin = qobject_cast<QSpinBox*>(w))
+        return QString::number(spin->value());
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return QString::number(combo->currentIndex());
+    if (auto* text = qobject_cast<QTextEdit*>(w))
+        return text->toPlainText();
+    return {};
+}
+
+} // namespace
+
+class TestParam : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { gDistanceUnit = QStringLiteral("km"); }
+
+    void fieldToWidget_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("texts");
+        QTest::addColumn<QString>("bits");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+
+        const int L = Param::LabelKind, E = Param::LineEditKind, S = Param::SpinBoxKind, C = Param::ComboBoxKind;
+        // Text.
+        QTest::newRow("text label") << 0 << L << 0 << 1.0 << 0 << " V"
+                                    << ""
+                                    << ""
+                                    << "hello"
+                                    << "hello V";
+        QTest::newRow("text edit") << 0 << E << 0 << 1.0 << 0 << ""
+                                   << ""
+                                   << ""
+                                   << "abc"
+                                   << "abc";
+        QTest::newRow("text leaves spin box") << 0 << S << 0 << 1.0 << 0 << ""
+                                              << ""
+                                              << ""
+                                              << "5"
+                                              << "0";
+        QTest::newRow("text leaves combo box") << 0 << C << 0 << 1.0 << 0 << ""
+                                               << ""
+                                               << ""
+                                               << "2"
+                                               << "0";
+        // Hexadecimal.
+        QTest::newRow("hex label") << 2 << L << 0 << 1.0 << 0 << " A"
+                                   << ""
+                                   << ""
+                                   << "1F"
+                                   << "31 A";
+        QTest::newRow("hex label reads signed") << 1 << L << 0 << 1.0 << 0 << ""
+                                                << ""
+                                                << ""
+                                                << "FFFFFFFF"
+                                                << "-1";
+        QTest::newRow("hex label value text") << 2 << L << 0 << 1.0 << 0 << " A"
+                                              << "3=Connected"
+                                              << ""
+                                              << "3"
+                                              << "Connected";
+        QTest::newRow("hex label 33 bits rejected") << 2 << L << 0 << 1.0 << 0 << ""
+                                                    << ""
+                                                    << ""
+                                                    << "100000000"
+                                                    << "";
+        QTest::newRow("hex label not hex") << 2 << L << 0 << 1.0 << 0 << ""
+                                           << ""
+                                           << ""
+                                           << "0x12"
+                                           << "";
+        QTest::newRow("hex edit unsigned") << 2 << E << 0 << 1.0 << 0 << ""
+                                           << ""
+                                           << ""
+                                           << "FFFFFFFF"
+                                           << "4294967295";
+        QTest::newRow("hex edit value text") << 1 << E << 0 << 1.0 << 0 << " A"
+                                             << "0=Inactive"
+                                             << ""
+                                             << "0"
+                                             << "Inactive";
+        QTest::newRow("hex spin") << 2 << S << 0 << 1.0 << 0 << ""
+                                  << ""
+                                  << ""
+                                  << "10"
+                                  << "16";
+        QTest::newRow("hex spin clamps") << 2 << S << 0 << 1.0 << 0 << ""
+                                         << ""
+                                         << ""
+                                         << "FFFFFFFF"
+                                         << "2147483647";
+        QTest::newRow("hex spin invalid") << 2 << S << 0 << 1.0 << 0 << ""
+                                          << ""
+                                          << ""
+                                          << "zz"
+                                          << "-1";
+        QTest::newRow("hex combo") << 2 << C << 0 << 1.0 << 0 << ""
+                                   << ""
+                                   << ""
+                                   << "2"
+                                   << "2";
+        QTest::newRow("hex combo index beyond items") << 2 << C << 0 << 1.0 << 0 << ""
+                                                      << ""
+                                                      << ""
+                                                      << "9"
+                                                      << "-1";
+        QTest::newRow("hex combo huge index") << 2 << C << 0 << 1.0 << 0 << ""
+                                              << ""
+                                              << ""
+                                              << "FFFFFFFF"
+                                              << "-1";
+        // Decimal.
+        QTest::newRow("decimal label") << 4 << L << 0 << 1.0 << 0 << ""
+                                       << "3=Connected"
+                                       << ""
+                                       << "17"
+                                       << "17";
+        QTest::newRow("decimal label value text") << 3 << L << 0 << 1.0 << 0 << ""
+                                                  << "3=Connected"
+                                                  << ""
+                                                  << "3"
+                                                  << "Connected";
+        QTest::newRow("decimal rejects hex digits") << 4 << L << 0 << 1.0 << 0 << ""
+                                                    << ""
+                                                    << ""
+                                                    << "1F"
+                                                    << "";
+        QTest::newRow("decimal rejects 2^32") << 4 << L << 0 << 1.0 << 0 << ""
+                                              << ""
+                                              << ""
+                                              << "4294967296"
+                                              << "";
+        QTest::newRow("decimal combo") << 4 << C << 0 << 1.0 << 0 << ""
+                                       << ""
+                                       << ""
+                                       << "3"
+                                       << "3";
+        // Flag bits.
+        const QString bits = "0=Under-Voltage;1=Over-Voltage;31=Top Bit";
+        QTest::newRow("bits none set") << 2 << L << 0 << 1.0 << 0 << ""
+                                       << "" << bits << "0"
+                                       << "OK";
+        QTest::newRow("bits two set") << 2 << L << 0 << 1.0 << 0 << ""
+                                      << "" << bits << "3"
+                                      << "Under-Voltage,\nOver-Voltage";
+        QTest::newRow("bits only unnamed set") << 2 << L << 0 << 1.0 << 0 << ""
+                                               << "" << bits << "4"
+                                               << "OK";
+        QTest::newRow("bits top bit") << 2 << L << 0 << 1.0 << 0 << ""
+                                      << "" << bits << "80000001"
+                                      << "Under-Voltage,\nTop Bit";
+        // One bit.
+        QTest::newRow("bit 3 set") << 5 << L << 3 << 1.0 << 0 << ""
+                                   << ""
+                                   << ""
+                                   << "0008"
+                                   << "1";
+        QTest::newRow("bit 3 clear") << 5 << L << 3 << 1.0 << 0 << ""
+                                     << ""
+                                     << ""
+                                     << "0007"
+                                     << "0";
+        QTest::newRow("bit value text") << 5 << L << 3 << 1.0 << 0 << ""
+                                        << "0=Off;1=On"
+                                        << ""
+                                        << "0008"
+                                        << "On";
+        QTest::newRow("bit edit") << 5 << E << 0 << 1.0 << 0 << " x"
+                                  << "0=Off;1=On"
+                                  << ""
+                                  << "1"
+                                  << "1 x";
+        QTest::newRow("bit spin") << 5 << S << 1 << 1.0 << 0 << ""
+                                  << ""
+                                  << ""
+                                  << "2"
+                                  << "1";
+        QTest::newRow("bit combo") << 5 << C << 1 << 1.0 << 0 << ""
+                                   << ""
+                                   << ""
+                                   << "2"
+                                   << "1";
+        QTest::newRow("bit invalid") << 5 << L << 0 << 1.0 << 0 << ""
+                                     << ""
+                                     << ""
+                                     << "G"
+                                     << "";
+        QTest::newRow("bit number beyond 31") << 5 << L << 40 << 1.0 << 0 << ""
+                                              << ""
+                                              << ""
+                                              << "FFFFFFFF"
+                                              << "0";
+        // Signed hexadecimal, two's complement of the field's own width.
+        QTest::newRow("signed FF") << 6 << L << 0 << 1.0 << 0 << ""
+                                   << ""
+                                   << ""
+                                   << "FF"
+                                   << "-1";
+        QTest::newRow("signed 7F") << 6 << L << 0 << 1.0 << 0 << ""
+                                   << ""
+                                   << ""
+                                   << "7F"
+                                   << "127";
+        QTest::newRow("signed 80") << 6 << L << 0 << 1.0 << 0 << ""
+                                   << ""
+                                   << ""
+                                   << "80"
+                                   << "-128";
+        QTest::newRow("signed FFFE") << 6 << L << 0 << 1.0 << 0 << ""
+                                     << ""
+                                     << ""
+                                     << "FFFE"
+                                     << "-2";
+        QTest::newRow("signed FFFFFF9C") << 6 << L << 0 << 1.0 << 0 << ""
+                                         << ""
+                                         << ""
+                                         << "FFFFFF9C"
+                                         << "-100";
+        QTest::newRow("signed minus sign") << 6 << L << 0 << 1.0 << 0 << ""
+                                           << ""
+                                           << ""
+                                           << "-5"
+                                           << "-5";
+        QTest::newRow("signed 16 digits") << 6 << L << 0 << 1.0 << 0 << ""
+                                          << ""
+                                          << ""
+                                          << "FFFFFFFFFFFFFFFE"
+                                          << "-2";
+        QTest::newRow("signed 16 digits lowest") << 6 << L << 0 << 1.0 << 0 << ""
+                                                 << ""
+                                                 << ""
+                                                 << "8000000000000000"
+                                                 << "-9223372036854775808";
+        QTest::newRow("signed 17 digits rejected") << 6 << L << 0 << 1.0 << 0 << ""
+                                                   << ""
+                                                   << ""
+                                                   << "FFFFFFFFFFFFFFFFF"
+                                                   << "";
+        QTest::newRow("signed positive beyond 32 bits") << 6 << L << 0 << 1.0 << 0 << ""
+                                                        << ""
+                                                        << ""
+                                                        << "080000000"
+                                                        << "";
+        QTest::newRow("signed empty") << 6 << L << 0 << 1.0 << 0 << ""
+                                      << ""
+                                      << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("signed N/A FFFF") << 6 << L << 0 << 0.1 << 1 << " Wh/[DU]"
+                                         << "-1=N/A"
+                                         << ""
+                                         << "FFFF"
+                                         << "N/A";
+        QTest::newRow("signed N/A FFFFFFFF") << 6 << L << 0 << 0.01 << 2 << " [DU]"
+                                             << "-1=N/A"
+                                             << ""
+                                             << "FFFFFFFF"
+                                             << "N/A";
+        QTest::newRow("signed N/A row with a value") << 6 << L << 0 << 0.1 << 1 << " Wh/[DU]"
+                                                     << "-1=N/A"
+                                                     << ""
+                                                     << "0096"
+                                                     << "15.0 Wh/km";
+        QTest::newRow("signed N/A only on labels") << 6 << E << 0 << 1.0 << 0 << ""
+                                                   << "-1=N/A"
+                                                   << ""
+                                                   << "FF"
+                                                   << "-1";
+        QTest::newRow("signed spin rounds half away") << 6 << S << 0 << 0.5 << 0 << ""
+                                                      << ""
+                                                      << ""
+                                                      << "FB"
+                                                      << "-3";
+        QTest::newRow("signed spin rounds up") << 6 << S << 0 << 0.5 << 0 << ""
+                                               << ""
+                                               << ""
+                                               << "05"
+                                               << "3";
+        QTest::newRow("signed combo negative") << 6 << C << 0 << 1.0 << 0 << ""
+                                               << ""
+                                               << ""
+                                               << "FF"
+                                               << "-1";
+        QTest::newRow("signed combo") << 6 << C << 0 << 1.0 << 0 << ""
+                                      << ""
+                                      << ""
+                                      << "01"
+                                      << "1";
+        // Unsigned hexadecimal.
+        QTest::newRow("unsigned volts") << 7 << L << 0 << 0.1 << 1 << " V"
+                                        << ""
+                                        << ""
+                                        << "01F4"
+                                        << "50.0 V";
+        QTest::newRow("unsigned not hex") << 7 << L << 0 << 0.1 << 1 << " V"
+                                          << ""
+                                          << ""
+                                          << "XYZ"
+                                          << "";
+        QTest::newRow("unsigned cell offset") << 7 << L << 200 << 0.01 << 2 << " V"
+                                              << ""
+                                              << ""
+                                              << "96"
+                                              << "3.50 V";
+        QTest::newRow("unsigned negative offset") << 7 << L << -100 << 1.0 << 0 << " °C"
+                                                  << ""
+                                                  << ""
+                                                  << "7D"
+                                                  << "25 °C";
+        QTest::newRow("unsigned full width") << 7 << L << 0 << 1.0 << 0 << ""
+                                             << ""
+                                             << ""
+                                             << "FFFFFFFF"
+                                             << "4294967295";
+        QTest::newRow("unsigned 33 bits rejected") << 7 << L << 0 << 1.0 << 0 << ""
+                                                   << ""
+                                                   << ""
+                                                   << "100000000"
+                                                   << "";
+        QTest::newRow("unsigned edit") << 7 << E << 0 << 0.1 << 1 << " V"
+                                       << ""
+                                       << ""
+                                       << "01F4"
+                                       << "50.0 V";
+        QTest::newRow("unsigned spin") << 7 << S << 0 << 0.1 << 0 << ""
+                                       << ""
+                                       << ""
+                                       << "01F4"
+                                       << "50";
+        QTest::newRow("unsigned spin invalid") << 7 << S << 0 << 0.1 << 0 << ""
+                                               << ""
+                                               << ""
+                                               << ""
+                                               << "-1";
+        // Duration, 16-bit value, date and time, cell array on a label.
+        QTest::newRow("duration hour") << 11 << L << 0 << 1.0 << 0 << ""
+                                       << ""
+                                       << ""
+                                       << "E10"
+                                       << "001:00:00";
+        QTest::newRow("duration zero") << 11 << L << 0 << 1.0 << 0 << ""
+                                       << ""
+                                       << ""
+                                       << "0"
+                                       << "000:00:00";
+        QTest::newRow("duration 3725 s") << 11 << E << 0 << 1.0 << 0 << ""
+                                         << ""
+                                         << ""
+                                         << "E8D"
+                                         << "001:02:05";
+        QTest::newRow("duration longest") << 11 << L << 0 << 1.0 << 0 << ""
+                                          << ""
+                                          << ""
+                                          << "FFFFFFFF"
+                                          << "1193046:28:15";
+        QTest::newRow("duration invalid") << 11 << L << 0 << 1.0 << 0 << ""
+                                          << ""
+                                          << ""
+                                          << "1:00"
+                                          << "";
+        QTest::newRow("16-bit value") << 12 << L << 0 << 1.0 << 0 << " mV"
+                                      << ""
+                                      << ""
+                                      << "12"
+                                      << "18 mV";
+        QTest::newRow("16-bit no value") << 12 << L << 0 << 1.0 << 0 << ""
+                                         << ""
+                                         << ""
+                                         << "FFFF"
+                                         << "";
+        QTest::newRow("16-bit too wide") << 12 << L << 0 << 1.0 << 0 << ""
+                                         << ""
+                                         << ""
+                                         << "10000"
+                                         << "";
+        QTest::newRow("date and time") << 13 << L << 0 << 1.0 << 0 << ""
+                                       << ""
+                                       << ""
+                                       << "21,03,04,15,07,09"
+                                       << "21-03-04 15:07:09";
+        QTest::newRow("date and time, five parts") << 13 << E << 0 << 1.0 << 0 << ""
+                                                   << ""
+                                                   << ""
+                                                   << "21,03,04,15,07"
+                                                   << "";
+        QTest::newRow("no display 8") << 8 << L << 0 << 1.0 << 0 << ""
+                                      << ""
+                                      << ""
+                                      << "12"
+                                      << "";
+        QTest::newRow("cell array on a label") << 9 << L << 200 << 0.01 << 2 << " V"
+                                               << ""
+                                               << ""
+                                               << "78G0FF"
+                                               << "3.20 - 4.55 V";
+    }
+
+    void fieldToWidget()
+    {
+        QFETCH(int, type);
+        QFETCH(int, kind);
+        QFETCH(int, offset);
+        QFETCH(double, scale);
+        QFETCH(int, decimals);
+        QFETCH(QString, unit);
+        QFETCH(QString, texts);
+        QFETCH(QString, bits);
+        QFETCH(QString, field);
+        QFETCH(QString, expected);
+
+        std::unique_ptr<QWidget> w(makeWidget(kind));
+        w->setEnabled(false);
+        Param p;
+        p.valueType = type;
+        p.widgetKind = kind;
+        p.offset = offset;
+        p.scale = scale;
+        p.decimals = decimals;
+        p.unitText = unit;
+        p.valueTexts = parseTexts(texts);
+        p.bitNames = parseTexts(bits);
+        p.noneText = QStringLiteral("OK");
+        p.widget = w.get();
+        p.update(QStringLiteral("XX1"), 0, field, {QStringLiteral("XX1"), field});
+        QCOMPARE(shown(w.get()), expected);
+        QVERIFY(w->isEnabled());
+    }
+
+    void scaledValueIsKeptAndDistanceUnitFollowsTheSetting()
+    {
+        QLabel label;
+        Param p;
+        p.valueType = Param::UnsignedHexScaledValue;
+        p.scale = 0.1;
+        p.decimals = 1;
+        p.unitText = QStringLiteral(" Wh/[DU]");
+        p.widget = &label;
+        p.update("DT1", 2, "0096", {});
+        QCOMPARE(label.text(), QStringLiteral("15.0 Wh/km"));
+        QCOMPARE(p.lastValue, 15.0);
+        QCOMPARE(p.unitText, QStringLiteral(" Wh/[DU]"));
+        gDistanceUnit = QStringLiteral("mi");
+        p.update("DT1", 2, "0064", {});
+        QCOMPARE(label.text(), QStringLiteral("10.0 Wh/mi"));
+        // An invalid field keeps the last good value for whoever reads it.
+        p.update("DT1", 2, "zz", {});
+        QCOMPARE(p.lastValue, 10.0);
+    }
+
+    void nullWidgetIsHarmless()
+    {
+        Param p;
+        p.valueType = Param::UnsignedHexScaledValue;
+        p.update("BV1", 0, "10", {});
+        QCOMPARE(p.lastValue, 0.0);
+    }
+
+    void widgetOfAnotherClassIsLeftAlone()
+    {
+        // A factory that got the kind wrong must not make update write into the wrong type.
+        QLineEdit edit;
+        Param p;
+        p.valueType = Param::TextValue;
+        p.widgetKind = Param::EventsViewKind;
+        p.widget = &edit;
+        p.update("LG1", -1, "1,2,3,4", {});
+        QCOMPARE(edit.text(), QString());
+    }
+
+    void textEditAppendsLines()
+    {
+        QTextEdit edit;
+        Param p;
+        p.widgetKind = Param::TextEditKind;
+        p.widget = &edit;
+        p.update("DB1", -1, "first", {});
+        p.update("DB1", -1, "second", {});
+        QCOMPARE(edit.toPlainText(), QStringLiteral("first\nsecond\n"));
+        QCOMPARE(edit.textCursor().position(), edit.document()->characterCount() - 1);
+    }
+
+    void inputPin_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("texts");
+        QTest::addColumn<bool>("withPage");
+        QTest::addColumn<int>("pinRaw");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+        const QString onOff = "0=OFF;1=ON;2=Not mapped";
+        const QString active = "0=Inactive;1=Active;2=Not mapped";
+        // Function 3 is the row's function (offset 3); pin 0x803 raw 0x83 maps it (0x83 & 0x7F).
+        QTest::newRow("mapped, on") << "ST1" << onOff << true << 0x83 << "08"
+                                    << "ON";
+        QTest::newRow("mapped, off") << "ST1" << active << true << 0x03 << "00"
+                                     << "Inactive";
+        QTest::newRow("not mapped") << "ST1" << onOff << true << 0x04 << "08"
+                                    << "Not mapped";
+        QTest::newRow("no configuration page") << "ST1" << onOff << false << 0 << "08"
+                                               << "Not mapped";
+        QTest::newRow("other sentence") << "ST2" << onOff << true << 0x04 << "08"
+                                        << "ON";
+        QTest::newRow("other texts") << "ST1"
+                                     << "0=Low;1=High;2=Not mapped" << true << 0x04 << "08"
+                                     << "High";
+    }
+
+    void inputPin()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, texts);
+        QFETCH(bool, withPage);
+        QFETCH(int, pinRaw);
+        QFETCH(QString, field);
+        QFETCH(QString, expected);
+        CSntcMap map;
+        std::unique_ptr<ConfigPage> page;
+        if (withPage) {
+            page = std::make_unique<ConfigPage>(&map, nullptr);
+            page->setPinMappingValue(0x803, static_cast<uint32_t>(pinRaw));
+        }
+        QLabel label;
+        Param p;
+        p.valueType = Param::BitValue;
+        p.offset = 3;
+        p.valueTexts = parseTexts(texts);
+        p.widget = &label;
+        p.update(name, 2, field, {});
+        QCOMPARE(label.text(), expected);
+        QCOMPARE(p.valueTexts.size(), 3); // the rule only reads the texts
+    }
+
+    void eventsAndStatisticsReachTheirViews()
+    {
+        CSntcMap map;
+        MyEventsView events;
+        StatisticsView stats;
+        Param pe, ps;
+        pe.widgetKind = Param::EventsViewKind;
+        pe.widget = &events;
+        ps.widgetKind = Param::StatisticsViewKind;
+        ps.widget = &stats;
+        map.addParam("LG1", -1, &pe);
+        map.addParam("SS1", -1, &ps);
+
+        map.dispatch("LG1,1,5,FFFFFFFF,0");
+        QCOMPARE(events.entry(1), (QStringList{"2000-01-01 00:00:00", "5", "FFFFFFFF"}));
+        map.dispatch("LG1,7FFFFFFF,31,0,0"); // code 0x31 = 49, far row kept sparse
+        QCOMPARE(events.entryCount(), 2);
+        QCOMPARE(events.rowCount(), 2);
+        map.dispatch("LG1,2,32,0,0"); // code 50: no such event
+        map.dispatch("LG1,-1,1,0,0");
+        map.dispatch("LG1,3,1,0");
+        QCOMPARE(events.entryCount(), 2);
+        map.dispatch("LG1,");
+        QCOMPARE(events.entryCount(), 0);
+
+        map.dispatch("SS1,2,10,20,15180");
+        QCOMPARE(stats.recordRow(2), (QStringList{"16", "32", "2000-01-02 00:00:00"}));
+        map.dispatch("SS1,32,7,0,0"); // record 50 carries the scaled-units mask
+        QCOMPARE(stats.scaledUnitsMask(), 7u);
+        map.dispatch("SS1,36,1,1,1"); // 54: beyond the last record
+        map.dispatch("SS1,FFFFFFFF,1,1,1");
+        map.dispatch("SS1,3,1,1");
+        QVERIFY(stats.recordRow(54).isEmpty());
+        QVERIFY(stats.recordRow(3).isEmpty());
+        QCOMPARE(stats.rowCount(), 54);
+    }
+};
+
+VOSK_TEST_MAIN(TestParam)
+#include "tst_param.moc"

@@ -1,0 +1,276 @@
+#include "TestSupport.h"
+
+#include "LinkTestHelpers.h"
+#include "link/PortLock.h"
+
+#include <memory>
+
+// The real serial transport in its worker thread against simulated control units on
+// pseudo-terminals.
+class TestSerialTransport : public QObject
+{
+    Q_OBJECT
+
+    static std::unique_ptr<BmsSimulator> startUnit(const QString& firmware = QStringLiteral("2.0.19_RC9"),
+                                                   const QList<BmsFault>& faults = {})
+    {
+        BmsSimConfig config;
+        config.firmware = firmware;
+        config.faults = faults;
+        auto unit = std::make_unique<BmsSimulator>(config);
+        if (!unit->start())
+            return nullptr;
+        return unit;
+    }
+
+    static QList<BmsFault> faults(const QString& text)
+    {
+        QList<BmsFault> list;
+        QString error;
+        BmsFault::parseList(text, &list, &error);
+        return list;
+    }
+
+    // Short waits for everything that is not being measured.
+    static LinkTiming quick()
+    {
+        LinkTiming t;
+        t.reconnectPauseMs = 100;
+        t.handshakeReplyWaitMs = 60;
+        return t;
+    }
+
+private slots:
+    void unitAnswersOnTheSecondPort()
+    {
+        TimingOverride timing(quick());
+        LogCapture log;
+        auto silent = startUnit(QStringLiteral("2.0.19_RC9"), faults("silent"));
+        auto unit = startUnit();
+        QVERIFY(silent && unit);
+        WorkerHarness worker(new SimPortCommunicator({silent->slavePath(), unit->slavePath()}));
+        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
+        QTRY_COMPARE(worker.statuses, (QList<int>{0, 0, 0, 1}));
+
+        QCOMPARE(silent->receivedCount("VR1,?"), 4);
+        QCOMPARE(worker.comm->portName, unit->slavePath());
+        QCOMPARE(worker.comm->statusText, QStringLiteral("version 2.0.19_RC9"));
+        QCOMPARE(worker.comm->hardwareId, QStringLiteral("BMS2"));
+        QCOMPARE(worker.comm->versionSentence, QStringLiteral("VR1,BMS2,1234ABCD,2.0.19_RC9"));
+        QCOMPARE(log.find("Trying to connect on port " + silent->slavePath()).level, 3);
+        QCOMPARE(log.find("Trying to connect on port " + unit->slavePath()).level, 3);
+        QCOMPARE(log.find("Connected to BMS on port " + unit->slavePath()).level, 0);
+        QCOMPARE(log.find("Connected to BMS on port " + silent->slavePath()).level, -1);
+        // The found reply, then one more query before the link counts as up.
+        QCOMPARE(unit->receivedCount("VR1,?"), 2);
+    }
+
+    void handshakeKinds_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("statusText");
+        QTest::addColumn<QString>("versionSentence");
+        QTest::addColumn<bool>("bootloader");
+        QTest::newRow("application") << "2.0.19_RC9"
+                                     << "version 2.0.19_RC9"
+                                     << "VR1,BMS2,1234ABCD,2.0.19_RC9" << false;
+        QTest::newRow("bootloader") << "boot"
+                                    << "in bootloader mode"
+                                    << "VR1,BMS2,1234ABCD,boot" << true;
+        QTest::newRow("misprinted release") << "2.0_16_RC6_Test3"
+                                            << "version 2.0_16_RC6_Test3"
+                                            << "VR1,BMS2,1234ABCD,2.0.16_RC6_Test3" << false;
+        QTest::newRow("test firmware") << "LED_TEST"
+                                       << "version LED_TEST"
+                                       << "VR1,BMS2,1234ABCD,LED_TEST" << false;
+        QTest::newRow("CAN retransmitter") << "CAN_RETRANSMITTER"
+                                           << "version CAN_RETRANSMITTER"
+                                           << "VR1,BMS2,1234ABCD,CAN_RETRANSMITTER" << false;
+    }
+
+    void handshakeKinds()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(QString, statusText);
+        QFETCH(QString, versionSentence);
+        QFETCH(bool, bootloader);
+        TimingOverride timing(quick());
+        auto unit = startUnit(firmware);
+        QVERIFY(unit);
+        WorkerHarness worker(new SimPortCommunicator({unit->slavePath()}));
+        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 3000);
+        QTRY_COMPARE(worker.progress, (QList<QPair<int, int>>{{100, 2}}));
+        QCOMPARE(worker.comm->statusText, statusText);
+        QCOMPARE(worker.comm->versionSentence, versionSentence);
+        QCOMPARE(worker.comm->isInBootloader(), bootloader);
+        // The signal carries the sentence as the unit sent it.
+        QTRY_VERIFY(!worker.versions.isEmpty());
+        QCOMPARE(worker.versions.first(), "VR1,BMS2,1234ABCD," + firmware);
+    }
+
+    void bootloaderGetsNoKeepAlive()
+    {
+        LinkTiming t = quick();
+        t.keepAliveIntervalMs = 100;
+        t.keepAliveLossMs = 399;
+        TimingOverride timing(t);
+        auto unit = startUnit(QStringLiteral("boot"));
+        QVERIFY(unit);
+        WorkerHarness worker(new SimPortCommunicator({unit->slavePath()}));
+        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 3000);
+        const int queries = unit->receivedCount("VR1,?");
+        QTest::qWait(700); // well past the shortened loss time
+        QCOMPARE(unit->receivedCount("VR1,?"), queries);
+        QVERIFY(worker.comm->isConnected());
+    }
+
+    // Production timings: this is the behaviour being measured.
+    void silenceAfterConnection()
+    {
+        LogCapture log;
+        auto unit = startUnit(QStringLiteral("2.0.19_RC9"), faults("silent-after=2"));
+        QVERIFY(unit);
+        WorkerHarness worker(new SimPortCommunicator({unit->slavePath()}));
+        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.find("Lost connection to BMS due to keep-alive expiry").level == 0, 6000);
+        QTRY_VERIFY(!worker.statuses.isEmpty() && worker.statuses.last() == 0);
+
+        const QList<BmsSimulator::Record> replies = unit->sent();
+        QCOMPARE(replies.size(), 2);
+        const qint64 silenceFrom = replies.last().atMs;
+        const qint64 lost = log.find("Lost connection to BMS due to keep-alive expiry").atMs - silenceFrom;
+        QList<qint64> queries; // the keep-alive queries; the new handshake after the loss follows
+        for (const auto& r : unit->received()) {
+            if (r.sentence == QLatin1String("VR1,?") && r.atMs > silenceFrom && r.atMs - silenceFrom < lost)
+                queries << r.atMs - silenceFrom;
+        }
+        qInfo("keep-alive queries after %lld, %lld, %lld ms of silence; loss after %lld ms", queries.value(0),
+              queries.value(1), queries.value(2), lost);
+        QCOMPARE(queries.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(queries[i] > (i + 1) * 1000 && queries[i] < (i + 1) * 1000 + 250,
+                     qPrintable(QString::number(queries[i])));
+        }
+        QVERIFY2(lost > 4000 && lost < 4250, qPrintable(QString::number(lost)));
+    }
+
+    void portDisappearsWhileConnected()
+    {
+        TimingOverride timing(quick());
+        LogCapture log;
+        auto unit = startUnit();
+        QVERIFY(unit);
+        WorkerHarness worker(new SimPortCommunicator({unit->slavePath()}));
+        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 3000);
+        const qint64 pulled = BmsSimulator::nowMs();
+        unit->closePort();
+        QTRY_VERIFY_WITH_TIMEOUT(!worker.comm->isConnected(), 1000);
+        const LogLine loss = log.find("Lost connection to BMS due to error receiving data");
+        QCOMPARE(loss.level, 0);
+        qInfo("loss detected %lld ms after the port closed", loss.atMs - pulled);
+        QVERIFY(loss.atMs - pulled < 500);
+        QCOMPARE(log.count("Lost connection to BMS due to keep-alive expiry"), 0);
+        QTRY_COMPARE(worker.statuses.mid(worker.statuses.indexOf(1)), (QList<int>{1, 0}));
+        // The worker goes back to searching and can still be stopped promptly.
+        QVERIFY(worker.stop(1500));
+    }
+
+    void unitFaults_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("connects");
+        QTest::addColumn<int>("queriesBeforeUp"); // version queries until the link is up
+        QTest::newRow("lines split over writes") << "split=3" << true << 2;
+        QTest::newRow("CR LF line ends") << "crlf" << true << 2;
+        QTest::newRow("slow answers") << "delay=30" << true << 2;
+        QTest::newRow("first two replies lost") << "drop=2" << true << 4;
+        QTest::newRow("every CRC corrupted") << "corrupt-crc" << false << 4;
+        QTest::newRow("silent") << "silent" << false << 4;
+    }
+
+    void unitFaults()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, connects);
+        QFETCH(int, queriesBeforeUp);
+        TimingOverride timing(quick());
+        LogCapture log;
+        auto unit = startUnit(QStringLiteral("2.0.19_RC9"), faults(fault));
+        QVERIFY(unit);
+        WorkerHarness worker(new SimPortCommunicator({unit->slavePath()}));
+        if (connects) {
+            QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 3000);
+            QTRY_COMPARE(unit->receivedCount("VR1,?"), queriesBeforeUp);
+            QCOMPARE(worker.comm->hardwareId, QStringLiteral("BMS2"));
+        } else {
+            // One whole pass over the port, then the pause before the next.
+            QTRY_VERIFY_WITH_TIMEOUT(worker.statuses.size() >= 3, 3000);
+            QVERIFY(!worker.comm->isConnected());
+            QVERIFY(unit->receivedCount("VR1,?") >= queriesBeforeUp);
+            QVERIFY(worker.comm->portName.isEmpty());
+        }
+        QVERIFY(worker.stop(1000));
+        // Line ends split over two reads never show up as empty malformed lines.
+        QCOMPARE(log.count("x><x"), 0);
+        const int malformed = log.texts().filter(QRegularExpression("^x>VR1,BMS2,1234ABCD,2.0.19_RC9,..<x$")).size();
+        QCOMPARE(malformed > 0, fault == QLatin1String("corrupt-crc"));
+    }
+
+    // Production timings: the stop must not wait out the one-second pause or a handshake.
+    void stopWhileSearching()
+    {
+        auto unit = startUnit(QStringLiteral("2.0.19_RC9"), faults("silent"));
+        QVERIFY(unit);
+        WorkerHarness worker(new SimPortCommunicator({unit->slavePath()}));
+        QTRY_VERIFY_WITH_TIMEOUT(unit->receivedCount("VR1,?") >= 1, 2000);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(worker.stop(2000));
+        qInfo("worker ended %lld ms after the stop request while handshaking", clock.elapsed());
+        QVERIFY(clock.elapsed() < 300);
+
+        // And again while it pauses between two passes.
+        WorkerHarness second(new SimPortCommunicator({}));
+        QTRY_VERIFY(second.statuses.size() >= 2);
+        clock.restart();
+        QVERIFY(second.stop(2000));
+        qInfo("worker ended %lld ms after the stop request while pausing", clock.elapsed());
+        QVERIFY(clock.elapsed() < 300);
+    }
+
+    void portHeldByAnotherLinkIsSkipped()
+    {
+        TimingOverride timing(quick());
+        LogCapture log;
+        auto unit = startUnit();
+        QVERIFY(unit);
+        PortLock other;
+        QVERIFY(other.tryLock(unit->slavePath()));
+        WorkerHarness worker(new SimPortCommunicator({unit->slavePath()}));
+        QTRY_VERIFY_WITH_TIMEOUT(log.count("Trying to connect on port " + unit->slavePath()) >= 2, 3000);
+        QCOMPARE(unit->received().size(), 0);
+        QVERIFY(!worker.comm->isConnected());
+        other.unlock();
+        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 3000);
+    }
+
+    void obsoleteFirmwareDeclinedEndsTheWorker()
+    {
+        TimingOverride timing(quick());
+        auto unit = startUnit(QStringLiteral("1.9.7"));
+        QVERIFY(unit);
+        WorkerHarness worker(new SimPortCommunicator({unit->slavePath()}));
+        QTRY_COMPARE_WITH_TIMEOUT(worker.obsoleteQuestions, 1, 3000);
+        QTest::qWait(100);
+        QVERIFY(!worker.finished); // it waits for the user's answer
+        worker.comm->obsoleteUpdateAccepted = false;
+        worker.comm->obsoleteAnswered = true;
+        QTRY_VERIFY_WITH_TIMEOUT(worker.finished, 2000);
+        QVERIFY(worker.comm->stopRequested.load());
+        QVERIFY(!worker.comm->isConnected());
+        QVERIFY(worker.versions.isEmpty());
+    }
+};
+
+VOSK_TEST_MAIN(TestSerialTransport)
+#include "tst_serialtransport.moc"
