@@ -63,7 +63,7 @@ private slots:
     void handlerTableIsExtensible()
     {
         BmsSimulator unit;
-        unit.setHandler("CS1", [](BmsSimulator&, const QStringList& fields) {
+        unit.setHandler("CS1", [](BmsUnit&, const QStringList& fields) {
             return QStringList{fields.value(0) == QLatin1String("?") ? "CS1,01" : "CS1,00"};
         });
         QVERIFY(unit.start());

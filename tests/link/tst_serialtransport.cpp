@@ -281,7 +281,7 @@ private slots:
         TimingOverride timing(quick());
         auto unit = startUnit(QStringLiteral("1.9.7"));
         QVERIFY(unit);
-        unit->setHandler("RS1", [](BmsSimulator& self, const QStringList&) {
+        unit->setHandler("RS1", [](BmsUnit& self, const QStringList&) {
             BmsSimConfig config = self.config();
             config.firmware = QStringLiteral("boot");
             self.setConfig(config);
