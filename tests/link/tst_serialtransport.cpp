@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(log.find("Connected to BMS on port " + unit->slavePath()).level, 0);
         QCOMPARE(log.find("Connected to BMS on port " + silent->slavePath()).level, -1);
         // The found reply, then one more query before the link counts as up.
-        QCOMPARE(unit->receivedCount("VR1,?"), 2);
+        QTRY_COMPARE(unit->receivedCount("VR1,?"), 2);
     }
 
     void handshakeKinds_data()
@@ -118,9 +118,10 @@ private slots:
         QVERIFY(unit);
         WorkerHarness worker(new SimPortCommunicator({unit->slavePath()}));
         QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 3000);
-        const int queries = unit->receivedCount("VR1,?");
+        // The found reply's query and the one that follows it; then nothing more.
+        QTRY_COMPARE(unit->receivedCount("VR1,?"), 2);
         QTest::qWait(700); // well past the shortened loss time
-        QCOMPARE(unit->receivedCount("VR1,?"), queries);
+        QCOMPARE(unit->receivedCount("VR1,?"), 2);
         QVERIFY(worker.comm->isConnected());
     }
 
@@ -281,7 +282,7 @@ private slots:
         TimingOverride timing(quick());
         auto unit = startUnit(QStringLiteral("1.9.7"));
         QVERIFY(unit);
-        unit->setHandler("RS1", [](BmsSimulator& self, const QStringList&) {
+        unit->setHandler("RS1", [](BmsUnit& self, const QStringList&) {
             BmsSimConfig config = self.config();
             config.firmware = QStringLiteral("boot");
             self.setConfig(config);
