@@ -225,6 +225,9 @@ private slots:
     void dockedPagesIgnoreClosing()
     {
         TabFixture f({"A", "B", "C"});
+        f.dragTab(1, 30); // a page that has floated once carries its title as window title
+        f.tabs->closePage(1);
+        QCOMPARE(f.pageList.at(1)->windowTitle(), QString("B"));
         QSignalSpy docked(f.tabs, &myTabWidget::tabDocked);
         f.tabs->closePage(1);
         f.pageList.at(1)->close();
