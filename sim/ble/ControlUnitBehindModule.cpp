@@ -57,9 +57,9 @@ std::vector<uint8_t> ControlUnitBehindModule::takeOutput()
     return out;
 }
 
-std::unique_ptr<SimSentenceUnit> makeControlUnitBehindModule()
+std::unique_ptr<SimSentenceUnit> makeControlUnitBehindModule(const BmsSimConfig& config)
 {
-    auto unit = std::make_unique<ControlUnitBehindModule>();
+    auto unit = std::make_unique<ControlUnitBehindModule>(config);
     if (!unit->isReady())
         return nullptr;
     return unit;

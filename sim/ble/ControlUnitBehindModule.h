@@ -28,4 +28,5 @@ private:
     int m_fd = -1;
 };
 
-std::unique_ptr<SimSentenceUnit> makeControlUnitBehindModule();
+// The unit for the ble-sim command; null when its terminal could not be opened.
+std::unique_ptr<SimSentenceUnit> makeControlUnitBehindModule(const BmsSimConfig& config = BmsSimConfig());
