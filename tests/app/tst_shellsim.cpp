@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "app/Startup.h"
 #include "app/Torvane.h"
 #include "bms/BmsSimulator.h"
 #include "link/Communicator.h"
@@ -62,6 +63,11 @@ private slots:
         fast.restartToBootloaderWaitMs = 20;
         fast.bootPromptWaitMs = 20;
         LinkTiming::overrideForTests(fast);
+        // VOSK_SHOT=<file.png> saves a picture of the connected dialog, styled as the program.
+        if (!qEnvironmentVariableIsEmpty("VOSK_SHOT")) {
+            startup::applyFont();
+            startup::applyStyleSheet(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        }
     }
 
     void cleanupTestCase() { LinkTiming::restoreDefaults(); }
@@ -81,6 +87,8 @@ private slots:
         QCOMPARE(dialog.pageList->count(), 5);
         QTRY_COMPARE_WITH_TIMEOUT(dialog.windowTitle(), kTitle + "Connected to BMS version 2.0.19_RC9", 15000);
         QTRY_COMPARE_WITH_TIMEOUT(dialog.getSerialNumber(), uint32_t(0x1234ABCD), 5000);
+        if (!qEnvironmentVariableIsEmpty("VOSK_SHOT"))
+            dialog.grab().save(qEnvironmentVariable("VOSK_SHOT"));
 
         unit->setFaults({BmsFault{BmsFault::Silent, 0}});
         QTRY_VERIFY_WITH_TIMEOUT(dialog.windowTitle().startsWith(kTitle + "Trying to connect "), 15000);
