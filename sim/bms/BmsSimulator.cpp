@@ -171,8 +171,18 @@ void BmsSimulator::serve()
         m_buffer[m_length] = 0;
         const QVector<SentenceCodec::Line> lines = SentenceCodec::takeLines(m_buffer, m_length, kBufferSize);
         for (const SentenceCodec::Line& line : lines) {
+            QString sentence;
             if (line.valid) {
                 handleSentence(line.sentence);
+            } else if (line.text.startsWith(SentenceCodec::kBootPromptAnswer) &&
+                       SentenceCodec::checkLine(line.text.mid(1), &sentence)) {
+                // The panel's raw "#" (the answer to the bootloader's prompt) ran into the
+                // next sentence; the unit takes it as a byte of its own.
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_received.append({nowMs(), QString(QLatin1Char(SentenceCodec::kBootPromptAnswer))});
+                }
+                handleSentence(sentence);
             } else {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 ++m_malformed;

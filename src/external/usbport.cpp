@@ -106,7 +106,8 @@ void usbport::rejectPort()
 
 qint64 usbport::writeData(const char* data, qint64 length)
 {
-    if (!m_port.isOpen())
+    // A port whose device has gone would swallow the bytes into its buffer; say so instead.
+    if (!m_port.isOpen() || !portPresent())
         return -1;
     const qint64 written = m_port.write(data, length);
     if (written > 0)

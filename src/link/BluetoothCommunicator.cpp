@@ -1,0 +1,464 @@
+#include "link/BluetoothCommunicator.h"
+
+#include "app/WriteLog.h"
+#include "link/PortListing.h"
+#include "link/ble/BLED112.h"
+#include "link/ble/BleTiming.h"
+#include "link/ble/DonglePort.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPersistentModelIndex>
+#include <QQueue>
+#include <QThread>
+#include <QVector>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The driver's state is module-wide and its callback carries no context, so what it hands
+// over lives here too; only one Bluetooth transport exists at a time.
+
+// Serialises every entry into the driver and every use of the dongle's port. Lock order:
+// the transport's portMutex, driverMutex, then bleReceiveMutex or eventQueueMutex.
+QMutex driverMutex;
+
+QMutex bleReceiveMutex;
+QByteArray bleReceiveBuffer;
+// The line reader normally empties the buffer within a pass; should nothing read it, it
+// keeps only the newest bytes rather than growing without end.
+constexpr int kReceiveBufferLimit = 64 * 1024;
+
+// Filled by the driver's callback, which runs wherever the dongle's input is fed (the
+// worker, or the GUI thread reading through the read hook), drained by the worker.
+QMutex eventQueueMutex;
+QQueue<BTDevInfo> foundDeviceQueue;
+QQueue<uint16_t> linkEventQueue;
+
+DonglePort* donglePort = nullptr;
+BLED112_InputFunction driverInput = nullptr;
+
+void writeToDongle(const uint8_t* data, int length)
+{
+    if (donglePort && donglePort->isOpen())
+        donglePort->write(data, length, bleTiming().writeTimeoutMs);
+}
+
+void onDriverEvent(uint16_t type, const void* payload)
+{
+    switch (type) {
+    case BLED112_EVENT_DISCONNECTED:
+    case BLED112_EVENT_CONNECTED:
+    case BLED112_EVENT_SCAN_STARTED:
+    case BLED112_EVENT_SCAN_STOPPED:
+    case BLED112_EVENT_PASSKEY_REQUEST:
+    case BLED112_EVENT_PASSKEY_MISMATCH: {
+        QMutexLocker lock(&eventQueueMutex);
+        linkEventQueue.enqueue(type);
+        break;
+    }
+    case BLED112_EVENT_DEVICE_FOUND: {
+        const auto* found = static_cast<const BLED112_DeviceFound*>(payload);
+        BTDevInfo info;
+        info.index = static_cast<uint8_t>(found->id & 0xFF);
+        info.name = found->name ? std::string(found->name) : std::string();
+        info.value = found->value;
+        QMutexLocker lock(&eventQueueMutex);
+        foundDeviceQueue.enqueue(info);
+        break;
+    }
+    case BLED112_EVENT_DATA: {
+        const auto* data = static_cast<const BLED112_Data*>(payload);
+        QMutexLocker lock(&bleReceiveMutex);
+        bleReceiveBuffer.append(reinterpret_cast<const char*>(data->data), data->length);
+        if (bleReceiveBuffer.size() > kReceiveBufferLimit) {
+            std::printf("BLE receive buffer full, %d old bytes dropped\n",
+                        bleReceiveBuffer.size() - kReceiveBufferLimit);
+            std::fflush(stdout);
+            bleReceiveBuffer.remove(0, bleReceiveBuffer.size() - kReceiveBufferLimit);
+        }
+        break;
+    }
+    default: // errors and warnings are not reported by the transport
+        break;
+    }
+}
+
+} // namespace
+
+BluetoothCommunicator::BluetoothCommunicator() : dongle(std::make_unique<DonglePort>())
+{
+    qRegisterMetaType<BTDevInfo>("BTDevInfo");
+    qRegisterMetaType<BTDevPasskey>("BTDevPasskey");
+    qRegisterMetaType<QVector<int>>("QVector<int>");
+    qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>("QAbstractItemModel::LayoutChangeHint");
+    qRegisterMetaType<QList<QPersistentModelIndex>>("QList<QPersistentModelIndex>");
+    {
+        QMutexLocker lock(&bleReceiveMutex);
+        bleReceiveBuffer.clear();
+    }
+    QMutexLocker lock(&eventQueueMutex);
+    foundDeviceQueue.clear();
+    linkEventQueue.clear();
+}
+
+BluetoothCommunicator::~BluetoothCommunicator()
+{
+    closeDongle();
+}
+
+// --- finding and opening the dongle ---
+
+bool BluetoothCommunicator::isDonglePresent() const
+{
+    const QList<SerialPortEntry> ports = listSerialPorts();
+    for (const SerialPortEntry& port : ports) {
+        if (port.description.contains(dongleDescription, Qt::CaseSensitive))
+            return true;
+    }
+    return false;
+}
+
+QString BluetoothCommunicator::findDonglePortName() const
+{
+    const QList<SerialPortEntry> ports = listSerialPorts();
+    for (const SerialPortEntry& port : ports) {
+        if (port.description == dongleDescription)
+            return port.portName;
+    }
+    return QString();
+}
+
+QList<PortInfo> BluetoothCommunicator::enumeratePorts()
+{
+    const QList<SerialPortEntry> ports = listSerialPorts();
+    for (const SerialPortEntry& port : ports) {
+        if (port.description.contains(dongleDescription)) {
+            PortInfo info;
+            info.portName = port.portName;
+            info.physName = port.portName;
+            info.friendName = port.description;
+            return {info};
+        }
+    }
+    return {};
+}
+
+void BluetoothCommunicator::CheckSerialPortConnection()
+{
+    if (!isDonglePresent())
+        emit DongleConnectionFailed();
+}
+
+int BluetoothCommunicator::openDongle()
+{
+    if (!isDonglePresent())
+        return -1;
+    donglePortName = findDonglePortName();
+    if (donglePortName.isEmpty() || !dongle)
+        return -1;
+    // A port that does not open (or that another link holds) is tried again a few times,
+    // then the dongle counts as missing: the user hears of it instead of waiting forever.
+    for (int attempt = 1;; ++attempt) {
+        {
+            QMutexLocker lock(&driverMutex);
+            if (dongle->open(donglePortName))
+                break;
+        }
+        if (stopRequested || attempt >= bleTiming().openAttempts)
+            return -1;
+        QThread::msleep(static_cast<unsigned long>(bleTiming().openRetryMs));
+    }
+    QMutexLocker lock(&driverMutex);
+    donglePort = dongle.get();
+    BLED112_set_event_callback(onDriverEvent);
+    BLED112_open(writeToDongle, &driverInput);
+    BLED112_start_scan();
+    dongleOpened = true;
+    return 0;
+}
+
+void BluetoothCommunicator::closeDongle()
+{
+    if (!dongleOpened)
+        return;
+    {
+        QMutexLocker lock(&driverMutex);
+        BLED112_stop_scan();
+        BLED112_disconnect();
+        BLED112_close();
+        driverInput = nullptr;
+    }
+    deviceConnected = false;
+    QThread::msleep(static_cast<unsigned long>(bleTiming().teardownPauseMs));
+    QMutexLocker lock(&driverMutex);
+    dongle->close();
+    donglePort = nullptr;
+    dongleOpened = false;
+}
+
+void BluetoothCommunicator::feedDongleInput(int waitMs)
+{
+    if (!dongleOpened)
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    bool readable = true;
+    if (waitMs > 0)
+        readable = dongle->waitReadable(waitMs);
+    int result = 0;
+    {
+        QMutexLocker lock(&driverMutex);
+        uint8_t buffer[512];
+        for (int rounds = 0; rounds < 64; ++rounds) {
+            result = dongle->read(buffer, sizeof buffer);
+            if (result <= 0)
+                break;
+            if (driverInput)
+                driverInput(buffer, result);
+        }
+    }
+    // A port in error (the dongle pulled out) is readable at once, every time: keep the
+    // pass to its length so the loop does not spin while the page learns of it.
+    if (waitMs > 0 && (!readable || result < 0) && waited.elapsed() < waitMs)
+        QThread::msleep(static_cast<unsigned long>(waitMs - waited.elapsed()));
+}
+
+// --- the worker loop ---
+
+void BluetoothCommunicator::drainQueues()
+{
+    QQueue<BTDevInfo> found;
+    QQueue<uint16_t> events;
+    {
+        QMutexLocker lock(&eventQueueMutex);
+        found.swap(foundDeviceQueue);
+        events.swap(linkEventQueue);
+    }
+    while (!found.isEmpty())
+        emit NewDeviceFound(found.dequeue());
+    while (!events.isEmpty()) {
+        const uint16_t code = events.dequeue();
+        handleLinkEvent(code);
+        if (code == BLED112_EVENT_DISCONNECTED) {
+            // What happened before the drop no longer matters.
+            QMutexLocker lock(&eventQueueMutex);
+            linkEventQueue.clear();
+            break;
+        }
+    }
+}
+
+void BluetoothCommunicator::handleLinkEvent(uint16_t code)
+{
+    switch (code) {
+    case BLED112_EVENT_DISCONNECTED: {
+        deviceConnected = false;
+        const bool linkWasUp = connected.exchange(false);
+        emit Disconnected();
+        {
+            QMutexLocker lock(&driverMutex);
+            BLED112_start_scan();
+        }
+        clearReceiveBuffer();
+        // The sentence link went down with the radio link: say so, or the title would keep
+        // showing the unit as connected.
+        if (linkWasUp) {
+            configMode = false;
+            emit sigStatusChanged(0);
+        }
+        break;
+    }
+    case BLED112_EVENT_CONNECTED: {
+        deviceConnected = true;
+        emit Connected();
+        BTDevPasskey passkey;
+        int pinResult = 0;
+        {
+            QMutexLocker lock(&driverMutex);
+            BLED112_stop_scan();
+            pinResult = BLED112_get_pin(passkey.digits);
+        }
+        if (pinResult == 0)
+            emit PasskeyReceived(passkey);
+        break;
+    }
+    case BLED112_EVENT_PASSKEY_REQUEST:
+        emit passkeyRequested();
+        break;
+    case BLED112_EVENT_PASSKEY_MISMATCH:
+        emit incorrectPasskey();
+        break;
+    default:
+        break;
+    }
+}
+
+void BluetoothCommunicator::run()
+{
+    emit sigStatusChanged(0);
+    if (openDongle() != 0) {
+        emit DongleConnectionFailed();
+        while (!stopRequested) {
+            QCoreApplication::processEvents();
+            QThread::msleep(static_cast<unsigned long>(bleTiming().dongleMissingPassMs));
+        }
+        emit done();
+        return;
+    }
+    while (!stopRequested) {
+        QCoreApplication::processEvents();
+        // Without a sentence link there is nothing else to do but wait for the dongle.
+        feedDongleInput(connected ? 0 : bleTiming().idlePassMs);
+        drainQueues();
+        if (!open(QIODevice::ReadWrite))
+            continue;
+        if (firmwareUpdateRequested)
+            updateFirmware();
+        if (canUpdateRequested)
+            updateCanDevice();
+        if (!connected && !connectToBms())
+            continue;
+        const bool readOk = readSentences();
+        if (readOk) {
+            emit sigCanProcess();
+            emit sigToshibaSCiBProcess();
+            if (keepAlive()) {
+                QThread::msleep(static_cast<unsigned long>(bleTiming().connectedPassMs));
+                continue;
+            }
+            writeLog(QStringLiteral("Lost connection to BMS due to keep-alive expiry"), 0);
+        } else {
+            writeLog(QStringLiteral("Lost connection to BMS due to error receiving data"), 0);
+        }
+        connected = false;
+        close();
+        emit sigStatusChanged(0);
+    }
+    emit done();
+}
+
+// --- device operations ---
+
+int BluetoothCommunicator::connectDevice(const BTDevInfo& device)
+{
+    QMutexLocker lock(&driverMutex);
+    return BLED112_connect(device.index);
+}
+
+int BluetoothCommunicator::disconnectDevice()
+{
+    int result = 0;
+    {
+        QMutexLocker lock(&driverMutex);
+        result = BLED112_disconnect();
+    }
+    resetConnection();
+    deviceConnected = false;
+    return result;
+}
+
+int BluetoothCommunicator::resetDevice()
+{
+    QMutexLocker lock(&driverMutex);
+    return BLED112_reset_device();
+}
+
+int BluetoothCommunicator::lockDevice()
+{
+    QMutexLocker lock(&driverMutex);
+    return BLED112_lock();
+}
+
+int BluetoothCommunicator::setDeviceName(const QString& name)
+{
+    QMutexLocker lock(&driverMutex);
+    if (name.isEmpty())
+        return BLED112_reset_name();
+    const QByteArray bytes = name.toLatin1();
+    return BLED112_set_name(reinterpret_cast<const uint8_t*>(bytes.constData()), name.size());
+}
+
+void BluetoothCommunicator::setDevicePin(const char* digits, bool set)
+{
+    QMutexLocker lock(&driverMutex);
+    if (set)
+        BLED112_set_pin(digits);
+    else
+        BLED112_clear_pin();
+}
+
+int BluetoothCommunicator::providePasskey(const char* digits)
+{
+    QMutexLocker lock(&driverMutex);
+    return BLED112_enter_passkey(digits);
+}
+
+bool BluetoothCommunicator::isDeviceLocked()
+{
+    QMutexLocker lock(&driverMutex);
+    return BLED112_is_locked() != 0;
+}
+
+void BluetoothCommunicator::clearReceiveBuffer()
+{
+    QMutexLocker lock(&bleReceiveMutex);
+    bleReceiveBuffer.clear();
+}
+
+// --- port hooks ---
+
+void BluetoothCommunicator::close() {}
+void BluetoothCommunicator::setTimeout(long) {}
+void BluetoothCommunicator::setFlowControl(FlowType) {}
+void BluetoothCommunicator::flush() {}
+void BluetoothCommunicator::setPortName(const QString&) {}
+void BluetoothCommunicator::setBaudRate(BaudRateType) {}
+void BluetoothCommunicator::setParity(ParityType) {}
+void BluetoothCommunicator::setDataBits(DataBitsType) {}
+void BluetoothCommunicator::setStopBits(StopBitsType) {}
+
+bool BluetoothCommunicator::open(QIODevice::OpenMode)
+{
+    return deviceConnected.load();
+}
+
+QByteArray BluetoothCommunicator::readAll()
+{
+    feedDongleInput(0);
+    QMutexLocker lock(&bleReceiveMutex);
+    if (!firmwareUpdateRequested)
+        return QByteArray();
+    QByteArray all;
+    all.swap(bleReceiveBuffer);
+    return all;
+}
+
+qint64 BluetoothCommunicator::read(char* data, qint64 maxSize)
+{
+    if (!data)
+        return 0;
+    // The handshake and the GUI thread's waits read without a pass of the worker loop in
+    // between, so the read itself takes what the dongle has sent.
+    feedDongleInput(0);
+    QMutexLocker lock(&bleReceiveMutex);
+    if (maxSize <= 0)
+        return 0;
+    const qint64 n = qMin<qint64>(maxSize, bleReceiveBuffer.size());
+    std::memcpy(data, bleReceiveBuffer.constData(), static_cast<size_t>(n));
+    bleReceiveBuffer.remove(0, static_cast<int>(n));
+    return n;
+}
+
+qint64 BluetoothCommunicator::write(const char* data, qint64 size)
+{
+    if (size < 0 || size > INT32_MAX)
+        return -1;
+    QMutexLocker lock(&driverMutex);
+    const int result = BLED112_send_data(reinterpret_cast<const uint8_t*>(data), static_cast<int>(size));
+    return result == 0 ? size : -1;
+}

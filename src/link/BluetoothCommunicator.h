@@ -1,0 +1,106 @@
+#pragma once
+
+#include "link/Communicator.h"
+
+#include <QByteArray>
+#include <QMetaType>
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class DonglePort;
+
+// A BMS Bluetooth module found by the scan.
+struct BTDevInfo
+{
+    uint8_t index = 0; // low 8 bits of the driver's device id, what connectDevice takes
+    std::string name;  // advertised name, at most 29 characters
+    int32_t value = 0; // advertised number: the BMS serial number
+};
+
+// The PIN the connected module holds: six ASCII digits, most significant first, not
+// zero-terminated.
+struct BTDevPasskey
+{
+    char digits[6] = {};
+};
+
+Q_DECLARE_METATYPE(BTDevInfo)
+Q_DECLARE_METATYPE(BTDevPasskey)
+
+// The sentence link over Bluetooth Low Energy: a BLED112 dongle on a USB serial port and the
+// BMS Bluetooth module on the far side. Derives from the serial transport and replaces only
+// its port hooks, its port list and its worker loop; the handshake, keep-alive, sentence
+// framing and the firmware transfers are inherited and run over the BLE link.
+class BluetoothCommunicator : public Communicator
+{
+    Q_OBJECT
+
+public:
+    BluetoothCommunicator();
+    ~BluetoothCommunicator() override;
+
+    // Device operations, called by the Bluetooth module page from the GUI thread. Each
+    // answers the driver's result code (0 done, 1 wrong state, 2 bad argument, 3 bad
+    // length, 4 locked, 5 busy) unless noted.
+    int connectDevice(const BTDevInfo& device);
+    int disconnectDevice();
+    int resetDevice();
+    int lockDevice();
+    int setDeviceName(const QString& name);
+    void setDevicePin(const char* digits, bool set);
+    int providePasskey(const char* digits);
+    bool isDeviceConnected() const { return deviceConnected.load(); }
+    bool isDeviceLocked();
+    void clearReceiveBuffer();
+    void clearDeviceConnected() { deviceConnected = false; }
+
+    // --- port hooks ---
+    void close() override;
+    void setTimeout(long ms) override;
+    QByteArray readAll() override;
+    void setFlowControl(FlowType flow) override;
+    qint64 read(char* data, qint64 maxSize) override;
+    qint64 write(const char* data, qint64 size) override;
+    void flush() override;
+    void setPortName(const QString& name) override;
+    bool open(QIODevice::OpenMode mode) override;
+    void setBaudRate(BaudRateType rate) override;
+    void setParity(ParityType parity) override;
+    void setDataBits(DataBitsType bits) override;
+    void setStopBits(StopBitsType bits) override;
+    QList<PortInfo> enumeratePorts() override;
+
+    bool isDonglePresent() const;
+    QString findDonglePortName() const;
+
+    std::atomic<bool> deviceConnected{false};
+    const QString dongleDescription = QStringLiteral("Bluegiga Bluetooth Low Energy");
+    QString donglePortName;
+
+signals:
+    void NewDeviceFound(BTDevInfo device);
+    void Connected();
+    void Disconnected();
+    void DongleConnectionFailed();
+    void passkeyRequested();
+    void incorrectPasskey();
+    void PasskeyReceived(BTDevPasskey passkey);
+
+public slots:
+    void run() override;
+    void CheckSerialPortConnection();
+
+private:
+    int openDongle();
+    void closeDongle();
+    // Hands what the dongle has sent to the driver, waiting up to waitMs for it to arrive.
+    void feedDongleInput(int waitMs);
+    void handleLinkEvent(uint16_t code);
+    void drainQueues();
+
+    std::unique_ptr<DonglePort> dongle;
+    bool dongleOpened = false;
+};

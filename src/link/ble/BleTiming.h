@@ -1,0 +1,17 @@
+#pragma once
+
+// Timing of the Bluetooth transport, in one place. Production runs these values; tests may
+// shorten them through setBleTimingForTests.
+struct BleTiming
+{
+    int idlePassMs = 20;          // longest wait for dongle input in a pass without a sentence link
+    int connectedPassMs = 30;     // pause at the end of a pass while the sentence link is up
+    int dongleMissingPassMs = 50; // pause of the idle loop after the dongle was not found
+    int openRetryMs = 200;        // pause between attempts to open the dongle's port
+    int openAttempts = 10;        // attempts before the dongle counts as missing
+    int teardownPauseMs = 100;    // lets the dongle take the disconnect before its port closes
+    int writeTimeoutMs = 1000;    // longest blocking write to the dongle's port
+};
+
+const BleTiming& bleTiming();
+void setBleTimingForTests(const BleTiming& timing);

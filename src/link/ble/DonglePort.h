@@ -1,0 +1,43 @@
+#pragma once
+
+#include "link/PortLock.h"
+
+#include <QString>
+#include <cstdint>
+
+struct sp_port;
+struct sp_event_set;
+
+// The dongle's USB serial port on libserialport, claimed with a PortLock. Thread-agnostic:
+// its caller serialises the calls (the Bluetooth transport holds its driver lock).
+// libserialport only opens ports the system lists as serial devices; a pseudo-terminal
+// (a simulated dongle) has no such entry and is opened as a plain terminal instead.
+class DonglePort
+{
+public:
+    DonglePort() = default;
+    ~DonglePort();
+    DonglePort(const DonglePort&) = delete;
+    DonglePort& operator=(const DonglePort&) = delete;
+
+    // Claims and opens the port for reading and writing; false when another link holds it
+    // or it does not open. The line settings stay as the port has them.
+    bool open(const QString& path);
+    void close();
+    bool isOpen() const { return m_port != nullptr || m_fd >= 0; }
+    const QString& name() const { return m_name; }
+
+    // Reads what has arrived, without waiting: the byte count, 0 when nothing, -1 on error.
+    int read(uint8_t* data, int maxSize);
+    // Writes all bytes, waiting at most timeoutMs; the count written, -1 on error.
+    int write(const uint8_t* data, int size, int timeoutMs);
+    // Waits up to ms for input; true when some is there.
+    bool waitReadable(int ms);
+
+private:
+    sp_port* m_port = nullptr;
+    sp_event_set* m_events = nullptr;
+    int m_fd = -1; // a plain terminal, when libserialport does not know the port
+    PortLock m_lock;
+    QString m_name;
+};

@@ -1,0 +1,358 @@
+#include "BleDongleSim.h"
+#include "BlePtyServer.h"
+#include "TestSupport.h"
+#include "link/BluetoothCommunicator.h"
+#include "link/ble/BleTiming.h"
+
+#include <QSignalSpy>
+#include <QThread>
+#include <sys/resource.h>
+
+namespace {
+
+// The unit behind the module: keeps what the panel sent, sends what the test gives it.
+class ScriptedUnit : public SimSentenceUnit
+{
+public:
+    void receive(const uint8_t* data, int length) override
+    {
+        received.append(reinterpret_cast<const char*>(data), length);
+    }
+    std::vector<uint8_t> takeOutput() override
+    {
+        std::vector<uint8_t> out(toPanel.begin(), toPanel.end());
+        toPanel.clear();
+        return out;
+    }
+    QByteArray received;
+    QByteArray toPanel;
+};
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+} // namespace
+
+class TestBluetoothCommunicator : public QObject
+{
+    Q_OBJECT
+
+    ScriptedUnit unit;
+    std::unique_ptr<BleDongleSim> sim;
+    std::unique_ptr<BlePtyServer> server;
+    BluetoothCommunicator* transport = nullptr;
+    QThread* thread = nullptr;
+
+    void startSim(uint32_t faults = 0, BleDongleSim::ModuleConfig config = BleDongleSim::ModuleConfig())
+    {
+        unit = ScriptedUnit();
+        sim = std::make_unique<BleDongleSim>(config, &unit);
+        sim->setFaults(faults);
+        server = std::make_unique<BlePtyServer>(*sim);
+        QVERIFY(server->start());
+        qputenv("VOSK_EXTRA_PORTS",
+                QByteArray("/dev/null-not-a-port;") + server->slavePath().c_str() + "|Bluegiga Bluetooth Low Energy");
+    }
+
+    void startTransport()
+    {
+        transport = new BluetoothCommunicator;
+        thread = new QThread;
+        transport->moveToThread(thread);
+        connect(thread, &QThread::started, transport, &BluetoothCommunicator::run, Qt::QueuedConnection);
+        thread->start();
+    }
+
+    void stopTransport()
+    {
+        if (!transport)
+            return;
+        QSignalSpy done(transport, &CommunicatorBase::done);
+        transport->requestStop();
+        QVERIFY(done.count() > 0 || done.wait(3000));
+        thread->quit();
+        thread->wait();
+        delete transport;
+        delete thread;
+        transport = nullptr;
+        thread = nullptr;
+    }
+
+    template <typename F> void withSim(F f)
+    {
+        server->withSim([&](BleDongleSim& s) { f(s); });
+    }
+
+    // Scans, connects and pairs; leaves the device connected.
+    void bringUp()
+    {
+        QSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
+        QSignalSpy asked(transport, &BluetoothCommunicator::passkeyRequested);
+        QSignalSpy connected(transport, &BluetoothCommunicator::Connected);
+        // The name comes in the scan response, after the first report of the device.
+        QTRY_VERIFY_WITH_TIMEOUT(found.size() >= 2, 3000);
+        const BTDevInfo device = found.last().first().value<BTDevInfo>();
+        QCOMPARE(device.name, std::string("BMS-BT"));
+        QCOMPARE(device.value, sim->module().serial);
+        QCOMPARE(transport->connectDevice(device), 0);
+        QVERIFY(asked.count() > 0 || asked.wait(3000));
+        QCOMPARE(transport->providePasskey("123456"), 0);
+        QVERIFY(connected.count() > 0 || connected.wait(3000));
+        QVERIFY(transport->isDeviceConnected());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        BleTiming fast;
+        fast.openRetryMs = 10;
+        fast.openAttempts = 3;
+        fast.teardownPauseMs = 5;
+        setBleTimingForTests(fast);
+    }
+
+    void cleanup()
+    {
+        stopTransport();
+        server.reset();
+        sim.reset();
+        qputenv("VOSK_EXTRA_PORTS", "");
+    }
+
+    // No dongle: one DongleConnectionFailed, a quiet wait, and done as soon as a stop comes.
+    void missingDongle()
+    {
+        qputenv("VOSK_EXTRA_PORTS", "/dev/pts/9999|Some Other Device");
+        transport = new BluetoothCommunicator;
+        thread = new QThread;
+        transport->moveToThread(thread);
+        QSignalSpy failed(transport, &BluetoothCommunicator::DongleConnectionFailed);
+        QSignalSpy status(transport, &CommunicatorBase::sigStatusChanged);
+        connect(thread, &QThread::started, transport, &BluetoothCommunicator::run, Qt::QueuedConnection);
+        thread->start();
+        QVERIFY(failed.wait(3000));
+        const double cpuBefore = cpuSeconds();
+        QTest::qWait(500);
+        QVERIFY2(cpuSeconds() - cpuBefore < 0.2, "the idle loop must not spin");
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(status.count(), 1);
+        QElapsedTimer stopping;
+        stopping.start();
+        stopTransport();
+        QVERIFY(stopping.elapsed() < 1000);
+    }
+
+    void dongleWithOtherDescriptionIsMissing()
+    {
+        startSim();
+        qputenv("VOSK_EXTRA_PORTS", QByteArray(server->slavePath().c_str()) + "|Bluegiga Bluetooth Low Energy (COM7)");
+        BluetoothCommunicator probe;
+        QVERIFY(probe.isDonglePresent());
+        QVERIFY(probe.findDonglePortName().isEmpty());
+        QCOMPARE(probe.enumeratePorts().size(), 1);
+    }
+
+    void enumerateListsOnlyTheFirstDongle()
+    {
+        qputenv(
+            "VOSK_EXTRA_PORTS",
+            "/dev/pts/9001|Bluegiga Bluetooth Low Energy;/dev/pts/9002|Bluegiga Bluetooth Low Energy;/dev/pts/9003");
+        BluetoothCommunicator probe;
+        const QList<PortInfo> ports = probe.enumeratePorts();
+        QCOMPARE(ports.size(), 1);
+        QCOMPARE(ports.first().portName, QString("/dev/pts/9001"));
+        QCOMPARE(probe.findDonglePortName(), QString("/dev/pts/9001"));
+        QSignalSpy failed(&probe, &BluetoothCommunicator::DongleConnectionFailed);
+        probe.CheckSerialPortConnection();
+        QCOMPARE(failed.count(), 0);
+        qputenv("VOSK_EXTRA_PORTS", "");
+        probe.CheckSerialPortConnection();
+        QCOMPARE(failed.count(), 1);
+    }
+
+    // While scanning without a device the worker waits on the dongle instead of spinning,
+    // and the same module advertising again is announced again.
+    void scanningIsQuietAndRepeats()
+    {
+        startSim();
+        startTransport();
+        QSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
+        QVERIFY(found.wait(3000));
+        const double cpuBefore = cpuSeconds();
+        QTest::qWait(500);
+        QVERIFY2(cpuSeconds() - cpuBefore < 0.25, "the scanning loop must not spin");
+        QVERIFY(found.count() >= 5);
+        QVERIFY(transport->isDeviceLocked()); // nothing connected yet
+    }
+
+    void connectCarriesDataBothWays()
+    {
+        BleDongleSim::ModuleConfig config;
+        config.pin = 123456;
+        startSim(BleDongleSim::FaultGarbage, config);
+        startTransport();
+        QSignalSpy pin(transport, &BluetoothCommunicator::PasskeyReceived);
+        bringUp();
+        QVERIFY(pin.count() > 0 || pin.wait(2000));
+        QCOMPARE(QByteArray(pin.first().first().value<BTDevPasskey>().digits, 6), QByteArray("123456"));
+        QVERIFY(!transport->isDeviceLocked());
+        withSim([](BleDongleSim& s) { QVERIFY(!s.isScanning()); });
+
+        // A 45-byte sentence leaves in pieces of 20, 20 and 5.
+        const QByteArray sentence(45, 'S');
+        QCOMPARE(transport->write(sentence.constData(), sentence.size()), qint64(45));
+        QTRY_COMPARE_WITH_TIMEOUT(unit.received.size(), 45, 2000);
+        withSim([](BleDongleSim& s) {
+            QCOMPARE(s.dataWrites(), 3);
+            QCOMPARE(s.maxDataWrite(), 20);
+        });
+
+        // What the unit sends comes out of the read hook in order, however it was cut.
+        withSim([&](BleDongleSim&) { unit.toPanel = "0123456789AB"; });
+        QByteArray got;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                char buffer[12];
+                const qint64 n = transport->read(buffer, got.isEmpty() ? 5 : 12);
+                got.append(buffer, int(n));
+                return got.size() >= 12;
+            }(),
+            2000);
+        QCOMPARE(got, QByteArray("0123456789AB"));
+        char none[4];
+        QCOMPARE(transport->read(none, 4), qint64(0));
+        QCOMPARE(transport->read(nullptr, 4), qint64(0));
+
+        withSim([&](BleDongleSim&) { unit.toPanel = "outside an update"; });
+        QTest::qWait(100);
+        QCOMPARE(transport->readAll(), QByteArray()); // left for the line reader
+        QByteArray rest;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                char buffer[32];
+                rest.append(buffer, int(transport->read(buffer, 32)));
+                return rest.size() >= 17;
+            }(),
+            2000);
+        QCOMPARE(rest, QByteArray("outside an update"));
+    }
+
+    void wrongPasskeyAsksAgain()
+    {
+        startSim();
+        startTransport();
+        QSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
+        QSignalSpy asked(transport, &BluetoothCommunicator::passkeyRequested);
+        QSignalSpy wrong(transport, &BluetoothCommunicator::incorrectPasskey);
+        QSignalSpy connected(transport, &BluetoothCommunicator::Connected);
+        QVERIFY(found.wait(3000));
+        QCOMPARE(transport->connectDevice(found.first().first().value<BTDevInfo>()), 0);
+        QVERIFY(asked.wait(3000));
+        QCOMPARE(transport->providePasskey("111111"), 0);
+        QVERIFY(wrong.wait(3000));
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 2, 2000);
+        QCOMPARE(transport->providePasskey("123456"), 0);
+        QVERIFY(connected.wait(3000));
+    }
+
+    // A dropped radio link: Disconnected, the sentence link reported down, scanning again,
+    // nothing left in the receive buffer.
+    void droppedLinkReportsLinkDown()
+    {
+        startSim();
+        startTransport();
+        bringUp();
+        withSim([&](BleDongleSim&) { unit.toPanel = "half a sentence"; });
+        QTest::qWait(100);
+        QSignalSpy disconnected(transport, &BluetoothCommunicator::Disconnected);
+        QSignalSpy status(transport, &CommunicatorBase::sigStatusChanged);
+        transport->connected = true; // as after a handshake
+        withSim([](BleDongleSim& s) { s.dropLink(); });
+        QVERIFY(disconnected.wait(3000));
+        QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), 1000);
+        QCOMPARE(status.last().first().toInt(), 0);
+        QVERIFY(!transport->isConnected());
+        QVERIFY(!transport->isDeviceConnected());
+        char buffer[32];
+        QCOMPARE(transport->read(buffer, 32), qint64(0));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                bool scanning = false;
+                withSim([&](BleDongleSim& s) { scanning = s.isScanning(); });
+                return scanning;
+            }(),
+            2000);
+        QCOMPARE(transport->write("x", 1), qint64(-1));
+    }
+
+    void moduleSettings()
+    {
+        startSim();
+        startTransport();
+        bringUp();
+        QCOMPARE(transport->setDeviceName(QString(25, 'n')), 3);
+        QCOMPARE(transport->setDeviceName("Pack 7"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                std::string name;
+                withSim([&](BleDongleSim& s) { name = s.module().name; });
+                return name == "Pack 7";
+            }(),
+            2000);
+        QCOMPARE(transport->setDeviceName(QString()), 0);
+        transport->setDevicePin("246810", true);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                uint32_t pin = 0;
+                std::string name;
+                withSim([&](BleDongleSim& s) {
+                    pin = s.module().pin;
+                    name = s.module().name;
+                });
+                return pin == 246810u && name == "BMS-BT";
+            }(),
+            2000);
+        QCOMPARE(transport->lockDevice(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                bool locked = false;
+                withSim([&](BleDongleSim& s) { locked = s.module().locked; });
+                return locked;
+            }(),
+            2000);
+        QSignalSpy status(transport, &CommunicatorBase::sigStatusChanged);
+        QCOMPARE(transport->disconnectDevice(), 0);
+        QVERIFY(!transport->isDeviceConnected());
+        QCOMPARE(status.count(), 1);
+    }
+
+    void teardownWhileConnectedClosesThePort()
+    {
+        startSim();
+        startTransport();
+        bringUp();
+        QElapsedTimer t;
+        t.start();
+        stopTransport();
+        QVERIFY(t.elapsed() < 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                bool connected = true;
+                withSim([&](BleDongleSim& s) { connected = s.isConnected(); });
+                return !connected;
+            }(),
+            2000);
+        // The port is free again: a new transport finds and opens it.
+        startTransport();
+        QSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
+        QVERIFY(found.wait(3000));
+    }
+};
+
+VOSK_TEST_MAIN(TestBluetoothCommunicator)
+#include "tst_bluetoothcommunicator.moc"
