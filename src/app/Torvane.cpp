@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/Menu.h"
+#include "app/WriteLog.h"
 #include "config/ConfigPage.h"
 #include "external/ExternalComponentsPage.h"
 #include "link/BasePage.h"
@@ -79,6 +80,7 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
 
     gMainWindow = this;
     gDistanceUnit = QString();
+    setLogWriter([this](const QString& text, int32_t level) { writeLogLine(text, level); });
 
     writeLogLine(QStringLiteral("Vosk BMS Control Panel started"), 0);
     writeLogLine(kVersionText, 0);
@@ -195,7 +197,7 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
 Torvane::~Torvane()
 {
     if (gMainWindow == this) {
-        QMutexLocker lock(&logMutex);
+        clearLogWriter();
         gMainWindow = nullptr;
     }
     delete firmwareCheckTimer;
