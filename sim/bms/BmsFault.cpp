@@ -21,6 +21,8 @@ const FaultInfo kFaults[] = {
     {BmsFault::Delay, "delay", true, true, 0, "answers N ms late"},
     {BmsFault::CloseAfter, "close-after", true, true, 0, "closes the port after N replies (cable pulled)"},
     {BmsFault::CrLf, "crlf", false, false, 0, "ends replies with CR LF"},
+    {BmsFault::RefuseConfigMode, "refuse-config-mode", false, false, 0, "never enters configuration mode"},
+    {BmsFault::WrongPassword, "wrong-password", false, false, 0, "refuses every password"},
 };
 
 } // namespace

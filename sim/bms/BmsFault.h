@@ -17,6 +17,10 @@ struct BmsFault
         Delay,       // answers <value> ms late
         CloseAfter,  // closes the port after <value> replies, as if the cable were pulled
         CrLf,        // ends replies with CR LF instead of CR
+        // answers "CM1,1" with "CM1,00": never enters configuration mode
+        RefuseConfigMode,
+        // refuses every password
+        WrongPassword,
     };
 
     Kind kind = Silent;

@@ -17,6 +17,9 @@ struct BmsSimConfig
     QString family = QStringLiteral("BMS2");
     QString serial = QStringLiteral("1234ABCD");
     QString firmware = QStringLiteral("2.0.19_RC9"); // "boot..." for the bootloader
+    // Passwords of login levels 1, 2, ... and the level the unit starts in (see UnitSessions).
+    QStringList passwords{QStringLiteral("1111"), QStringLiteral("2222")};
+    int loginLevel = 0;
     QList<BmsFault> faults;
 };
 

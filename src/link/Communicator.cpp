@@ -357,11 +357,6 @@ bool Communicator::askObsoleteFirmwareUpdate()
     return true;
 }
 
-bool Communicator::restoreConfigurationIfDue()
-{
-    return false;
-}
-
 // --- framing and reading ---
 
 void Communicator::sendSentence(const QString& name, const QString& fields, int delayMs)
@@ -429,19 +424,8 @@ bool Communicator::takeSentence(QString& out)
     return true;
 }
 
-// Configuration mode, login and the transfers come with their own sequences.
-bool Communicator::enterConfigMode()
-{
-    return false;
-}
-bool Communicator::leaveConfigMode()
-{
-    return false;
-}
-bool Communicator::login()
-{
-    return false;
-}
+// Configuration mode, login and the restore live in CommunicatorConfigMode.cpp; the
+// transfers come with their own sequences.
 void Communicator::requestFirmwareUpdate(QByteArray*) {}
 void Communicator::requestCanDeviceUpdate(QByteArray*, uint16_t, uint32_t) {}
 void Communicator::sendCanFrame(uint32_t, const uint8_t*, uint8_t, bool) {}

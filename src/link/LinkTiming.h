@@ -17,6 +17,23 @@ struct LinkTiming
     int writeTimeoutMs = 1000;           // longest a write may block on a stalled port
     int flushTimeoutMs = 200;            // longest a flush waits for the output to drain
 
+    // Configuration mode, login and the restore after a firmware update.
+    int configModeTries = 3;          // "CM1," commands before configuration mode counts as refused
+    int configModeSettleMs = 500;     // after each "CM1," before its answer is looked for
+    int configModeEnterWaitMs = 1000; // per try, for the answer that sets configuration mode
+    int configModeLeaveWaitMs = 100;  // per try, for the answer that clears it
+    int loginQueryWaitMs = 400;       // after "PW1,?" before its answer is looked for
+    int loginAnswerWaitMs = 10000;    // longest wait for the unit's "PW1" answer (level or password)
+    int loginPollMs = 100;            // between two looks at that answer
+    // Longest the worker keeps the unit in configuration mode while the user types the
+    // password; after it the login fails rather than holding the link for ever.
+    int passwordEntryLimitMs = 120000;
+    int keepConfigModeMs = 500; // "CM1," with "1" while the password dialog is open
+    int keepLinkAliveMs = 1001; // "VR1," with "?" while the password dialog is open
+    int restartPollMs = 1500;   // one look for the unit's start-up after "RS1,"
+    int restartPolls = 5;       // looks before the restart counts as failed
+    int restartSettleMs = 500;  // after the start-up banner, before configuration mode
+
     static const LinkTiming& current();
     static void overrideForTests(const LinkTiming& timing);
     static void restoreDefaults();

@@ -1,0 +1,14 @@
+#pragma once
+
+class BmsUnit;
+
+// The simulated unit's session state: configuration mode ("CM1"), login levels with
+// passwords ("PW1"), restart with the start-up banner ("RS1") and factory defaults ("FD1").
+// The passwords and the starting level come from BmsSimConfig; the faults
+// refuse-config-mode and wrong-password make the unit refuse either.
+class UnitSessions
+{
+public:
+    // Registers the session handlers on the unit; their state lives with the handlers.
+    static void install(BmsUnit& unit);
+};
