@@ -3,6 +3,7 @@
 #include "ControlUnitBehindModule.h"
 #include "TestSupport.h"
 #include "link/BluetoothCommunicator.h"
+#include "link/CommunicatorSelector.h"
 #include "link/LinkTiming.h"
 #include "link/ble/BleTiming.h"
 
@@ -140,6 +141,15 @@ private slots:
         sim.reset();
         controlUnit.reset();
         qputenv("VOSK_EXTRA_PORTS", "");
+    }
+
+    void selectorCreatesTheBluetoothTransport()
+    {
+        CommunicatorSelector& selector = CommunicatorSelector::instance();
+        selector.selectCommunicator(CommunicatorSelector::Bluetooth);
+        QVERIFY(qobject_cast<BluetoothCommunicator*>(selector.getCommunicator()));
+        selector.selectCommunicator(CommunicatorSelector::Dummy); // its worker never ran
+        QCOMPARE(selector.getSelection(), CommunicatorSelector::Dummy);
     }
 
     // No dongle: one DongleConnectionFailed, a quiet wait, and done as soon as a stop comes.
