@@ -136,6 +136,7 @@ private slots:
 
     void cleanup()
     {
+        LinkTiming::restoreDefaults();
         stopTransport();
         server.reset();
         sim.reset();
@@ -413,6 +414,33 @@ private slots:
         QCOMPARE(transport->connectDevice(found.last().first().value<BTDevInfo>()), 0);
         QTRY_VERIFY_WITH_TIMEOUT(transport->isConnected(), 5000);
         QCOMPARE(status.last().first().toInt(), 1);
+    }
+
+    // A unit that falls silent behind a healthy radio link: the keep-alive gives the
+    // sentence link up while the BLE device stays connected, and the handshake finds the
+    // unit again once it answers.
+    void silentUnitLosesTheLinkButNotTheDevice()
+    {
+        LinkTiming fast;
+        fast.keepAliveIntervalMs = 150;
+        fast.keepAliveLossMs = 600;
+        fast.reconnectPauseMs = 50;
+        LinkTiming::overrideForTests(fast);
+        controlUnit = std::make_unique<ControlUnitBehindModule>();
+        QVERIFY(controlUnit->isReady());
+        startSim(0, BleDongleSim::ModuleConfig(), controlUnit.get());
+        startTransport();
+        QSignalSpy status(transport, &CommunicatorBase::sigStatusChanged);
+        bringUp();
+        QTRY_VERIFY_WITH_TIMEOUT(transport->isConnected(), 5000);
+        status.clear();
+        controlUnit->unit().setFaults({BmsFault{BmsFault::Silent, 0}});
+        QTRY_VERIFY_WITH_TIMEOUT(!transport->isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.first().first().toInt() == 0, 1000);
+        QVERIFY(transport->isDeviceConnected());
+        controlUnit->unit().setFaults({});
+        QTRY_VERIFY_WITH_TIMEOUT(transport->isConnected(), 5000);
+        LinkTiming::restoreDefaults();
     }
 
     void teardownWhileConnectedClosesThePort()
