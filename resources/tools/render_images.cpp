@@ -320,8 +320,7 @@ QImage splash()
     small.setPixelSize(13);
     p.setFont(small);
     p.setPen(QColor(0xa9, 0xbb, 0xcc));
-    p.drawText(QRectF(34, 172, 320, 22), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Battery management system"));
+    p.drawText(QRectF(34, 172, 320, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Battery management system"));
     p.drawText(QRectF(34, 192, 320, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Version 2.2.5.1"));
     p.setPen(QColor(0x7f, 0x93, 0xa8));
     p.drawText(QRectF(34, 16, 300, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("KORVALITERON"));

@@ -1,5 +1,13 @@
 #include "config/ConfigPage.h"
 
+#include "link/Communicator.h"
+#include "widgets/InputDialog.h"
+#include "widgets/SignalWindowTab.h"
+#include "widgets/myTabWidget.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
 namespace {
 ConfigPage* gConfigPage = nullptr;
 constexpr int kFirstPinMapping = 0x800;
@@ -9,6 +17,14 @@ constexpr int kLastPinMapping = 0x80F;
 ConfigPage::ConfigPage(CSntcMap* map, Communicator* transport, QWidget* parent) : BasePage(map, transport, parent)
 {
     gConfigPage = this;
+    auto* general = new SignalWindowTab(nullptr);
+    auto* note = new QLabel(tr("Parameters of the connected control unit."), general);
+    note->setAlignment(Qt::AlignCenter);
+    auto* generalLayout = new QVBoxLayout(general);
+    generalLayout->addWidget(note);
+    tabWidget = new myTabWidget({general}, {tr("Management")}, nullptr, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabWidget);
 }
 
 ConfigPage::~ConfigPage()
@@ -35,3 +51,76 @@ void ConfigPage::setPinMappingValue(int identifier, uint32_t raw)
     if (identifier >= kFirstPinMapping && identifier <= kLastPinMapping)
         pinMappingValues.insert(identifier, raw);
 }
+
+void ConfigPage::processSentence(const QString&) {}
+
+void ConfigPage::connectionStateChanged(bool up)
+{
+    linkUp = up;
+    if (!up) {
+        hardwareFamily = 0;
+        hardwareKnown = false;
+    }
+}
+
+void ConfigPage::commitChangedParams(QWidget*, QWidget*) {}
+
+int ConfigPage::tabCount() const
+{
+    return tabWidget ? tabWidget->count() : 0;
+}
+
+void ConfigPage::setTabEnabled(int index, bool enabled)
+{
+    if (tabWidget)
+        tabWidget->setTabEnabled(index, enabled);
+}
+
+void ConfigPage::slotReceivedVersionString(QString sentence)
+{
+    if (!sentence.startsWith(QLatin1String("VR1")) || hardwareKnown)
+        return;
+    const QStringList fields = sentence.split(QLatin1Char(','));
+    if (fields.value(1) == QLatin1String("BMS1") || fields.value(3).startsWith(QLatin1String("2.0"))) {
+        hardwareFamily = 1;
+        hardwareKnown = true;
+    } else if (fields.value(1) == QLatin1String("BMS2")) {
+        hardwareFamily = 2;
+        hardwareKnown = true;
+    }
+}
+
+// The worker waits for the login dialog to be handled; whatever the user does, tell it so.
+void ConfigPage::slotLoginPressed()
+{
+    const QString password = InputDialog::getText(nullptr, tr("Enter login password"), tr("Level 1 password:"),
+                                                  QLineEdit::Password, QString());
+    if (!password.isEmpty())
+        sendSentence(QStringLiteral("PW1,"), password, 20);
+    Communicator* t = currentTransport();
+    if (t && t->loginAwaited)
+        t->passwordEntered = true;
+}
+
+// Until the parameter restore exists, end the restore at once so the worker reconnects
+// instead of waiting for it.
+void ConfigPage::slotLoadConfigurationFromHardDrive()
+{
+    Communicator* t = currentTransport();
+    if (!t)
+        return;
+    sendSentence(QStringLiteral("RS1,"), QString(), 20);
+    t->configMode = false;
+    t->restoreRunning = false;
+    t->connected = false;
+}
+
+void ConfigPage::slotCanDeviceOperationStatus(int, int) {}
+
+void ConfigPage::slotToshibaSCiBOperationStatus(int, int) {}
+
+void ConfigPage::slotCanSplitterConfigFinish(int) {}
+
+void ConfigPage::slotCanDeviceSortingRequest(uint8_t) {}
+
+void ConfigPage::slotCGMGen2StatusUpdate(uint32_t, uint32_t, uint32_t, uint32_t) {}

@@ -30,7 +30,7 @@ public:
     bool closePort();
     // Closes the port and keeps its name out of the following scans.
     void rejectPort();
-    // Writes the bytes unchanged; -1 when no port is open.
+    // Writes the bytes unchanged; -1 when no port is open or its device has gone.
     qint64 writeData(const char* data, qint64 length);
     bool isConnected() const;
     // Whether the open port's device is still there.

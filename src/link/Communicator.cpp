@@ -313,9 +313,9 @@ bool Communicator::handleVersionReply(const QString& sentence, bool* special)
 
     if (!inBootloader && !firmware.startsWith(QLatin1Char('2')) && !firmware.startsWith(QLatin1String("LED")) &&
         !firmware.startsWith(QLatin1String("CAN"))) {
-        if (!askObsoleteFirmwareUpdate())
-            return false;
-        // The unit restarts towards its bootloader; the next query gets the real answer.
+        // Obsolete firmware. Accepted, the unit restarts towards its bootloader and the next
+        // query gets its answer; declined, stopRequested is set and the worker ends.
+        askObsoleteFirmwareUpdate();
         return false;
     }
     *special = firmware.startsWith(QLatin1String("LED")) || firmware.startsWith(QLatin1String("CAN"));

@@ -5,10 +5,9 @@
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
+#include <QThread>
 #include <atomic>
 #include <functional>
-
-#include <QThread>
 
 using AbstractCommunicator = Communicator;
 

@@ -1,9 +1,11 @@
 #include "link/Param.h"
 
-// The cell-array branch of update() for the cell bar graph and the grouped cell graph.
-// It is filled in together with the graphs; until then such bindings show nothing.
+#include "status/CellArrayDecoder.h"
+
+// The cell-array branch of update() for the cell bar graph and the grouped cell graph: the
+// sentence is decoded cell by cell and handed to the graph, which is then repainted.
 void Param::updateCellArray(const QString& name, const QStringList& list)
 {
-    Q_UNUSED(name);
-    Q_UNUSED(list);
+    const auto target = widgetKind == GroupedCellsGraphKind ? cellarray::Target::Grouped : cellarray::Target::Bars;
+    cellarray::deliver(widget, target, name, list, offset, scale);
 }

@@ -31,6 +31,45 @@ DateTimeEntryDlg::DateTimeEntryDlg(QWidget* parent) : QDialog(parent)
     connect(okButton, &QPushButton::clicked, this, &DateTimeEntryDlg::slotOKPressed);
 }
 
+namespace {
+struct ArmedDateTime
+{
+    bool armed = false;
+    QDateTime value;
+};
+
+ArmedDateTime& armedAnswer()
+{
+    static ArmedDateTime answer;
+    return answer;
+}
+} // namespace
+
+void DateTimeEntryDlg::setNextAnswer(const QDateTime& answer)
+{
+    armedAnswer() = {true, answer};
+}
+
+bool DateTimeEntryDlg::hasPendingAnswer()
+{
+    return armedAnswer().armed;
+}
+
+int DateTimeEntryDlg::exec()
+{
+    ArmedDateTime& armed = armedAnswer();
+    if (!armed.armed)
+        return QDialog::exec();
+    armed.armed = false;
+    if (armed.value.isNull()) {
+        slotCancelPressed();
+    } else {
+        editor->setDateTime(armed.value);
+        slotOKPressed();
+    }
+    return result();
+}
+
 void DateTimeEntryDlg::slotOKPressed()
 {
     dateTime = editor->dateTime();

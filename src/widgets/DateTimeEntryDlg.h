@@ -21,7 +21,13 @@ public:
     QPushButton* okPushButton() const { return okButton; }
     QPushButton* cancelPushButton() const { return cancelButton; }
 
+    // Test hook: the next exec() returns at once without showing the dialog, accepted with
+    // this value, or rejected when the value is null (as if the user cancelled).
+    static void setNextAnswer(const QDateTime& answer);
+    static bool hasPendingAnswer();
+
 public slots:
+    int exec() override;
     void slotOKPressed();
     void slotCancelPressed();
 

@@ -8,6 +8,8 @@
 
 LabelToggleSwitch::LabelToggleSwitch(QWidget* parent) : QWidget(parent)
 {
+    // Registered so stateChanged can also travel through queued connections.
+    qRegisterMetaType<LabelToggleSwitch::SwitchState>("LabelToggleSwitch::SwitchState");
     blockedEvents = {QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseMove,
                      QEvent::KeyPress,           QEvent::KeyRelease,          QEvent::Wheel};
     grid = new QGridLayout(this);

@@ -1,13 +1,21 @@
 #include "widgets/MessageBox.h"
 
+#include <QAbstractButton>
 #include <QQueue>
 
 namespace {
+struct ArmedAnswer
+{
+    QMessageBox::StandardButton button = QMessageBox::NoButton;
+    QMessageBox::ButtonRole role = QMessageBox::InvalidRole;
+};
+
 struct MessageBoxRecord
 {
-    QQueue<QMessageBox::StandardButton> answers;
+    QQueue<ArmedAnswer> answers;
     QString title;
     QString text;
+    QString informativeText;
     MessageBox::Kind kind = MessageBox::Kind::None;
     int calls = 0;
 };
@@ -25,10 +33,11 @@ MessageBox::StandardButton MessageBox::ask(Kind kind, QWidget* parent, const QSt
     MessageBoxRecord& r = record();
     r.title = title;
     r.text = text;
+    r.informativeText.clear();
     r.kind = kind;
     ++r.calls;
     if (!r.answers.isEmpty())
-        return r.answers.dequeue();
+        return r.answers.dequeue().button;
 
     switch (kind) {
     case Kind::Question:
@@ -39,6 +48,7 @@ MessageBox::StandardButton MessageBox::ask(Kind kind, QWidget* parent, const QSt
         return QMessageBox::critical(parent, title, text, buttons, defaultButton);
     case Kind::Information:
     case Kind::None:
+    case Kind::Custom:
         break;
     }
     return QMessageBox::information(parent, title, text, buttons, defaultButton);
@@ -68,9 +78,47 @@ MessageBox::StandardButton MessageBox::information(QWidget* parent, const QStrin
     return ask(Kind::Information, parent, title, text, buttons, defaultButton);
 }
 
+int MessageBox::exec(QMessageBox& box)
+{
+    MessageBoxRecord& r = record();
+    r.title = box.windowTitle();
+    r.text = box.text();
+    r.informativeText = box.informativeText();
+    r.kind = Kind::Custom;
+    ++r.calls;
+    if (r.answers.isEmpty())
+        return box.exec();
+
+    const ArmedAnswer armed = r.answers.dequeue();
+    QAbstractButton* chosen = nullptr;
+    if (armed.role != QMessageBox::InvalidRole) {
+        for (QAbstractButton* b : box.buttons()) {
+            if (box.buttonRole(b) == armed.role) {
+                chosen = b;
+                break;
+            }
+        }
+    } else {
+        chosen = box.button(armed.button);
+    }
+    if (!chosen) {
+        // A test armed a button this box does not have; answer as a box closed unanswered.
+        qWarning("MessageBox: the armed answer matches no button of the box \"%s\"", qPrintable(box.text()));
+        return -1;
+    }
+    // A click runs the box's own handling: clickedButton() and result() are set as after exec().
+    chosen->click();
+    return box.result();
+}
+
 void MessageBox::setNextAnswer(StandardButton answer)
 {
-    record().answers.enqueue(answer);
+    record().answers.enqueue({answer, QMessageBox::InvalidRole});
+}
+
+void MessageBox::setNextRole(QMessageBox::ButtonRole role)
+{
+    record().answers.enqueue({QMessageBox::NoButton, role});
 }
 
 void MessageBox::clearAnswers()
@@ -91,6 +139,11 @@ QString MessageBox::lastTitle()
 QString MessageBox::lastText()
 {
     return record().text;
+}
+
+QString MessageBox::lastInformativeText()
+{
+    return record().informativeText;
 }
 
 MessageBox::Kind MessageBox::lastKind()

@@ -6,7 +6,7 @@
 // Every message box of the program goes through here. A test arms the answer of the next
 // call with setNextAnswer(); the armed call then returns at once without showing anything,
 // so no test ever waits on a modal dialog. Unarmed calls behave like QMessageBox's statics.
-// The title and text of the last call (armed or not) are kept for tests that check wording.
+// The title and texts of the last call (armed or not) are kept for tests that check wording.
 class MessageBox
 {
 public:
@@ -26,14 +26,23 @@ public:
                                       StandardButtons buttons = QMessageBox::Ok,
                                       StandardButton defaultButton = QMessageBox::NoButton);
 
-    enum class Kind { None, Question, Warning, Critical, Information };
+    // For boxes built by hand (informative text, own buttons, a widening spacer): runs
+    // box.exec(), or, when an answer is armed, clicks the armed button of the box without
+    // showing it, so box.clickedButton() tells the caller what was "chosen" either way.
+    // Returns what box.exec() returns: the standard button, or an opaque value for own buttons.
+    static int exec(QMessageBox& box);
+
+    enum class Kind { None, Question, Warning, Critical, Information, Custom };
 
     // Test hooks. Answers are queued: each call takes the oldest armed answer.
     static void setNextAnswer(StandardButton answer);
+    // For exec() on a box with buttons of its own: the first button with this role answers.
+    static void setNextRole(QMessageBox::ButtonRole role);
     static void clearAnswers();
     static bool hasPendingAnswer();
     static QString lastTitle();
     static QString lastText();
+    static QString lastInformativeText();
     static Kind lastKind();
     // How many message boxes were asked for since the last resetRecord().
     static int callCount();

@@ -88,6 +88,8 @@ void TableView::mousePressEvent(QMouseEvent* event)
 
 bool TableView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched != this && watched != horizontalHeader())
+        return QTableView::eventFilter(watched, event);
     if (watched == this) {
         if (event->type() == QEvent::Enter) {
             hoverTracking = true;
@@ -103,5 +105,5 @@ bool TableView::eventFilter(QObject* watched, QEvent* event)
             hoverTracking = true;
         }
     }
-    return QTableView::eventFilter(watched, event);
+    return false;
 }

@@ -149,6 +149,39 @@ private slots:
         QCOMPARE(selector().getSelection(), CommunicatorSelector::Dummy);
     }
 
+    // The user declines the update of obsolete firmware: that worker ends and is deleted
+    // without the selector asking; the next switch must not touch the dead transport.
+    void workerThatEndedByItselfIsLeftAlone()
+    {
+        BmsSimConfig config;
+        config.firmware = QStringLiteral("1.9.7");
+        BmsSimulator obsolete(config);
+        QVERIFY(obsolete.start());
+        const QString path = obsolete.slavePath();
+        selector().setTransportFactory(CommunicatorSelector::USB, [path] { return new SimPortCommunicator({path}); });
+        select(CommunicatorSelector::USB);
+        QPointer<AbstractCommunicator> usb = selector().getCommunicator();
+        QPointer<QThread> usbThread = selector().getThread();
+        connect(
+            usb, &CommunicatorBase::sigObsoleteFirmwareVersion, this,
+            [usb] {
+                if (usb) {
+                    usb->obsoleteUpdateAccepted = false;
+                    usb->obsoleteAnswered = true;
+                }
+            },
+            Qt::QueuedConnection);
+        selector().startWorker();
+        QTRY_VERIFY_WITH_TIMEOUT(usb.isNull(), 3000);
+        QTRY_VERIFY(usbThread.isNull());
+        QVERIFY(selector().selectionAllowed.load());
+
+        m_changes.clear();
+        QVERIFY(select(CommunicatorSelector::Dummy) < 200);
+        QCOMPARE(m_changes.size(), 1);
+        QCOMPARE(m_changes[0].selection, CommunicatorSelector::Dummy);
+    }
+
     void cleanupTestCase() { m_unit->stop(); }
 };
 

@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(log.find("Connected to BMS on port " + unit->slavePath()).level, 0);
         QCOMPARE(log.find("Connected to BMS on port " + silent->slavePath()).level, -1);
         // The found reply, then one more query before the link counts as up.
-        QCOMPARE(unit->receivedCount("VR1,?"), 2);
+        QTRY_COMPARE(unit->receivedCount("VR1,?"), 2);
     }
 
     void handshakeKinds_data()
@@ -118,9 +118,10 @@ private slots:
         QVERIFY(unit);
         WorkerHarness worker(new SimPortCommunicator({unit->slavePath()}));
         QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 3000);
-        const int queries = unit->receivedCount("VR1,?");
+        // The found reply's query and the one that follows it; then nothing more.
+        QTRY_COMPARE(unit->receivedCount("VR1,?"), 2);
         QTest::qWait(700); // well past the shortened loss time
-        QCOMPARE(unit->receivedCount("VR1,?"), queries);
+        QCOMPARE(unit->receivedCount("VR1,?"), 2);
         QVERIFY(worker.comm->isConnected());
     }
 
@@ -156,7 +157,11 @@ private slots:
 
     void portDisappearsWhileConnected()
     {
-        TimingOverride timing(quick());
+        // A long pause after the loss keeps the worker off the vanished device node, which
+        // the system may hand to another pseudo-terminal meanwhile.
+        LinkTiming t = quick();
+        t.reconnectPauseMs = 5000;
+        TimingOverride timing(t);
         LogCapture log;
         auto unit = startUnit();
         QVERIFY(unit);
@@ -170,7 +175,8 @@ private slots:
         qInfo("loss detected %lld ms after the port closed", loss.atMs - pulled);
         QVERIFY(loss.atMs - pulled < 500);
         QCOMPARE(log.count("Lost connection to BMS due to keep-alive expiry"), 0);
-        QTRY_COMPARE(worker.statuses.mid(worker.statuses.indexOf(1)), (QList<int>{1, 0}));
+        QTRY_COMPARE(worker.statuses.mid(worker.statuses.indexOf(1), 2), (QList<int>{1, 0}));
+        QCOMPARE(worker.statuses.count(1), 1);
         // The worker goes back to searching and can still be stopped promptly.
         QVERIFY(worker.stop(1500));
     }
@@ -269,6 +275,29 @@ private slots:
         QVERIFY(worker.comm->stopRequested.load());
         QVERIFY(!worker.comm->isConnected());
         QVERIFY(worker.versions.isEmpty());
+    }
+
+    void obsoleteFirmwareAcceptedRestartsIntoTheBootloader()
+    {
+        TimingOverride timing(quick());
+        auto unit = startUnit(QStringLiteral("1.9.7"));
+        QVERIFY(unit);
+        unit->setHandler("RS1", [](BmsUnit& self, const QStringList&) {
+            BmsSimConfig config = self.config();
+            config.firmware = QStringLiteral("boot");
+            self.setConfig(config);
+            return QStringList();
+        });
+        WorkerHarness worker(new SimPortCommunicator({unit->slavePath()}));
+        QTRY_COMPARE_WITH_TIMEOUT(worker.obsoleteQuestions, 1, 3000);
+        worker.comm->obsoleteUpdateAccepted = true;
+        worker.comm->obsoleteAnswered = true;
+        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 3000);
+        QVERIFY(worker.comm->isInBootloader());
+        QCOMPARE(worker.comm->statusText, QStringLiteral("in bootloader mode"));
+        const QStringList got = unit->receivedSentences();
+        QCOMPARE(got.mid(0, 3), (QStringList{"VR1,?", "RS1,", "#"}));
+        QVERIFY(!worker.finished);
     }
 };
 

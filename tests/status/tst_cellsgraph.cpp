@@ -181,6 +181,37 @@ private slots:
         QVERIFY(black && grey);
     }
 
+    void paintsAtAnySize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("empty") << QSize(0, 0);
+        QTest::newRow("narrower than the labels") << QSize(30, 10);
+        QTest::newRow("one pixel per cell") << QSize(60 + 31 * 2 + 992, 40);
+        QTest::newRow("wide") << QSize(3000, 500);
+    }
+
+    void paintsAtAnySize()
+    {
+        // The largest pack the table allows, drawn at sizes from nothing up.
+        QFETCH(QSize, size);
+        CCellsGraph graph;
+        graph.scaleMin = 0;
+        graph.scaleMax = 5;
+        graph.minSpan = 0.1f;
+        graph.majorStep = 0.1f;
+        graph.minorSteps = 5;
+        setTable(QVector<int>(31, 32));
+        for (int s = 0; s < 31; ++s) {
+            for (int c = 0; c < 32; c += 2)
+                graph.setCellValue(s, c, 3.0 + c * 0.01);
+        }
+        graph.resize(size);
+        graph.grab();
+        for (int x = -1; x <= size.width(); x += 7)
+            moveMouse(&graph, x, 5);
+        QCOMPARE(graph.cellValue(30, 30), 3.30f);
+    }
+
     void noStringsPaintsOnlyBackground()
     {
         CCellsGraph graph;

@@ -55,6 +55,64 @@ private slots:
         QCOMPARE(MessageBox::lastText(), QString("Keep going?"));
     }
 
+    // A hand-built box (informative text, own buttons) answered by a standard button or a role.
+    void builtBoxAnsweredWithoutShowing_data()
+    {
+        QTest::addColumn<bool>("byRole");
+        QTest::addColumn<int>("armed");
+        QTest::addColumn<QString>("clicked");
+        QTest::newRow("standard Ok") << false << int(QMessageBox::Ok) << "OK";
+        QTest::newRow("standard Cancel") << false << int(QMessageBox::Cancel) << "Cancel";
+        QTest::newRow("own Apply by role") << true << int(QMessageBox::YesRole) << "Apply";
+        QTest::newRow("missing button") << false << int(QMessageBox::Yes) << QString();
+    }
+
+    void builtBoxAnsweredWithoutShowing()
+    {
+        QFETCH(bool, byRole);
+        QFETCH(int, armed);
+        QFETCH(QString, clicked);
+        QMessageBox box;
+        box.setText("WARNING!");
+        box.setInformativeText("This action requires entering configuration mode.");
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        QAbstractButton* apply = box.addButton("Apply", QMessageBox::YesRole);
+        if (byRole)
+            MessageBox::setNextRole(QMessageBox::ButtonRole(armed));
+        else
+            MessageBox::setNextAnswer(QMessageBox::StandardButton(armed));
+        if (clicked.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("matches no button"));
+        const int result = MessageBox::exec(box);
+        QVERIFY(!box.isVisible());
+        QCOMPARE(MessageBox::lastText(), QString("WARNING!"));
+        QCOMPARE(MessageBox::lastInformativeText(), QString("This action requires entering configuration mode."));
+        QCOMPARE(MessageBox::lastKind(), MessageBox::Kind::Custom);
+        if (clicked.isEmpty()) {
+            QVERIFY(!box.clickedButton());
+            QCOMPARE(result, -1);
+            return;
+        }
+        QVERIFY(box.clickedButton());
+        QCOMPARE(box.clickedButton()->text().remove('&'), clicked);
+        if (!byRole)
+            QCOMPARE(result, armed);
+        else
+            QCOMPARE(box.clickedButton(), apply);
+    }
+
+    void builtBoxUnarmedShowsRealDialog()
+    {
+        QMessageBox box;
+        box.setText("Cells sorting!");
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        QTimer::singleShot(0, &box, [&box] {
+            if (box.isVisible())
+                box.button(QMessageBox::Cancel)->click();
+        });
+        QCOMPARE(MessageBox::exec(box), int(QMessageBox::Cancel));
+    }
+
     void inputDialogTextAndEchoMode()
     {
         InputDialog::setNextText("secret");

@@ -155,6 +155,21 @@ private slots:
         QVERIFY(dlg.dateTime.isNull());
     }
 
+    void dateTimeDialogTestHook()
+    {
+        const QDateTime wanted(QDate(2025, 6, 1), QTime(8, 30, 0));
+        DateTimeEntryDlg::setNextAnswer(wanted);
+        DateTimeEntryDlg accepted;
+        QCOMPARE(accepted.exec(), int(QDialog::Accepted));
+        QCOMPARE(accepted.dateTime, wanted);
+        QVERIFY(!DateTimeEntryDlg::hasPendingAnswer());
+
+        DateTimeEntryDlg::setNextAnswer(QDateTime());
+        DateTimeEntryDlg cancelled;
+        QCOMPARE(cancelled.exec(), int(QDialog::Rejected));
+        QVERIFY(cancelled.dateTime.isNull());
+    }
+
     void clickableLabelSignalOrder_data()
     {
         QTest::addColumn<int>("button");

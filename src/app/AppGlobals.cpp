@@ -1,0 +1,4 @@
+#include "app/AppGlobals.h"
+
+QString gLanguage;
+bool gManufacturingMode = false;

@@ -1,0 +1,700 @@
+#include "app/Torvane.h"
+
+#include "app/AppGlobals.h"
+#include "app/Menu.h"
+#include "app/WriteLog.h"
+#include "config/ConfigPage.h"
+#include "external/ExternalComponentsPage.h"
+#include "link/BasePage.h"
+#include "link/Communicator.h"
+#include "link/FirmwareVersion.h"
+#include "link/Param.h"
+#include "link/WidgetPolish.h"
+#include "statistics/StatisticsPage.h"
+#include "status/StatusPage.h"
+#include "update/ToshibaSCiBModuleConfig.h"
+#include "update/UpdatePage.h"
+#include "update/canConfig.h"
+#include "widgets/FileDialog.h"
+#include "widgets/MessageBox.h"
+#include "widgets/myTabWidget.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QSystemTrayIcon>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+Torvane* gMainWindow = nullptr;
+const QString pageNames[5] = {QStringLiteral("status"), QStringLiteral("stats"), QStringLiteral("config"),
+                              QStringLiteral("update"), QStringLiteral("ext_devs")};
+
+const QString Torvane::kVersionText = QStringLiteral("Vosk BMS Control Panel v2.2.5.1");
+const QString Torvane::kStartupBanner = QStringLiteral("Korvaliteron BMS");
+
+namespace {
+
+const char* const kManualExportApplication = "Vosk BMS Control Panel\\Manually Exported Statistics";
+
+// Field `index` of a sentence split at commas (field 0 is the name); empty when missing.
+QString field(const QString& sentence, int index)
+{
+    const QStringList parts = sentence.split(QLatin1Char(','));
+    return index < parts.size() ? parts.at(index) : QString();
+}
+
+// Record index of a statistics sentence: field 1 as hex, 0 when missing or not a number.
+int recordIndex(const QString& sentence)
+{
+    bool ok = false;
+    const uint value = field(sentence, 1).toUInt(&ok, 16);
+    return ok ? int(value) : 0;
+}
+
+} // namespace
+
+Torvane::Torvane(QWidget* parent) : QDialog(parent)
+{
+    CommunicatorSelector& selector = CommunicatorSelector::instance();
+    selector.selectCommunicator(CommunicatorSelector::USB);
+    communicator = selector.getCommunicator();
+
+    QSettings settings;
+    logState.logDirectory = settings.value(QStringLiteral("LogFileDir")).toString();
+    logState.activeDirectory = logState.logDirectory;
+    logState.fileDate = QDate::currentDate();
+
+    gMainWindow = this;
+    gDistanceUnit = QString();
+    setLogWriter([this](const QString& text, int32_t level) { writeLogLine(text, level); });
+
+    writeLogLine(QStringLiteral("Vosk BMS Control Panel started"), 0);
+    writeLogLine(kVersionText, 0);
+
+    pageList = new QListWidget;
+    pageList->setObjectName(QStringLiteral("pageList"));
+    pageList->setViewMode(QListView::IconMode);
+    pageList->setIconSize(QSize(77, 77));
+    pageList->setMovement(QListView::Static);
+    pageList->setFixedWidth(111);
+    pageList->setSpacing(11);
+    pageList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    pageList->setFocusPolicy(Qt::NoFocus);
+    pageList->setContentsMargins(0, 0, 0, 0);
+    pageList->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
+
+    pageStack = new QStackedWidget;
+    statusPage = new StatusPage(&sentenceMap, communicator, nullptr);
+    pageStack->addWidget(statusPage);
+    statisticsPage = new StatisticsPage(&sentenceMap, communicator, nullptr);
+    pageStack->addWidget(statisticsPage);
+    configPage = new ConfigPage(&sentenceMap, communicator, nullptr);
+    pageStack->addWidget(configPage);
+    updatePage = new UpdatePage(&sentenceMap, communicator, nullptr);
+    pageStack->addWidget(updatePage);
+    externalComponentsPage = new ExternalComponentsPage(nullptr);
+    pageStack->addWidget(externalComponentsPage);
+
+    canEngine = new canConfig();
+    scibEngine = new ToshibaSCiBModuleConfig();
+
+    createPageList();
+    pageList->setCurrentRow(0);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(pageStack);
+    right->addLayout(bottom);
+
+    QPalette menuPalette;
+    menuPalette.setColor(QPalette::All, QPalette::Window, QColor(QStringLiteral("#f0f0f0")));
+    menuBar = new QMenuBar;
+    languageMenu = new Menu(tr("Language"));
+    languageMenu->setPalette(menuPalette);
+    createLanguageMenu();
+    menuBar->addMenu(languageMenu);
+    optionsMenu = new Menu(tr("Options"));
+    optionsMenu->setPalette(menuPalette);
+    createOptionsMenu();
+    menuBar->addMenu(optionsMenu);
+
+    auto* grid = new QGridLayout;
+    grid->setMenuBar(menuBar);
+    grid->addWidget(pageList, 0, 0, 2, 1);
+    grid->addLayout(right, 0, 1);
+    setLayout(grid);
+    setWindowTitle(kVersionText);
+
+    // The pages and engines meet by signal and slot names; a name that does not resolve is
+    // a programming error, so it is reported loudly and kept for the start-up test.
+    auto byName = [this](QObject* sender, const char* signal, QObject* receiver, const char* slot) {
+        if (!connect(sender, signal, receiver, slot)) {
+            const QString what = QStringLiteral("%1::%2 -> %3::%4")
+                                     .arg(QLatin1String(sender->metaObject()->className()), QLatin1String(signal + 1),
+                                          QLatin1String(receiver->metaObject()->className()), QLatin1String(slot + 1));
+            failedConnections << what;
+            qWarning("Torvane: cannot connect %s", qPrintable(what));
+        }
+    };
+    byName(this, SIGNAL(sigCurrentPageChanged(int)), statusPage, SLOT(slotCurrentPageChanged(int)));
+    byName(this, SIGNAL(sigCurrentPageChanged(int)), statisticsPage, SLOT(slotCurrentPageChanged(int)));
+    byName(canEngine, SIGNAL(sigCanDeviceUploadProgress(int)), updatePage, SLOT(slotCanDevicesProgress(int)));
+    byName(canEngine, SIGNAL(sigCanDeviceUploadStatus(int, int)), updatePage,
+           SLOT(slotCanDevicesStatusUpdate(int, int)));
+    byName(canEngine, SIGNAL(sigCanDeviceOperationStatus(int, int)), configPage,
+           SLOT(slotCanDeviceOperationStatus(int, int)));
+    byName(canEngine, SIGNAL(sigCanDeviceOperationStatus(int, int)), updatePage,
+           SLOT(slotCanDeviceOperationStatus(int, int)));
+    byName(scibEngine, SIGNAL(sigToshibSCiBModuleOperationStatus(int, int)), configPage,
+           SLOT(slotToshibaSCiBOperationStatus(int, int)));
+    byName(configPage, SIGNAL(sigConfigParamUpdate(int, uint32_t)), statusPage,
+           SLOT(slotConfigParamUpdate(int, uint32_t)));
+    byName(configPage, SIGNAL(sigConfigParamUpdate(int, uint32_t)), updatePage,
+           SLOT(slotConfigParamUpdate(int, uint32_t)));
+    byName(canEngine, SIGNAL(sigCanSplitterConfigFinish(int)), configPage, SLOT(slotCanSplitterConfigFinish(int)));
+    byName(canEngine, SIGNAL(sigCanDeviceSortingRequest(uint8_t)), configPage,
+           SLOT(slotCanDeviceSortingRequest(uint8_t)));
+    byName(canEngine, SIGNAL(sigCGMGen2StatusUpdate(uint32_t, uint32_t, uint32_t, uint32_t)), configPage,
+           SLOT(slotCGMGen2StatusUpdate(uint32_t, uint32_t, uint32_t, uint32_t)));
+
+    connectCommunicatorSignals();
+    connect(&selector, &CommunicatorSelector::CommunicatorChanged, this, &Torvane::onCommunicatorChanged,
+            Qt::DirectConnection);
+
+    selector.startWorker();
+
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    show();
+
+    networkManager = new QNetworkAccessManager(this);
+    connect(networkManager, &QNetworkAccessManager::finished, this, &Torvane::slotNetworkReplyFinished);
+    firmwareCheckTimer = new QTimer;
+    connect(firmwareCheckTimer, &QTimer::timeout, this, &Torvane::slotGetLatestFirmwareVersion);
+    // A desktop without a system tray simply never shows the balloon; the icon object is
+    // harmless there.
+    trayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/images/appicon.ico")));
+    trayIcon->hide();
+    connect(trayIcon, &QSystemTrayIcon::messageClicked, this, &Torvane::slotGetLatestFirmwareBaloontipClicked);
+}
+
+Torvane::~Torvane()
+{
+    if (gMainWindow == this) {
+        clearLogWriter();
+        gMainWindow = nullptr;
+    }
+    delete firmwareCheckTimer;
+    delete trayIcon;
+    delete canEngine;
+    delete scibEngine;
+}
+
+// --- page list and menus ----------------------------------------------------------------
+
+void Torvane::createPageList()
+{
+    const QString texts[5] = {tr("Status"), tr("Statistics"), tr("Configuration"), tr("Update"),
+                              tr("External\ncomponents")};
+    for (int i = 0; i < 5; ++i) {
+        auto* item = new QListWidgetItem(pageList);
+        item->setIcon(QIcon(QStringLiteral(":/images/%1.png").arg(pageNames[i])));
+        item->setText(texts[i]);
+        item->setTextAlignment(Qt::AlignHCenter);
+        item->setFlags(Qt::ItemIsEnabled);
+    }
+    connect(pageList, &QListWidget::currentItemChanged, this, &Torvane::changePage);
+
+    // Keep every page reachable: the list never gets shorter than its five items.
+    int height = 2 * pageList->frameWidth() + pageList->spacing();
+    for (int i = 0; i < pageList->count(); ++i)
+        height += pageList->sizeHintForRow(i) + pageList->spacing();
+    pageList->setMinimumHeight(height);
+}
+
+void Torvane::changePage(QListWidgetItem* current, QListWidgetItem* previous)
+{
+    if (!current)
+        current = previous;
+    if (!current)
+        return;
+    pageStack->setCurrentIndex(pageList->row(current));
+    emit sigCurrentPageChanged(pageStack->currentIndex());
+
+    const int now = pageList->row(current);
+    const int before = previous ? pageList->row(previous) : -1;
+    if (now >= 0 && before >= 0 && now < 5 && before < 5) {
+        current->setIcon(QIcon(QStringLiteral(":/images/%1_selected.png").arg(pageNames[now])));
+        previous->setIcon(QIcon(QStringLiteral(":/images/%1.png").arg(pageNames[before])));
+    }
+}
+
+void Torvane::createLanguageMenu()
+{
+    auto* group = new QActionGroup(languageMenu);
+    group->setExclusive(true);
+    connect(group, &QActionGroup::triggered, this, &Torvane::slotLanguageChanged);
+
+    languageDir = QStringLiteral(":/languages");
+    const QStringList files =
+        QDir(languageDir).entryList(QStringList{QStringLiteral("Torvane_*.qm")}, QDir::NoFilter, QDir::Unsorted);
+    for (const QString& name : files) {
+        QString code = name.left(name.lastIndexOf(QLatin1Char('.')));
+        code = code.mid(code.lastIndexOf(QLatin1Char('_')) + 1);
+        const QString text = QLocale::languageToString(QLocale(code).language());
+        auto* action = new QAction(QIcon(QStringLiteral("%1/%2.png").arg(languageDir, code)), text, this);
+        action->setCheckable(true);
+        action->setData(code);
+        languageMenu->addAction(action);
+        group->addAction(action);
+        if (code == gLanguage)
+            action->setChecked(true);
+    }
+}
+
+void Torvane::createOptionsMenu()
+{
+    QSettings settings;
+    chooseLogDirAction = optionsMenu->addAction(tr("Choose Log File Directory"), this, &Torvane::slotChooseLogDir);
+    chooseLogDirAction->setToolTip(tr("Opens a dialog to choose the directory for log files."));
+
+    writeLogAction = optionsMenu->addAction(tr("Write Log"), this, &Torvane::slotWriteLogAction);
+    writeLogAction->setToolTip(tr("Enables or disables BMS communication log recording into local disk."));
+    writeLogAction->setCheckable(true);
+    writeLogAction->setChecked(settings.value(QStringLiteral("WriteLog"), true).toBool());
+
+    activePollingAction = optionsMenu->addAction(tr("Active Polling"), this, &Torvane::slotActivePollingAction);
+    activePollingAction->setToolTip(tr("Enables or disables active polling of BMS status from Control Panel."));
+    activePollingAction->setCheckable(true);
+    const bool polling = settings.value(QStringLiteral("ActivePolling"), false).toBool();
+    activePollingAction->setChecked(polling);
+    statusPage->setActivePolling(polling);
+
+    optionsMenu->addSeparator();
+
+    exportStatisticsAction = optionsMenu->addAction(tr("Export Statistics"), this, &Torvane::slotExportStatistics);
+    exportStatisticsAction->setToolTip(
+        tr("Stores the statistics values of the currently connected Vosk Control Unit internally\nfor transfer to "
+           "another Control Unit. This is usefull when a Control Unit needs to \nbe replaced."));
+    importStatisticsAction = optionsMenu->addAction(tr("Import Statistics"), this, &Torvane::slotImportStatistics);
+    importStatisticsAction->setToolTip(
+        tr("Sends the internally stored statistics values to currently connected Vosk Control Unit."));
+    importStatisticsAction->setEnabled(settings.contains(QStringLiteral("Statistics")));
+}
+
+void Torvane::slotLanguageChanged(QAction* action)
+{
+    if (action)
+        applyLanguage(action->data().toString());
+}
+
+void Torvane::applyLanguage(const QString& code)
+{
+    QLocale::setDefault(QLocale(code));
+    QSettings().setValue(QStringLiteral("language"), code);
+    MessageBox::information(nullptr, QString(), tr("Please restart the Control Panel to activate new language."));
+}
+
+void Torvane::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange) {
+        const QString name = QLocale::system().name();
+        const int cut = name.lastIndexOf(QLatin1Char('_'));
+        applyLanguage(cut < 0 ? QString() : name.left(cut));
+    } else if (event->type() == QEvent::LanguageChange) {
+        MessageBox::information(nullptr, QString(), tr("Please restart the Control Panel to activate new language."));
+    }
+    QDialog::changeEvent(event);
+}
+
+// --- closing -----------------------------------------------------------------------------
+
+void Torvane::closeEvent(QCloseEvent* event)
+{
+    if (updatePage && updatePage->updateRunning) {
+        event->ignore();
+        return;
+    }
+    const auto answer =
+        MessageBox::question(this, QStringLiteral("Quit"), QStringLiteral("Are you sure to exit application?"),
+                             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton);
+    if (answer != QMessageBox::Ok) {
+        event->ignore();
+        return;
+    }
+    // Stops the worker and waits for its thread, so no transport outlives the window.
+    CommunicatorSelector::instance().selectCommunicator(CommunicatorSelector::Dummy);
+    event->accept();
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+void Torvane::reject()
+{
+    // Escape must not close the panel.
+}
+
+void Torvane::focusChanged(QWidget* old, QWidget* now)
+{
+    if (configPage)
+        static_cast<BasePage*>(configPage)->commitChangedParams(old, now);
+}
+
+// --- transport wiring --------------------------------------------------------------------
+
+void Torvane::connectCommunicatorSignals()
+{
+    Communicator* c = communicator;
+    if (!c)
+        return;
+    const auto q = Qt::QueuedConnection;
+    connect(c, &CommunicatorBase::sigCanProcess, canEngine, &canConfig::slotCanProcess, q);
+    connect(c, &CommunicatorBase::sigToshibaSCiBProcess, scibEngine, &ToshibaSCiBModuleConfig::slotCanProcess, q);
+    connect(c, &CommunicatorBase::sigCanUpdateProgress, updatePage, &UpdatePage::slotCanDevicesProgress, q);
+    connect(c, &CommunicatorBase::sigCanUpdateStatus, updatePage, &UpdatePage::slotCanDevicesStatusUpdate, q);
+    connect(c, &CommunicatorBase::sigCanDeviceOperationStatus, updatePage, &UpdatePage::slotCanDeviceOperationStatus,
+            q);
+    connect(c, &CommunicatorBase::sigCanDeviceOperationStatus, configPage, &ConfigPage::slotCanDeviceOperationStatus,
+            q);
+    connect(c, &CommunicatorBase::sigStatusChanged, this, &Torvane::slotUpdateStatus, q);
+    connect(c, &CommunicatorBase::sigReceivedSentence, this, &Torvane::slotReceivedSentence, q);
+    connect(c, &CommunicatorBase::sigReceivedVersionString, this, &Torvane::slotReceivedVersionString, q);
+    connect(c, &CommunicatorBase::sigReceivedVersionString, statusPage, &StatusPage::slotReceivedVersionString, q);
+    connect(c, &CommunicatorBase::sigReceivedVersionString, configPage, &ConfigPage::slotReceivedVersionString, q);
+    connect(c, &CommunicatorBase::sigReceivedVersionString, statisticsPage, &StatisticsPage::slotReceivedVersionString,
+            q);
+    connect(c, &CommunicatorBase::sigLoadConfigurationFromHardDrive, configPage,
+            &ConfigPage::slotLoadConfigurationFromHardDrive, q);
+    connect(c, &CommunicatorBase::sigLogin, configPage, &ConfigPage::slotLoginPressed, q);
+    connect(c, &CommunicatorBase::sigObsoleteFirmwareVersion, statusPage, &StatusPage::slotObsoleteVersionDialog, q);
+}
+
+void Torvane::onCommunicatorChanged(CommunicatorSelector::Selection, AbstractCommunicator* newCommunicator)
+{
+    QMutexLocker lock(&communicatorMutex);
+    communicator = newCommunicator;
+    connectCommunicatorSignals();
+}
+
+void Torvane::slotReceivedSentence()
+{
+    if (!communicator || communicator->firmwareUpdateRunning || communicator->canUpdateRunning)
+        return;
+    QString sentence;
+    while (communicator && communicator->takeSentence(sentence)) {
+        Communicator* c = communicator;
+        if (statisticsPage) {
+            if (sentence.startsWith(QLatin1String("SS1")) && (statisticsPage->exportCapture & 0x03))
+                captureStatistics(sentence, true);
+            if ((statisticsPage->exportCapture & 0x0C) && sentence.startsWith(QLatin1String("SS2")))
+                captureStatistics(sentence, false);
+        }
+
+        if (c->loginAwaited && sentence.startsWith(QLatin1String("PW1"))) {
+            const QChar level = sentence.size() > 4 ? sentence.at(4) : QChar();
+            c->loggedIn = level.isDigit() && level > QLatin1Char('0');
+            c->loginAwaited = false;
+        }
+
+        if (sentence.startsWith(QLatin1String("DB1,") + kStartupBanner) || sentence.startsWith(QLatin1String("VR1")))
+            c->unitRestarted = true;
+
+        if (sentence.startsWith(QLatin1String("CM1")) && sentence.size() > 5) {
+            if (sentence.at(5) == QLatin1Char('1'))
+                c->configMode = true;
+            else if (sentence.at(5) == QLatin1Char('0'))
+                c->configMode = false;
+        }
+
+        if (sentence.startsWith(QLatin1String("CS")))
+            updateChargingState(sentence);
+
+        static_cast<BasePage*>(configPage)->processSentence(sentence);
+        static_cast<BasePage*>(statusPage)->processSentence(sentence);
+        static_cast<BasePage*>(updatePage)->processSentence(sentence);
+
+        if (canEngine->isBusy())
+            canEngine->processSentence(sentence);
+        if (scibEngine->isBusy())
+            scibEngine->processSentence(sentence);
+
+        sentenceMap.dispatch(sentence);
+    }
+}
+
+int Torvane::lastSs1Index(const QString& firmware)
+{
+    auto olderThan = [&firmware](const char* version) {
+        return isVersionUnsupported(QLatin1String(version), QString(), firmware);
+    };
+    if (!olderThan("2.0.21.2"))
+        return 0x35;
+    if (!olderThan("2.0.20_RC1"))
+        return 0x34;
+    if (!olderThan("2.0.19_RC9"))
+        return 0x31;
+    if (olderThan("2.1.0_Test12"))
+        return 0x27;
+    if (firmware.startsWith(QLatin1String("2.1.0_RC1")))
+        return 0x27;
+    return 0x2C;
+}
+
+void Torvane::captureStatistics(const QString& sentence, bool ss1)
+{
+    uint8_t& capture = statisticsPage->exportCapture;
+    const bool manual = ss1 ? (capture & 0x02) : (capture & 0x08);
+    const int index = recordIndex(sentence);
+    const bool leftOut = ss1 && !manual && (index == 0x12 || index == 0x1E);
+    if (!leftOut) {
+        if (manual) {
+            QSettings store(QStringLiteral("Korvaliteron"), QLatin1String(kManualExportApplication));
+            store.setValue(sentence, 0);
+        } else {
+            QSettings().setValue(sentence, 0);
+        }
+    }
+    const int last = ss1 ? lastSs1Index(field(communicator->versionSentence, 3)) : 7;
+    if (index == last)
+        capture = 0;
+}
+
+void Torvane::slotUpdateStatus(int iStatus)
+{
+    Communicator* c = communicator;
+    if (!c)
+        return;
+    const bool up = c->isConnected() && iStatus != 0;
+    const bool boot = c->isInBootloader();
+    QString status;
+    if (up && boot) {
+        status = tr("Connected in bootloader mode");
+        connectDots = 0;
+    } else if (up) {
+        status = tr("Connected to BMS ") + c->statusText;
+        c->sendSentence(QStringLiteral("VR1,"), QStringLiteral("?"), 20);
+        connectDots = 0;
+    } else {
+        status = tr("Trying to connect ") + QString(connectDots, QLatin1Char('.'));
+        if (++connectDots > 4)
+            connectDots = 0;
+    }
+    setWindowTitle(kVersionText + QStringLiteral(" - ") + status);
+
+    const QString statusText = c->statusText;
+    if (statusText == QLatin1String("version LED_TEST") || statusText == QLatin1String("version CAN_RETRANSMITTER")) {
+        static_cast<BasePage*>(updatePage)->connectionStateChanged(up);
+        setStatisticsActionsEnabled(false);
+        firmwareCheckTimer->stop();
+    } else {
+        if (up && !boot) {
+            const QString firmware = field(c->versionSentence, 3);
+            statusPage->updateVersionVisibility(firmware);
+            configPage->updateVersionVisibility(firmware);
+            trayIcon->hide();
+            slotGetLatestFirmwareVersion();
+            firmwareCheckTimer->start(3600000);
+        } else {
+            statusPage->updateVersionVisibility(QStringLiteral("2.0.0"));
+            configPage->updateVersionVisibility(QStringLiteral("2.0.0"));
+            setStatisticsActionsEnabled(false);
+            firmwareCheckTimer->stop();
+        }
+        static_cast<BasePage*>(configPage)->connectionStateChanged(up);
+        static_cast<BasePage*>(statusPage)->connectionStateChanged(up);
+        static_cast<BasePage*>(updatePage)->connectionStateChanged(up);
+        static_cast<BasePage*>(statisticsPage)->connectionStateChanged(up);
+    }
+
+    if (firstReport) {
+        firstReport = false;
+        polishWidgets(this);
+        resize(10, 10);
+    }
+}
+
+void Torvane::slotReceivedVersionString(QString sentence)
+{
+    if (!sentence.startsWith(QLatin1String("VR1")))
+        return;
+    QMutexLocker lock(&logMutex);
+    if (logState.serialNumberKnown)
+        return;
+    bool ok = false;
+    const uint value = field(sentence, 2).toUInt(&ok, 16);
+    logState.serialNumber = ok ? value : 0;
+    logState.serialNumberKnown = true;
+}
+
+uint32_t Torvane::getSerialNumber()
+{
+    QMutexLocker lock(&logMutex);
+    return logState.serialNumber;
+}
+
+// --- access level, charging state, statistics actions -------------------------------------
+
+void Torvane::setStatisticsActionsEnabled(bool on)
+{
+    if (!on) {
+        exportStatisticsAction->setEnabled(false);
+        importStatisticsAction->setEnabled(false);
+        return;
+    }
+    exportStatisticsAction->setEnabled(true);
+    QSettings store(QStringLiteral("Korvaliteron"), QLatin1String(kManualExportApplication));
+    importStatisticsAction->setEnabled(store.contains(QStringLiteral("Statistics")));
+}
+
+void Torvane::updateChargingState(const QString& sentence)
+{
+    const QString value = field(sentence, 1);
+    auto refresh = [this] {
+        if (charging)
+            setStatisticsActionsEnabled(false);
+        else
+            setStatisticsActionsEnabled(accessLevel > 1);
+    };
+    if (sentence.startsWith(QLatin1String("CS1"))) {
+        // Field 1 of "CS1" counts the chargers connected (0 to 16), so any count above zero
+        // means charging, not only a single charger.
+        bool ok = false;
+        const uint chargers = value.toUInt(&ok, 16);
+        charging = ok && chargers > 0;
+        refresh();
+    } else if (sentence.startsWith(QLatin1String("CS2")) || sentence.startsWith(QLatin1String("CS3")) ||
+               sentence.startsWith(QLatin1String("CS4"))) {
+        if (value == QLatin1String("01")) {
+            charging = true;
+            setStatisticsActionsEnabled(false);
+        } else {
+            refresh();
+        }
+    } else {
+        refresh();
+    }
+}
+
+void Torvane::setAccessLevel(uint8_t level)
+{
+    const bool full = level > 1;
+    statisticsPage->setAccessEnabled(full);
+    updatePage->setAccessEnabled(full);
+    QListWidgetItem* updateItem = pageList->item(3);
+    if (level > 1) {
+        setStatisticsActionsEnabled(false);
+        accessLevel = level;
+    } else if (level == 1) {
+        accessLevel = 1;
+    } else {
+        accessLevel = 0;
+        for (myTabWidget* tabs : {configPage->getTabWidget(), updatePage->getTabWidget()}) {
+            if (!tabs)
+                continue;
+            for (int i = 0; i < tabs->pageCount(); ++i) {
+                if (!tabs->isTabDocked(i))
+                    tabs->closePage(i);
+            }
+        }
+        if (configPage->getTabWidget())
+            configPage->getTabWidget()->setDetachDisabled(true);
+        Communicator* c = communicator;
+        const bool application = c && c->isConnected() && !c->isInBootloader() &&
+                                 c->statusText != QLatin1String("version LED_TEST") &&
+                                 c->statusText != QLatin1String("version CAN_RETRANSMITTER");
+        if (application) {
+            updateItem->setFlags(Qt::NoItemFlags);
+            if (pageList->currentRow() == 3) {
+                pageStack->setCurrentIndex(0);
+                emit sigCurrentPageChanged(pageStack->currentIndex());
+            }
+        }
+        for (int i = 1; i < configPage->tabCount(); ++i)
+            configPage->setTabEnabled(i, false);
+        return;
+    }
+    if (configPage->getTabWidget())
+        configPage->getTabWidget()->setDetachDisabled(false);
+    updateItem->setFlags(Qt::ItemIsEnabled);
+    for (int i = 1; i < configPage->tabCount(); ++i)
+        configPage->setTabEnabled(i, true);
+}
+
+void Torvane::slotExportStatistics()
+{
+    if (statisticsPage->exportStatistics(false))
+        importStatisticsAction->setEnabled(true);
+}
+
+void Torvane::slotImportStatistics()
+{
+    Communicator* c = communicator;
+    if (!c || !c->enterConfigMode())
+        return;
+    if (statisticsPage->importStatistics(false))
+        importStatisticsAction->setEnabled(false);
+    c->leaveConfigMode();
+}
+
+// --- log options ---------------------------------------------------------------------------
+
+void Torvane::writeLogLine(const QString& text, int32_t level)
+{
+    // The file writer arrives with the communication log; until then lines only reach the
+    // developer's console.
+    if (level > logLevelLimit)
+        return;
+    QString line = text;
+    line.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    qDebug().noquote() << line;
+}
+
+void Torvane::slotWriteLogAction()
+{
+    QSettings().setValue(QStringLiteral("WriteLog"), writeLogAction->isChecked());
+}
+
+void Torvane::slotChooseLogDir()
+{
+    const QString dir = FileDialog::getExistingDirectory(this, tr("Choose Log File Directory"), logState.logDirectory);
+    if (dir.isEmpty())
+        return;
+    QMutexLocker lock(&logMutex);
+    logState.logDirectory = dir;
+    QSettings().setValue(QStringLiteral("LogFileDir"), dir);
+}
+
+void Torvane::slotActivePollingAction()
+{
+    const bool on = activePollingAction->isChecked();
+    QSettings().setValue(QStringLiteral("ActivePolling"), on);
+    statusPage->setActivePolling(on);
+}
+
+// --- firmware web check (filled in with the web check) -------------------------------------
+
+void Torvane::slotGetLatestFirmwareVersion() {}
+
+void Torvane::slotNetworkReplyFinished(QNetworkReply* reply)
+{
+    if (reply)
+        reply->deleteLater();
+}
+
+void Torvane::slotGetLatestFirmwareBaloontipClicked() {}

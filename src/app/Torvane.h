@@ -1,0 +1,150 @@
+#pragma once
+
+#include "link/CSntcMap.h"
+#include "link/CommunicatorSelector.h"
+
+#include <QDate>
+#include <QDialog>
+#include <QFile>
+#include <QMutex>
+#include <QStringList>
+#include <cstdint>
+
+class QAction;
+class QListWidget;
+class QListWidgetItem;
+class QMenuBar;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QStackedWidget;
+class QSystemTrayIcon;
+class QTimer;
+class Menu;
+class Communicator;
+class ConfigPage;
+class StatusPage;
+class StatisticsPage;
+class UpdatePage;
+class ExternalComponentsPage;
+class canConfig;
+class ToshibaSCiBModuleConfig;
+
+// The program's one window: the page list on the left, the page in view on the right, the
+// Language and Options menus on top. It owns the pages, the CAN engines and the sentence map
+// that all pages share, follows the active transport and hands every received sentence on.
+class Torvane : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Torvane(QWidget* parent = nullptr);
+    ~Torvane() override;
+
+    // Fixed texts of the program.
+    static const QString kVersionText; // "Vosk BMS Control Panel v2.2.5.1"
+    // The 16-character banner with which the unit's firmware names its maker at start-up.
+    static const QString kStartupBanner;
+
+    uint32_t getSerialNumber();
+    void setAccessLevel(uint8_t level);
+    void setStatisticsActionsEnabled(bool on);
+    void updateChargingState(const QString& sentence);
+    bool isCharging() const { return charging; }
+    uint8_t getAccessLevel() const { return accessLevel; }
+
+    // The writer behind writeLog(); callable from any thread.
+    void writeLogLine(const QString& text, int32_t level);
+
+    void connectCommunicatorSignals();
+    void onCommunicatorChanged(CommunicatorSelector::Selection selection, AbstractCommunicator* newCommunicator);
+    void applyLanguage(const QString& code);
+
+    // Read by other parts through gMainWindow.
+    Communicator* communicator = nullptr;
+    ConfigPage* configPage = nullptr;
+    StatisticsPage* statisticsPage = nullptr;
+    QAction* importStatisticsAction = nullptr;
+
+    // Reached by tests and by the other parts of the shell.
+    CSntcMap sentenceMap;
+    StatusPage* statusPage = nullptr;
+    UpdatePage* updatePage = nullptr;
+    ExternalComponentsPage* externalComponentsPage = nullptr;
+    canConfig* canEngine = nullptr;
+    ToshibaSCiBModuleConfig* scibEngine = nullptr;
+    QListWidget* pageList = nullptr;
+    QStackedWidget* pageStack = nullptr;
+    QMenuBar* menuBar = nullptr;
+    Menu* languageMenu = nullptr;
+    Menu* optionsMenu = nullptr;
+    QAction* exportStatisticsAction = nullptr;
+    QAction* writeLogAction = nullptr;
+    QAction* activePollingAction = nullptr;
+    QAction* chooseLogDirAction = nullptr;
+    QNetworkAccessManager* networkManager = nullptr;
+    QTimer* firmwareCheckTimer = nullptr;
+    QSystemTrayIcon* trayIcon = nullptr;
+
+    // The communication log's state; the writer owns it.
+    struct LogState
+    {
+        uint32_t serialNumber = 0;
+        int32_t linesSinceReopen = 0;
+        int32_t fileIndex = 0;
+        int64_t maxFileSize = 52428800;
+        bool serialNumberKnown = false;
+        bool rolloverPending = false;
+        QStringList heldLines;
+        QString logDirectory;
+        QString activeDirectory;
+        QDate fileDate;
+        QFile file;
+    };
+    LogState logState;
+    QMutex logMutex;
+    int32_t logLevelLimit = 10;
+
+    // Connections by name that did not resolve at construction (empty when all did).
+    QStringList failedConnections;
+
+signals:
+    void sigCurrentPageChanged(int index);
+
+public slots:
+    void slotUpdateStatus(int iStatus);
+    void slotReceivedSentence();
+    void slotReceivedVersionString(QString sentence);
+    void slotWriteLogAction();
+    void slotChooseLogDir();
+    void slotActivePollingAction();
+    void slotExportStatistics();
+    void slotImportStatistics();
+    void slotGetLatestFirmwareVersion();
+    void slotNetworkReplyFinished(QNetworkReply* reply);
+    void slotGetLatestFirmwareBaloontipClicked();
+    void focusChanged(QWidget* old, QWidget* now);
+    void changePage(QListWidgetItem* current, QListWidgetItem* previous);
+    void slotLanguageChanged(QAction* action);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void reject() override;
+
+private:
+    void createPageList();
+    void createLanguageMenu();
+    void createOptionsMenu();
+    void captureStatistics(const QString& sentence, bool ss1);
+    static int lastSs1Index(const QString& firmware);
+
+    QMutex communicatorMutex;
+    QString languageDir;
+    bool charging = false;
+    uint8_t accessLevel = 0;
+    int connectDots = 0;
+    bool firstReport = true;
+};
+
+extern Torvane* gMainWindow;
+extern const QString pageNames[5];

@@ -1,0 +1,290 @@
+#include "TestSupport.h"
+#include "link/CSntcMap.h"
+#include "link/Communicator.h"
+#include "link/Param.h"
+#include "status/StatusPage.h"
+#include "widgets/SignalWindowTab.h"
+#include "widgets/myTabWidget.h"
+
+#include <QLabel>
+#include <QTabBar>
+#include <QTimer>
+#include <memory>
+
+class TestStatusPage : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<CSntcMap> map;
+    std::unique_ptr<Communicator> link;
+    std::unique_ptr<StatusPage> page;
+
+    void makePage(const QString& firmware = QStringLiteral("2.0.19_RC9"))
+    {
+        page.reset();
+        map = std::make_unique<CSntcMap>();
+        link = std::make_unique<Communicator>();
+        link->versionSentence = QStringLiteral("VR1,BMS2,0000ABCD,") + firmware;
+        page = std::make_unique<StatusPage>(map.get(), link.get(), nullptr);
+    }
+
+    bool masterSlaveTabInBar() const { return page->tabWidget->indexOf(page->masterSlaveTab) >= 0; }
+
+private slots:
+    void init() { makePage(); }
+
+    void cleanup()
+    {
+        page.reset();
+        link.reset();
+        map.reset();
+    }
+
+    void startsWithFourTabs()
+    {
+        QCOMPARE(page->tabWidget->count(), 4);
+        QCOMPARE(page->tabWidget->tabText(1), QStringLiteral("Cells"));
+        QVERIFY(!masterSlaveTabInBar());
+        QCOMPARE(page->tabWidget->pageCount(), 5);
+    }
+
+    void cellsPeriod_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("none yet") << -1 << 50000;
+        QTest::newRow("0 is 500 ms") << 0 << 500;
+        QTest::newRow("4 is 500 ms") << 4 << 500;
+        QTest::newRow("7 is 700 ms") << 7 << 700;
+    }
+
+    // The cells queries run at the period of parameter 0x10 while the Cells tab is in view.
+    void cellsPeriod()
+    {
+        QFETCH(int, value);
+        if (value >= 0)
+            page->slotConfigParamUpdate(0x10, uint32_t(value));
+        page->tabWidget->setCurrentIndex(1);
+        page->slotCurrentPageChanged(0);
+        QVERIFY(page->cellsTimer->isActive());
+        QTEST(page->cellsTimer->interval(), "interval");
+        page->slotCurrentPageChanged(1);
+        QVERIFY(!page->cellsTimer->isActive());
+        page->tabWidget->setCurrentIndex(0);
+        page->slotCurrentPageChanged(0);
+        QVERIFY(!page->cellsTimer->isActive());
+    }
+
+    void cellsCycle_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("perCell");
+        QTest::addColumn<QList<int>>("steps");
+        QTest::newRow("old firmware stops after BB2") << "2.0.18" << false << QList<int>{1, 2, 0, 1};
+        QTest::newRow("BT4 follows from 2.0.19_RC9") << "2.0.19_RC9" << false << QList<int>{1, 2, 3, 0};
+        QTest::newRow("BB4 with per-cell currents") << "2.1.0" << true << QList<int>{1, 2, 3, 4, 0};
+    }
+
+    void cellsCycle()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(bool, perCell);
+        QFETCH(QList<int>, steps);
+        makePage(firmware);
+        page->perCellCurrents = perCell;
+        page->cellsTimer->stop();
+        page->slotCellsTimerTimeoutEvent();
+        QCOMPARE(page->cellsStep, 0); // link down: nothing sent, no step taken
+        page->connectionStateChanged(true);
+        QList<int> seen;
+        for (int i = 0; i < steps.size(); ++i) {
+            page->slotCellsTimerTimeoutEvent();
+            seen << page->cellsStep;
+        }
+        QCOMPARE(seen, steps);
+    }
+
+    // The threshold is (0x111 + 5) in 16 bits, so 65535 gives 4 ticks.
+    void masterSlaveBlanking()
+    {
+        page->statusNumberLabel = new QLabel(QStringLiteral("3"), page.get());
+        page->slotConfigParamUpdate(0x111, 65535);
+        for (int i = 0; i < 3; ++i)
+            page->slotMasterSlaveTimerTimeoutEvent();
+        QVERIFY(!page->networkStatusCleared);
+        QCOMPARE(page->statusNumberLabel->text(), QStringLiteral("3"));
+        page->slotMasterSlaveTimerTimeoutEvent();
+        QVERIFY(page->networkStatusCleared);
+        QVERIFY(page->masterSlaveCleared);
+        QVERIFY(page->statusNumberLabel->text().isEmpty());
+    }
+
+    void hardwareFamily_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<int>("family");
+        QTest::addColumn<bool>("tab");
+        QTest::newRow("BMS1") << "VR1,BMS1,00000001,2.1.0" << 1 << false;
+        QTest::newRow("BMS2 on 2.0.18") << "VR1,BMS2,00000001,2.0.18" << 1 << false;
+        QTest::newRow("BMS2 on 2.1.0") << "VR1,BMS2,00000001,2.1.0" << 2 << true;
+        QTest::newRow("unknown family") << "VR1,XYZ,00000001,2.1.0" << 0 << false;
+        QTest::newRow("not a version sentence") << "BV2,BMS2,0,2.1.0" << 0 << false;
+    }
+
+    void hardwareFamily()
+    {
+        QFETCH(QString, sentence);
+        page->slotReceivedVersionString(sentence);
+        QTEST(int(page->hardwareFamily), "family");
+        QTEST(masterSlaveTabInBar(), "tab");
+        if (masterSlaveTabInBar())
+            QCOMPARE(page->tabWidget->indexOf(page->masterSlaveTab), 4);
+    }
+
+    void familyIsDecidedOncePerLink()
+    {
+        page->slotReceivedVersionString(QStringLiteral("VR1,BMS2,00000001,2.1.0"));
+        page->slotReceivedVersionString(QStringLiteral("VR1,BMS1,00000001,2.1.0"));
+        QCOMPARE(int(page->hardwareFamily), 2);
+        page->connectionStateChanged(false);
+        QVERIFY(!page->hardwareKnown);
+        page->slotReceivedVersionString(QStringLiteral("VR1,BMS1,00000001,2.1.0"));
+        QCOMPARE(int(page->hardwareFamily), 1);
+        QVERIFY(!masterSlaveTabInBar());
+    }
+
+    void masterSlaveMonitoring()
+    {
+        makePage(QStringLiteral("2.1.0"));
+        page->slotReceivedVersionString(link->versionSentence);
+        page->slotConfigParamUpdate(0x1600, 0x804200 | 0x4000000);
+        QVERIFY(page->masterSlaveActive);
+        QVERIFY(page->perCellCurrents);
+        QVERIFY(page->masterSlaveTimer->isActive());
+        QCOMPARE(page->masterSlaveTimer->interval(), 500);
+        QVERIFY(page->tabWidget->tabBar()->isTabEnabled(4));
+        page->slotConfigParamUpdate(0x1600, 0x800200);
+        QVERIFY(!page->masterSlaveActive);
+        QVERIFY(!page->perCellCurrents);
+        QVERIFY(!page->masterSlaveTimer->isActive());
+        QVERIFY(!page->tabWidget->tabBar()->isTabEnabled(4));
+    }
+
+    void networkStatusPrefix()
+    {
+        page->slotConfigParamUpdate(0x1E00, 0x1abcdef0);
+        QCOMPARE(page->canStatusPrefix, QStringLiteral("CN1,1ABCDEF0"));
+    }
+
+    void chargerDisplayModes_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<int>("charger");
+        QTest::addColumn<QList<bool>>("shown"); // modes 0, 1, 7
+        QTest::newRow("ZVU") << "2.0.19_RC9" << 5 << QList<bool>{true, false, false};
+        QTest::newRow("Margen") << "2.0.19_RC9" << 6 << QList<bool>{false, true, false};
+        QTest::newRow("Eltek") << "2.0.19_RC9" << 8 << QList<bool>{false, false, true};
+        QTest::newRow("other") << "2.0.19_RC9" << 2 << QList<bool>{false, false, false};
+        QTest::newRow("too old: unchanged") << "2.0.16" << 8 << QList<bool>{true, true, true};
+    }
+
+    void chargerDisplayModes()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(int, charger);
+        QFETCH(QList<bool>, shown);
+        makePage(firmware);
+        const int keys[] = {0, 1, 7};
+        for (int key : keys) {
+            auto* w = new QLabel(page.get());
+            QCOMPARE(page->registerModeWidget(w, key), static_cast<QWidget*>(w));
+            page->registerModeWidget(w, key);
+            QCOMPARE(page->modeWidgets.value(key).size(), 1);
+        }
+        page->show();
+        page->slotConfigParamUpdate(0x1800, uint32_t(charger));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(page->isModeShown(keys[i]), shown.at(i));
+        QVERIFY(!page->isModeShown(42));
+    }
+
+    void factoryMakesTheWidgetOfTheKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("label") << 0 << "QLabel";
+        QTest::newRow("line edit") << 1 << "QLineEdit";
+        QTest::newRow("spin box") << 2 << "QSpinBox";
+        QTest::newRow("combo box") << 3 << "QComboBox";
+        QTest::newRow("cell graph") << 5 << "CCellsGraph";
+        QTest::newRow("grouped cell graph") << 6 << "GroupedCellsGraph";
+        QTest::newRow("text edit") << 7 << "QTextEdit";
+    }
+
+    void factoryMakesTheWidgetOfTheKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, className);
+        Param* param = nullptr;
+        std::unique_ptr<QWidget> w(page->createParamWidget("X", "BV2", 0, 0, 0, 1.0, 0, kind, &param));
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
+        QCOMPARE(param->widgetKind, kind);
+        QVERIFY(!w->isEnabled());
+        param->widget = nullptr;
+    }
+
+    void factoryBindsAndGatesWidgets()
+    {
+        Param* voltage = nullptr;
+        QWidget* w = page->createParamWidget("Cell", "BV2", 3, 6, 200, 0.01, 2, 0, &voltage);
+        auto* label = qobject_cast<QLabel*>(w);
+        QVERIFY(label);
+        QVERIFY(voltage);
+        QCOMPARE(voltage->widget, w);
+        QVERIFY(!w->isEnabled());
+        QVERIFY(map->sentenceNames().contains(QStringLiteral("BV2")));
+
+        page->connectionStateChanged(true);
+        QVERIFY(w->isEnabled());
+        label->setText(QStringLiteral("3.31 V"));
+        page->connectionStateChanged(false);
+        QVERIFY(!w->isEnabled());
+        QVERIFY(label->text().isEmpty());
+
+        link->inBootloader = true;
+        page->connectionStateChanged(true);
+        QVERIFY(!w->isEnabled());
+
+        auto* existing = new QLabel(page.get());
+        Param* second = nullptr;
+        QCOMPARE(page->createParamForWidget("T", "BT2", -1, 0, 0, 1.0, 0, 0, &second, existing),
+                 static_cast<QWidget*>(existing));
+        QCOMPARE(second->widget, static_cast<QWidget*>(existing));
+    }
+
+    // Cell voltages sit 1.00 V lower on SCiB units; only hundredth-volt bindings move.
+    void scibOffsets()
+    {
+        Param* cell = nullptr;
+        Param* temperature = nullptr;
+        page->createParamWidget("Cell", "BV2", 3, 6, 200, 0.01, 2, 0, &cell);
+        page->createParamWidget("Temp", "BT2", 3, 6, -100, 1.0, 0, 0, &temperature);
+        page->processSentence(QStringLiteral("VR1,BMS2,00000001,2.1.0_SCiB"));
+        QCOMPARE(cell->offset, 100);
+        QCOMPARE(temperature->offset, -100);
+        page->processSentence(QStringLiteral("VR1,BMS2,00000001,2.1.0"));
+        QCOMPARE(cell->offset, 200);
+    }
+
+    void pollTimerFollowsTheLink()
+    {
+        page->connectionStateChanged(true);
+        QVERIFY(page->pollTimer->isActive());
+        QCOMPARE(page->pollTimer->interval(), 1000);
+        page->connectionStateChanged(false);
+        QVERIFY(!page->pollTimer->isActive());
+    }
+};
+
+VOSK_TEST_MAIN(TestStatusPage)
+#include "tst_statuspage.moc"
