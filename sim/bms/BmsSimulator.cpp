@@ -88,7 +88,7 @@ void BmsSimulator::deliver(const BmsUnit::Output& out)
     if (out.splitBytes > 0) {
         for (int pos = 0; pos < out.bytes.size(); pos += out.splitBytes) {
             writeBytes(out.bytes.mid(pos, out.splitBytes));
-            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     } else {
         writeBytes(out.bytes);

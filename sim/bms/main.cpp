@@ -41,7 +41,9 @@ int main(int argc, char* argv[])
                                       QStringLiteral("text"), config.firmware);
     const QCommandLineOption fault(QStringLiteral("fault"), QStringLiteral("Fault mode, see below."),
                                    QStringLiteral("name[=N]"));
-    parser.addOptions({family, serial, firmware, fault});
+    const QCommandLineOption verbose(QStringList{QStringLiteral("v"), QStringLiteral("verbose")},
+                                     QStringLiteral("Print every sentence received and sent on stderr."));
+    parser.addOptions({family, serial, firmware, fault, verbose});
     parser.process(app);
 
     config.family = parser.value(family);
@@ -66,8 +68,20 @@ int main(int argc, char* argv[])
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
-    while (!g_stop && unit.isPortOpen())
+    const bool chatty = parser.isSet(verbose);
+    int shownIn = 0;
+    int shownOut = 0;
+    while (!g_stop && unit.isPortOpen()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!chatty)
+            continue;
+        const QList<BmsSimulator::Record> in = unit.received();
+        for (; shownIn < in.size(); ++shownIn)
+            std::fprintf(stderr, "-> %s\n", qPrintable(in.at(shownIn).sentence));
+        const QList<BmsSimulator::Record> out = unit.sent();
+        for (; shownOut < out.size(); ++shownOut)
+            std::fprintf(stderr, "<- %s\n", qPrintable(out.at(shownOut).sentence));
+    }
     if (!unit.isPortOpen())
         std::fprintf(stderr, "bms-sim: port closed\n");
     unit.stop();
