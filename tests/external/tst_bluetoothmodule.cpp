@@ -24,6 +24,7 @@ private slots:
     void withoutBluetoothTheLinkStays()
     {
         CommunicatorSelector& selector = CommunicatorSelector::instance();
+        selector.setTransportFactory(CommunicatorSelector::Bluetooth, {});
         selector.selectCommunicator(CommunicatorSelector::USB);
         BluetoothModule page;
         MessageBox::resetRecord();
