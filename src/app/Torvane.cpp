@@ -9,7 +9,6 @@
 #include "config/ConfigPage.h"
 #include "external/ExternalComponentsPage.h"
 #include "link/BasePage.h"
-#include "link/BluetoothCommunicator.h"
 #include "link/Communicator.h"
 #include "link/FirmwareVersion.h"
 #include "link/Param.h"
@@ -73,7 +72,6 @@ int recordIndex(const QString& sentence)
 Torvane::Torvane(QWidget* parent) : QDialog(parent)
 {
     CommunicatorSelector& selector = CommunicatorSelector::instance();
-    selector.setTransportFactory(CommunicatorSelector::Bluetooth, [] { return new BluetoothCommunicator; });
     selector.selectCommunicator(CommunicatorSelector::USB);
     communicator = selector.getCommunicator();
 
