@@ -109,6 +109,12 @@ void BmsSimulator::setHandler(const QString& name, Handler handler)
     m_handlers.insert(name, std::move(handler));
 }
 
+BmsSimulator::Handler BmsSimulator::handler(const QString& name) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_handlers.value(name);
+}
+
 QList<BmsSimulator::Record> BmsSimulator::received() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

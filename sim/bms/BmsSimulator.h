@@ -56,6 +56,8 @@ public:
     void setConfig(const BmsSimConfig& config);
     void setFaults(const QList<BmsFault>& faults);
     void setHandler(const QString& name, Handler handler);
+    // The handler of a name (empty when none), so an add-on can wrap what is there.
+    Handler handler(const QString& name) const;
 
     // Sends a sentence the unit was not asked for (framed, faults not applied).
     void sendSentence(const QString& sentence);
