@@ -330,7 +330,7 @@ void LiveUnitModel::advanceLocked(double seconds)
             c.soc += amps * dt / (3600.0 * kNominalAh * c.capacityFactor);
             c.soc = std::min(1.0, std::max(0.0, c.soc));
             const double heat = m_current * m_current * c.resistance + c.balancing * kFullBalancingA * v;
-            c.temperature += dt * (heat * 0.02 - (c.temperature - kAmbient - c.tempOffset) * 0.01);
+            c.temperature += dt * (heat * 0.012 - (c.temperature - kAmbient - c.tempOffset) * 0.01);
         }
 
         const double powerW = packVolts * m_current;

@@ -200,6 +200,51 @@ private slots:
         page.reset();
     }
 
+    // Driven down, the pack goes to the charger, charges, balances, finishes and is driven
+    // again, with voltages and temperatures in their ranges and every sentence whole.
+    void packGoesThroughACycle()
+    {
+        LiveUnitModel pack(3, 12);
+        pack.setFrozen(true);
+        pack.setStateOfCharge(0.30);
+        QList<LiveUnitModel::Stage> stages{pack.stage()};
+        bool balanced = false;
+        double coldest = 1000, hottest = -1000, lowest = 10, highest = 0;
+        for (int step = 0; step < 40000 && stages.size() < 6; ++step) {
+            pack.advance(5.0);
+            if (pack.stage() != stages.last())
+                stages << pack.stage();
+            for (int s = 0; s < pack.stringCount(); ++s) {
+                for (int c = 0; c < pack.cellsInString(s); ++c) {
+                    balanced = balanced || pack.cellBalancingRate(s, c) > 0;
+                    coldest = std::min(coldest, pack.cellTemperature(s, c));
+                    hottest = std::max(hottest, pack.cellTemperature(s, c));
+                    lowest = std::min(lowest, pack.cellVoltage(s, c));
+                    highest = std::max(highest, pack.cellVoltage(s, c));
+                }
+            }
+        }
+        QCOMPARE(stages, (QList<LiveUnitModel::Stage>{LiveUnitModel::Disconnected, LiveUnitModel::PreCharging,
+                                                      LiveUnitModel::MainCharging, LiveUnitModel::Balancing,
+                                                      LiveUnitModel::Finished, LiveUnitModel::Disconnected}));
+        QVERIFY(balanced);
+        QVERIFY2(coldest > 15 && hottest < 50, qPrintable(QStringLiteral("%1..%2").arg(coldest).arg(hottest)));
+        QVERIFY2(lowest > 3.0 && highest < 4.25, qPrintable(QStringLiteral("%1..%2").arg(lowest).arg(highest)));
+
+        const QHash<QString, int> fieldCounts{{"ST1", 8}, {"IN1", 1}, {"OT1", 3}, {"CS1", 6},  {"BV1", 5},
+                                              {"CV1", 10}, {"BC1", 4}, {"BT1", 4}, {"BT3", 4},  {"DT1", 12},
+                                              {"CG1", 66}, {"BB1", 6}, {"BB3", 4}, {"TD1", 8}};
+        for (const QString& name : LiveUnitModel::statusSentenceNames()) {
+            const QStringList fields = pack.sentence(name).split(QLatin1Char(','));
+            QCOMPARE(fields.at(0), name);
+            QCOMPARE(fields.size() - 1, fieldCounts.value(name));
+            for (const QString& f : fields.mid(1))
+                QVERIFY2(!f.isEmpty(), qPrintable(pack.sentence(name)));
+        }
+        QCOMPARE(pack.sentence("RS2"), QStringLiteral("RS2,00"));
+        QVERIFY(pack.sentence("XX1").isEmpty());
+    }
+
     // The parameters the status page depends on answer with the width of their identifier.
     void parametersAnswerConsistently_data()
     {
