@@ -31,5 +31,5 @@ for target in fuzz_bgapi_input fuzz_advertising; do
   echo "== running $target for ${SECONDS_PER_TARGET}s"
   # stdout carries the parsers' console diagnostics; close it to keep the run fast.
   "$OUT/$target" -max_total_time="$SECONDS_PER_TARGET" -max_len=4096 -close_fd_mask=1 \
-    -artifact_prefix="$OUT/$target-" "$OUT/corpus-$target" "$OUT/seeds/$target" 2>&1 | tail -n 5
+    -artifact_prefix="$OUT/$target-" "$OUT/corpus-$target" "$OUT/seeds/$target" 2>&1 | grep -E 'DONE|Done [0-9]+ runs|ERROR|SUMMARY|Test unit written' | tail -n 4
 done

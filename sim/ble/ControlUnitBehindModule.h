@@ -1,8 +1,32 @@
 #pragma once
 
 #include "SimSentenceUnit.h"
+#include "bms/BmsSimulator.h"
 
 #include <memory>
 
-// The simulated control unit that the simulated module carries the sentence stream to.
-std::unique_ptr<SimSentenceUnit> makeControlUnitBehindModule();
+// The simulated control unit of bms-sim, reached by the simulated module the way the real
+// module reaches the unit: as a byte stream. The unit serves its own pseudo-terminal; this
+// adapter holds the other end of it.
+class ControlUnitBehindModule : public SimSentenceUnit
+{
+public:
+    explicit ControlUnitBehindModule(const BmsSimConfig& config = BmsSimConfig());
+    ~ControlUnitBehindModule() override;
+    ControlUnitBehindModule(const ControlUnitBehindModule&) = delete;
+    ControlUnitBehindModule& operator=(const ControlUnitBehindModule&) = delete;
+
+    // False when the unit's terminal could not be opened.
+    bool isReady() const { return m_fd >= 0; }
+    BmsSimulator& unit() { return m_unit; }
+
+    void receive(const uint8_t* data, int length) override;
+    std::vector<uint8_t> takeOutput() override;
+
+private:
+    BmsSimulator m_unit;
+    int m_fd = -1;
+};
+
+// The unit for the ble-sim command; null when its terminal could not be opened.
+std::unique_ptr<SimSentenceUnit> makeControlUnitBehindModule(const BmsSimConfig& config = BmsSimConfig());

@@ -22,6 +22,7 @@ void onSignal(int)
 void usage()
 {
     std::printf("usage: ble-sim [--name NAME] [--serial N] [--pin DIGITS] [--passkey DIGITS] [--locked]\n"
+                "               [--unit-family BMS1|BMS2] [--unit-serial HEX] [--unit-firmware TEXT]\n"
                 "               [--fault NAME]...\n"
                 "Serves a simulated Bluetooth dongle on a pseudo-terminal and prints its path.\n"
                 "Start the panel with VOSK_EXTRA_PORTS='<path>|Bluegiga Bluetooth Low Energy'.\n"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
 {
     BleDongleSim::ModuleConfig config;
     uint32_t faults = 0;
+    BmsSimConfig unitConfig;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -51,6 +53,12 @@ int main(int argc, char** argv)
             config.pin = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10) % 1000000u);
         } else if (arg == "--passkey" && hasValue) {
             config.defaultPasskey = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10) % 1000000u);
+        } else if (arg == "--unit-family" && hasValue) {
+            unitConfig.family = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--unit-serial" && hasValue) {
+            unitConfig.serial = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--unit-firmware" && hasValue) {
+            unitConfig.firmware = QString::fromLocal8Bit(argv[++i]);
         } else if (arg == "--locked") {
             config.locked = true;
         } else if (arg == "--fault" && hasValue) {
@@ -66,7 +74,11 @@ int main(int argc, char** argv)
         }
     }
 
-    std::unique_ptr<SimSentenceUnit> unit = makeControlUnitBehindModule();
+    std::unique_ptr<SimSentenceUnit> unit = makeControlUnitBehindModule(unitConfig);
+    if (!unit) {
+        std::fprintf(stderr, "ble-sim: cannot start the control unit behind the module\n");
+        return 1;
+    }
     BleDongleSim sim(config, unit.get());
     sim.setFaults(faults);
     BlePtyServer server(sim);

@@ -1,43 +1,21 @@
 #pragma once
 
-#include "BmsFault.h"
+#include "BmsUnit.h"
 
 #include <QByteArray>
-#include <QHash>
-#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <atomic>
-#include <cstdint>
-#include <functional>
 #include <mutex>
 #include <thread>
 
-// What the simulated control unit reports about itself.
-struct BmsSimConfig
-{
-    QString family = QStringLiteral("BMS2");
-    QString serial = QStringLiteral("1234ABCD");
-    QString firmware = QStringLiteral("2.0.19_RC9"); // "boot..." for the bootloader
-    QList<BmsFault> faults;
-};
-
-// A control unit on a pseudo-terminal. It reads the panel's sentences with the panel's own
-// line reader, answers them from a table of sentence handlers (name -> replies) and applies
-// its fault list to every reply. Runs its own thread, so a test may block while it answers.
+// A simulated control unit (BmsUnit) served on a pseudo-terminal by a thread of its own,
+// so a test may block while it answers. The command bms-sim is this class plus options.
 class BmsSimulator
 {
 public:
-    // Replies (sentence texts without comma and CRC) to one received sentence; fields are
-    // the received fields after the name.
-    using Handler = std::function<QStringList(BmsSimulator& unit, const QStringList& fields)>;
-
-    struct Record
-    {
-        qint64 atMs; // steady clock, see nowMs()
-        QString sentence;
-    };
+    using Handler = BmsUnit::Handler;
+    using Record = BmsUnit::Record;
 
     explicit BmsSimulator(const BmsSimConfig& config = BmsSimConfig());
     ~BmsSimulator();
@@ -52,12 +30,12 @@ public:
     // False once the port was closed (closePort() or the close-after fault).
     bool isPortOpen() const { return m_master.load() >= 0; }
 
-    BmsSimConfig config() const;
-    void setConfig(const BmsSimConfig& config);
-    void setFaults(const QList<BmsFault>& faults);
-    void setHandler(const QString& name, Handler handler);
-    // The handler of a name (empty when none), so an add-on can wrap what is there.
-    Handler handler(const QString& name) const;
+    BmsUnit& unit() { return m_unit; }
+    BmsSimConfig config() const { return m_unit.config(); }
+    void setConfig(const BmsSimConfig& config) { m_unit.setConfig(config); }
+    void setFaults(const QList<BmsFault>& faults) { m_unit.setFaults(faults); }
+    void setHandler(const QString& name, Handler handler) { m_unit.setHandler(name, std::move(handler)); }
+    Handler handler(const QString& name) const { return m_unit.handler(name); }
 
     // Sends a sentence the unit was not asked for (framed, faults not applied).
     void sendSentence(const QString& sentence);
@@ -65,39 +43,25 @@ public:
     // Closes the pty as if the USB cable were pulled.
     void closePort();
 
-    QList<Record> received() const;
-    QList<Record> sent() const;
-    QStringList receivedSentences() const;
-    int receivedCount(const QString& sentence) const;
-    int malformedCount() const;
-    void clearRecords();
+    QList<Record> received() const { return m_unit.received(); }
+    QList<Record> sent() const { return m_unit.sent(); }
+    QStringList receivedSentences() const { return m_unit.receivedSentences(); }
+    int receivedCount(const QString& sentence) const { return m_unit.receivedCount(sentence); }
+    int malformedCount() const { return m_unit.malformedCount(); }
+    void clearRecords() { m_unit.clearRecords(); }
 
-    static qint64 nowMs();
+    static qint64 nowMs() { return BmsUnit::nowMs(); }
 
 private:
     void serve();
-    void handleSentence(const QString& sentence);
-    void writeReply(const QString& sentence);
+    void deliver(const BmsUnit::Output& out);
     void writeBytes(const QByteArray& bytes);
-    void registerDefaultHandlers();
 
-    mutable std::mutex m_mutex; // config, handlers, records, fault counters
+    BmsUnit m_unit;
     std::mutex m_writeMutex;
-    BmsSimConfig m_config;
-    QHash<QString, Handler> m_handlers;
-    QList<Record> m_received;
-    QList<Record> m_sent;
-    int m_malformed = 0;
-    int m_answered = 0; // sentences that got replies, for silent-after
-    int m_replies = 0;  // replies written, for drop / corrupt / close-after
-
     std::atomic<int> m_master{-1};
     int m_slave = -1; // kept open so the pty does not hang up between two panel sessions
     QString m_slavePath;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
-
-    static constexpr int kBufferSize = 1024;
-    char m_buffer[kBufferSize + 1];
-    int m_length = 0;
 };

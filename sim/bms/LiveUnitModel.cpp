@@ -104,8 +104,13 @@ LiveUnitModel::~LiveUnitModel()
 
 void LiveUnitModel::install(BmsSimulator& unit)
 {
+    install(unit.unit());
+}
+
+void LiveUnitModel::install(BmsUnit& unit)
+{
     for (const QString& name : statusSentenceNames() + QStringList{QStringLiteral("RS2")}) {
-        unit.setHandler(name, [this, name](BmsSimulator&, const QStringList& fields) {
+        unit.setHandler(name, [this, name](BmsUnit&, const QStringList& fields) {
             m_lastHeardMs = BmsSimulator::nowMs();
             if (fields.value(0) != QLatin1String("?"))
                 return QStringList();
@@ -115,14 +120,14 @@ void LiveUnitModel::install(BmsSimulator& unit)
     }
 
     // The keep-alive tells the broadcast that a panel is listening.
-    const BmsSimulator::Handler version = unit.handler(QStringLiteral("VR1"));
-    unit.setHandler(QStringLiteral("VR1"), [this, version](BmsSimulator& u, const QStringList& fields) {
+    const BmsUnit::Handler version = unit.handler(QStringLiteral("VR1"));
+    unit.setHandler(QStringLiteral("VR1"), [this, version](BmsUnit& u, const QStringList& fields) {
         m_lastHeardMs = BmsSimulator::nowMs();
         return version ? version(u, fields) : QStringList();
     });
 
-    const BmsSimulator::Handler parameters = unit.handler(QStringLiteral("CF2"));
-    unit.setHandler(QStringLiteral("CF2"), [this, parameters](BmsSimulator& u, const QStringList& fields) {
+    const BmsUnit::Handler parameters = unit.handler(QStringLiteral("CF2"));
+    unit.setHandler(QStringLiteral("CF2"), [this, parameters](BmsUnit& u, const QStringList& fields) {
         m_lastHeardMs = BmsSimulator::nowMs();
         const QString mine = parameterReply(fields);
         if (!mine.isEmpty())

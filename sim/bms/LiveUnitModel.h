@@ -11,6 +11,7 @@
 #include <thread>
 
 class BmsSimulator;
+class BmsUnit;
 
 // The live state of a simulated control unit: a pack of several cell strings that is driven
 // (discharged), charged by a CAN charger, balanced at the top and driven again, with cell
@@ -41,6 +42,7 @@ public:
 
     // Registers the sentence handlers of the model on the unit. A "CF2" handler the unit
     // already has keeps answering the parameters the model does not hold.
+    void install(BmsUnit& unit);
     void install(BmsSimulator& unit);
     // Sends the status sentences every (parameter 0x10 x 100 ms) by themselves while a panel
     // talks to the unit (it sent something in the last few seconds). Stops with stop().

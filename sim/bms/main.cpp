@@ -51,7 +51,9 @@ int main(int argc, char* argv[])
                                    QStringLiteral("factor"), QStringLiteral("20"));
     const QCommandLineOption quiet(QStringLiteral("no-broadcast"),
                                    QStringLiteral("Answer queries only; send no status sentences unasked."));
-    parser.addOptions({family, serial, firmware, fault, strings, cells, speed, quiet});
+    const QCommandLineOption verbose(QStringList{QStringLiteral("v"), QStringLiteral("verbose")},
+                                     QStringLiteral("Print every sentence received and sent on stderr."));
+    parser.addOptions({family, serial, firmware, fault, strings, cells, speed, quiet, verbose});
     parser.process(app);
 
     config.family = parser.value(family);
@@ -82,8 +84,20 @@ int main(int argc, char* argv[])
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
-    while (!g_stop && unit.isPortOpen())
+    const bool chatty = parser.isSet(verbose);
+    int shownIn = 0;
+    int shownOut = 0;
+    while (!g_stop && unit.isPortOpen()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!chatty)
+            continue;
+        const QList<BmsSimulator::Record> in = unit.received();
+        for (; shownIn < in.size(); ++shownIn)
+            std::fprintf(stderr, "-> %s\n", qPrintable(in.at(shownIn).sentence));
+        const QList<BmsSimulator::Record> out = unit.sent();
+        for (; shownOut < out.size(); ++shownOut)
+            std::fprintf(stderr, "<- %s\n", qPrintable(out.at(shownOut).sentence));
+    }
     if (!unit.isPortOpen())
         std::fprintf(stderr, "bms-sim: port closed\n");
     pack.stop();

@@ -2,9 +2,11 @@
 
 #include "app/AppGlobals.h"
 #include "app/Menu.h"
+#include "app/WriteLog.h"
 #include "config/ConfigPage.h"
 #include "external/ExternalComponentsPage.h"
 #include "link/BasePage.h"
+#include "link/BluetoothCommunicator.h"
 #include "link/Communicator.h"
 #include "link/FirmwareVersion.h"
 #include "link/Param.h"
@@ -69,6 +71,7 @@ int recordIndex(const QString& sentence)
 Torvane::Torvane(QWidget* parent) : QDialog(parent)
 {
     CommunicatorSelector& selector = CommunicatorSelector::instance();
+    selector.setTransportFactory(CommunicatorSelector::Bluetooth, [] { return new BluetoothCommunicator; });
     selector.selectCommunicator(CommunicatorSelector::USB);
     communicator = selector.getCommunicator();
 
@@ -79,6 +82,7 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
 
     gMainWindow = this;
     gDistanceUnit = QString();
+    setLogWriter([this](const QString& text, int32_t level) { writeLogLine(text, level); });
 
     writeLogLine(QStringLiteral("Vosk BMS Control Panel started"), 0);
     writeLogLine(kVersionText, 0);
@@ -195,7 +199,7 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
 Torvane::~Torvane()
 {
     if (gMainWindow == this) {
-        QMutexLocker lock(&logMutex);
+        clearLogWriter();
         gMainWindow = nullptr;
     }
     delete firmwareCheckTimer;

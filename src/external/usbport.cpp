@@ -72,17 +72,19 @@ bool usbport::openPort(const QString& name)
     if (!m_lock.tryLock(name))
         return false;
     m_port.setPortName(name);
+    // 57600 8N1 without flow control. Given before open(), the port applies them in one go
+    // instead of one driver call per setting on every probe of every port.
+    m_port.setBaudRate(QSerialPort::Baud57600, QSerialPort::AllDirections);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (!m_port.open(QIODevice::ReadWrite)) {
         m_lock.unlock();
         return false;
     }
     m_currentPort = name;
     m_portFailed = false;
-    m_port.setBaudRate(QSerialPort::Baud57600, QSerialPort::AllDirections);
-    m_port.setDataBits(QSerialPort::Data8);
-    m_port.setStopBits(QSerialPort::OneStop);
-    m_port.setParity(QSerialPort::NoParity);
-    m_port.setFlowControl(QSerialPort::NoFlowControl);
     m_connected = true;
     emit connStatus(portPresent());
     return true;

@@ -42,6 +42,7 @@ SerialPort::~SerialPort()
 
 bool SerialPort::open(QIODevice::OpenMode mode)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     close();
     if (m_name.isEmpty() || !m_lock.tryLock(m_name))
         return false;
@@ -83,6 +84,7 @@ bool SerialPort::open(QIODevice::OpenMode mode)
 
 void SerialPort::close()
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_sp) {
         sp_close(m_sp);
         sp_free_port(m_sp);
@@ -96,6 +98,7 @@ void SerialPort::close()
 
 bool SerialPort::applySettings()
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_fd < 0)
         return false;
     if (!m_sp)
@@ -155,36 +158,42 @@ bool SerialPort::applyTermios()
 
 void SerialPort::setBaudRate(BaudRateType rate)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_baud = rate;
     applySettings();
 }
 
 void SerialPort::setDataBits(DataBitsType bits)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_dataBits = bits;
     applySettings();
 }
 
 void SerialPort::setParity(ParityType parity)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_parity = parity;
     applySettings();
 }
 
 void SerialPort::setStopBits(StopBitsType bits)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_stopBits = bits;
     applySettings();
 }
 
 void SerialPort::setFlowControl(FlowType flow)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_flow = flow;
     applySettings();
 }
 
 qint64 SerialPort::read(char* data, qint64 maxSize)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_fd < 0)
         return -1;
     if (maxSize <= 0)
@@ -212,6 +221,7 @@ qint64 SerialPort::read(char* data, qint64 maxSize)
 
 qint64 SerialPort::write(const char* data, qint64 size)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_fd < 0)
         return -1;
     if (size <= 0)
@@ -251,6 +261,7 @@ qint64 SerialPort::writeFallback(const char* data, qint64 size)
 
 QByteArray SerialPort::readAll()
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     QByteArray all;
     char chunk[512];
     for (;;) {
@@ -264,6 +275,7 @@ QByteArray SerialPort::readAll()
 
 void SerialPort::flush()
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_fd < 0)
         return;
     QElapsedTimer clock;

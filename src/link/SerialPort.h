@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <mutex>
 
 struct sp_port;
 
@@ -18,6 +19,9 @@ struct sp_port;
 // libserialport only opens devices it finds in the system's device tree, which
 // pseudo-terminals are not; those are opened as plain terminal devices with the same line
 // settings, so a simulator on a pty is reached exactly like a USB port.
+//
+// Every operation is serialised inside, so a close in one thread never pulls the device
+// from under a read or write in another.
 class SerialPort
 {
 public:
@@ -31,7 +35,7 @@ public:
 
     bool open(QIODevice::OpenMode mode);
     void close();
-    bool isOpen() const { return m_fd >= 0; }
+    bool isOpen() const;
 
     void setBaudRate(BaudRateType rate);
     void setDataBits(DataBitsType bits);
@@ -55,6 +59,7 @@ private:
     bool applyTermios();
     qint64 writeFallback(const char* data, qint64 size);
 
+    mutable std::recursive_mutex m_mutex;
     QString m_name;
     sp_port* m_sp = nullptr; // set when libserialport opened the port
     int m_fd = -1;           // the open device, either way

@@ -6,11 +6,8 @@
 #include "link/CommunicatorSelector.h"
 #include "link/FirmwareVersion.h"
 #include "link/Param.h"
-#if __has_include("status/CCellsGraph.h")
 #include "status/CCellsGraph.h"
 #include "status/GroupedCellsGraph.h"
-#define VOSK_HAVE_CELL_GRAPHS 1
-#endif
 #include "widgets/MessageBox.h"
 #include "widgets/SignalWindowTab.h"
 #include "widgets/myTabWidget.h"
@@ -149,14 +146,12 @@ QWidget* StatusPage::createParamWidget(const QString& name, const QString& sente
     case 3:
         widget = new QComboBox;
         break;
-#ifdef VOSK_HAVE_CELL_GRAPHS
     case 5:
         widget = new CCellsGraph;
         break;
     case 6:
         widget = new GroupedCellsGraph;
         break;
-#endif
     case 7:
         widget = new QTextEdit;
         break;

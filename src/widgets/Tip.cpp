@@ -42,7 +42,41 @@ Tip::Tip(QWidget* targetWidget, const QString& text, Position startPosition, int
     : QWidget(targetWidget), target(targetWidget), deletionPolicy(policy), waitMs(wait), lifeMs(life)
 {
     setAttribute(Qt::WA_TranslucentBackground);
+    tipText = text;
+    textEmpty = text.isEmpty();
 
+    resizeTimer = new QTimer(this);
+    connect(resizeTimer, &QTimer::timeout, this, &Tip::resizeWidgetMask);
+    resizeTimer->start(kResizeIntervalMs);
+    waitTimer = new QTimer(this);
+    connect(waitTimer, &QTimer::timeout, this, &Tip::stopTipWaitTimer);
+    lifeTimer = new QTimer(this);
+    connect(lifeTimer, &QTimer::timeout, this, &Tip::stopTipLifeTimer);
+    showAgainTimer = new QTimer(this);
+    connect(showAgainTimer, &QTimer::timeout, this, &Tip::stopShowAgainTimer);
+    unstuckTimer = new QTimer(this);
+    connect(unstuckTimer, &QTimer::timeout, this, &Tip::stopUnstuckTimer);
+
+    setMouseTracking(true);
+    installEventFilter(this);
+
+    rounded = true;
+    arrowsShown = true;
+    colorName = QStringLiteral("#ffffffff");
+    position = startPosition;
+    radius = 5;
+    margin = 3;
+    // The bubble itself is built when it is first shown: pages carry hundreds of tips, and
+    // building every bubble up front made opening a page noticeably slow.
+    // A tip put on a target that is already on screen must cover it right away; on a target
+    // not shown yet this only marks the overlay to appear with it.
+    show();
+}
+
+void Tip::buildBubble()
+{
+    if (bubble)
+        return;
     bubble = new QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
     bubble->setAttribute(Qt::WA_TranslucentBackground);
     bubble->setAttribute(Qt::WA_NoSystemBackground);
@@ -78,39 +112,24 @@ Tip::Tip(QWidget* targetWidget, const QString& text, Position startPosition, int
     auto* frameGrid = new QGridLayout(frame);
     frameGrid->setSpacing(0);
     frameGrid->setContentsMargins(0, 0, 0, 0);
-    label = new QLabel(text, frame);
+    label = new QLabel(tipText, frame);
     label->setTextFormat(Qt::RichText);
     frameGrid->addWidget(label, 0, 0);
     grid->addWidget(frame, 1, 1);
-    textEmpty = text.isEmpty();
 
-    resizeTimer = new QTimer(this);
-    connect(resizeTimer, &QTimer::timeout, this, &Tip::resizeWidgetMask);
-    resizeTimer->start(kResizeIntervalMs);
-    waitTimer = new QTimer(this);
-    connect(waitTimer, &QTimer::timeout, this, &Tip::stopTipWaitTimer);
-    lifeTimer = new QTimer(this);
-    connect(lifeTimer, &QTimer::timeout, this, &Tip::stopTipLifeTimer);
-    showAgainTimer = new QTimer(this);
-    connect(showAgainTimer, &QTimer::timeout, this, &Tip::stopShowAgainTimer);
-    unstuckTimer = new QTimer(this);
-    connect(unstuckTimer, &QTimer::timeout, this, &Tip::stopUnstuckTimer);
-
-    setMouseTracking(true);
-    installEventFilter(this);
-
-    rounded = true;
-    arrowsShown = true;
-    colorName = QStringLiteral("#ffffffff");
-    position = startPosition;
-    radius = 5;
-    margin = 3;
-    drawArrows(Qt::white);
+    if (cornersSized) {
+        for (QWidget* corner : corners)
+            corner->setFixedSize(arrowDepth, arrowDepth);
+    }
+    drawArrows(arrowColor);
     applyFrameStyle();
     bubble->adjustSize();
-    // A tip put on a target that is already on screen must cover it right away; on a target
-    // not shown yet this only marks the overlay to appear with it.
-    show();
+}
+
+QWidget* Tip::bubbleWindow()
+{
+    buildBubble();
+    return bubble;
 }
 
 Tip::~Tip()
@@ -120,7 +139,9 @@ Tip::~Tip()
 
 void Tip::setText(const QString& text)
 {
-    label->setText(text);
+    tipText = text;
+    if (label)
+        label->setText(text);
     textEmpty = text.isEmpty();
     if (textEmpty)
         hideBubble();
@@ -128,12 +149,11 @@ void Tip::setText(const QString& text)
 
 QString Tip::text() const
 {
-    return label->text();
+    return tipText;
 }
 
 void Tip::drawArrows(const QColor& color)
 {
-    adjustSize();
     // The bubble is not laid out yet at this point and has a new window's size, which makes
     // the arrows 20 pixels wide at the base and 10 deep.
     arrowDepth = int(bubble->width() * 0.001 + 10);
@@ -172,6 +192,8 @@ bool Tip::pointerInside() const
 
 void Tip::hideBubble()
 {
+    if (!bubble)
+        return;
     if (currentArrow)
         currentArrow->hide();
     bubble->hide();
@@ -224,8 +246,11 @@ void Tip::resizeWidgetMask()
 {
     if (size() != target->size()) {
         resize(target->size());
-        for (QWidget* corner : corners)
-            corner->setFixedSize(arrowDepth, arrowDepth);
+        cornersSized = true;
+        if (bubble) {
+            for (QWidget* corner : corners)
+                corner->setFixedSize(arrowDepth, arrowDepth);
+        }
     }
 }
 
@@ -233,9 +258,10 @@ void Tip::stopTipWaitTimer()
 {
     waitTimer->stop();
     if (textEmpty || !pointerInside()) {
-        bubble->hide();
+        hideBubble();
         return;
     }
+    buildBubble();
     lifeTimer->start(lifeMs);
     placeBubble();
     bubble->show();

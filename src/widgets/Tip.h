@@ -32,8 +32,8 @@ public:
     QString text() const;
 
     Position currentPosition() const { return position; }
-    // The bubble window, for the owner's tests; it lives and dies with the tip.
-    QWidget* bubbleWindow() const { return bubble; }
+    // The bubble window (built on first use), for tests; it lives and dies with the tip.
+    QWidget* bubbleWindow();
     QSize arrowSize() const { return QSize(arrowBase, arrowDepth); }
 
 public slots:
@@ -54,6 +54,7 @@ private:
     // The overlay steps aside this long after a release, so double clicks reach the target.
     static constexpr int kShowAgainMs = 50;
 
+    void buildBubble();
     void drawArrows(const QColor& color);
     void applyFrameStyle();
     void placeBubble();
@@ -74,7 +75,9 @@ private:
     bool arrowsShown = true;
     QString colorName = QStringLiteral("#ffffffff");
     QGraphicsDropShadowEffect* shadow = nullptr;
+    QString tipText;
     bool textEmpty = true;
+    bool cornersSized = false;
     DeletionPolicy deletionPolicy = KeepWhenHidden;
     QTimer* waitTimer = nullptr;
     QTimer* lifeTimer = nullptr;

@@ -75,7 +75,9 @@ void myTabWidget::insertTabAt(int index, QWidget* page, const QString& title)
 
 void myTabWidget::closePage(int index)
 {
-    if (QWidget* page = pages.value(index))
+    // Only a floating page has a window to close; closing a docked one would blank its tab.
+    QWidget* page = pages.value(index);
+    if (page && !docked.at(index))
         page->close();
 }
 
@@ -92,7 +94,8 @@ int myTabWidget::pageCount() const
 void myTabWidget::showTab(bool show, QString title)
 {
     const int i = titles.indexOf(title);
-    if (i < 0 || !show)
+    // A page that is already in the tab bar (or hidden by version) must not be inserted twice.
+    if (i < 0 || !show || docked.at(i))
         return;
     insertTabAt(i, pages.at(i), title);
     docked[i] = true;

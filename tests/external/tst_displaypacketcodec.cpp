@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 #include "external/DisplayPacketCodec.h"
 
+#include <QRandomGenerator>
+
 using namespace displaypacket;
 
 namespace {
@@ -142,6 +144,35 @@ private slots:
         QFETCH(QList<QByteArray>, chunks);
         QFETCH(QStringList, packets);
         QCOMPARE(decode(chunks), packets);
+    }
+
+    void randomBytesKeepTheReaderBounded()
+    {
+        // Whatever arrives, the reader holds at most one frame's worth of bytes, ends every
+        // pass, and still finds a good frame sent after the noise.
+        QRandomGenerator random(20261217);
+        FrameReader reader;
+        for (int chunk = 0; chunk < 5000; ++chunk) {
+            QByteArray bytes(random.bounded(1, 64), '\0');
+            for (char& byte : bytes)
+                byte = char(random.bounded(8) == 0 ? kStartMarker : random.bounded(256));
+            reader.append(bytes);
+            for (int steps = 0;; ++steps) {
+                QVERIFY(steps < 1000);
+                if (reader.next(nullptr) == FrameReader::Step::NeedMore)
+                    break;
+            }
+            QVERIFY(reader.buffered() <= 255 + 2);
+        }
+        // Flush a partial frame the noise may have left open, then a good one gets through.
+        reader.append(QByteArray(260, '\0'));
+        while (reader.next(nullptr) != FrameReader::Step::NeedMore) {
+        }
+        reader.append(encodeFrame(Hello, {}));
+        Frame frame;
+        QCOMPARE(reader.next(&frame), FrameReader::Step::Frame);
+        QCOMPARE(frame.type, uint8_t(Hello));
+        QVERIFY(frame.crcOk);
     }
 
     void crcIsJudged()

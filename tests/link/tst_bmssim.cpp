@@ -60,10 +60,71 @@ private slots:
             QVERIFY(!error.isEmpty());
     }
 
+    // The unit without a port: each query's reply under one fault, as the port gets it.
+    void unitReplies_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("replies"); // per query: ok, bad (CRC), none
+        QTest::addColumn<QString>("delivery");    // how the first reply is to be written
+        QTest::newRow("none") << "" << QStringList{"ok", "ok"} << "";
+        QTest::newRow("silent") << "silent" << QStringList{"none", "none"} << "";
+        QTest::newRow("silent after one") << "silent-after=1" << QStringList{"ok", "none"} << "";
+        QTest::newRow("drop one") << "drop=1" << QStringList{"none", "ok"} << "";
+        QTest::newRow("corrupt one") << "corrupt-crc=1" << QStringList{"bad", "ok"} << "";
+        QTest::newRow("corrupt all") << "corrupt-crc" << QStringList{"bad", "bad"} << "";
+        QTest::newRow("split") << "split=4" << QStringList{"ok", "ok"} << "split 4";
+        QTest::newRow("delay") << "delay=20" << QStringList{"ok", "ok"} << "delay 20";
+        QTest::newRow("close after one") << "close-after=1" << QStringList{"ok", "ok"} << "close";
+        QTest::newRow("CR LF") << "crlf" << QStringList{"ok", "ok"} << "crlf";
+    }
+
+    void unitReplies()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QStringList, replies);
+        QFETCH(QString, delivery);
+        BmsSimConfig config;
+        QString error;
+        QVERIFY(BmsFault::parseList(fault, &config.faults, &error));
+        BmsUnit unit(config);
+        const QByteArray query = SentenceCodec::frame("VR1,", "?");
+        QStringList got;
+        QString firstDelivery;
+        for (int i = 0; i < replies.size(); ++i) {
+            // In two pieces, the way a port may deliver it.
+            unit.receive(query.constData(), 3);
+            unit.receive(query.constData() + 3, query.size() - 3);
+            const QList<BmsUnit::Output> outputs = unit.takeOutputs();
+            if (outputs.isEmpty()) {
+                got << "none";
+                continue;
+            }
+            QCOMPARE(outputs.size(), 1);
+            const BmsUnit::Output& out = outputs.first();
+            QString sentence;
+            got << (SentenceCodec::checkLine(out.bytes.trimmed(), &sentence) ? "ok" : "bad");
+            if (got.last() == QLatin1String("ok"))
+                QCOMPARE(sentence, QStringLiteral("VR1,BMS2,1234ABCD,2.0.19_RC9"));
+            if (i == 0) {
+                if (out.splitBytes)
+                    firstDelivery = QStringLiteral("split %1").arg(out.splitBytes);
+                else if (out.delayMs)
+                    firstDelivery = QStringLiteral("delay %1").arg(out.delayMs);
+                else if (out.closePort)
+                    firstDelivery = QStringLiteral("close");
+                else if (out.bytes.endsWith("\r\n"))
+                    firstDelivery = QStringLiteral("crlf");
+            }
+        }
+        QCOMPARE(got, replies);
+        QCOMPARE(firstDelivery, delivery);
+        QCOMPARE(unit.receivedCount("VR1,?"), replies.size());
+    }
+
     void handlerTableIsExtensible()
     {
         BmsSimulator unit;
-        unit.setHandler("CS1", [](BmsSimulator&, const QStringList& fields) {
+        unit.setHandler("CS1", [](BmsUnit&, const QStringList& fields) {
             return QStringList{fields.value(0) == QLatin1String("?") ? "CS1,01" : "CS1,00"};
         });
         QVERIFY(unit.start());

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <limits>
@@ -593,6 +594,56 @@ private slots:
         p.update(name, 2, field, {});
         QCOMPARE(label.text(), expected);
         QCOMPARE(p.valueTexts.size(), 3); // the rule only reads the texts
+    }
+
+    // Whatever a unit sends, in any field, a binding of any type on any widget shows
+    // something or nothing, but never crashes or reads out of bounds.
+    void arbitraryFieldsAreSafe()
+    {
+        QRandomGenerator random(20261217);
+        const QString alphabet = QStringLiteral("0123456789ABCDEFabcdef-+,x ?\u00e9");
+        CSntcMap map;
+        QList<std::shared_ptr<QWidget>> widgets;
+        QList<std::shared_ptr<Param>> params;
+        for (int kind = 0; kind <= 9; ++kind) {
+            for (int type = -1; type <= 14; ++type) {
+                QWidget* w = kind == Param::EventsViewKind       ? new MyEventsView
+                             : kind == Param::StatisticsViewKind ? new StatisticsView
+                                                                 : makeWidget(kind);
+                widgets << std::shared_ptr<QWidget>(w);
+                auto p = std::make_shared<Param>();
+                p->valueType = type;
+                p->widgetKind = kind;
+                p->offset = static_cast<int>(random.bounded(80)) - 20;
+                p->scale = 0.5;
+                p->decimals = 2;
+                p->unitText = QStringLiteral(" [DU]");
+                p->addValueText(-1, QStringLiteral("N/A"));
+                p->bitNames.insert(3, QStringLiteral("three"));
+                p->bitNames.insert(99, QStringLiteral("beyond"));
+                p->widget = w;
+                params << p;
+                map.addParam(QStringLiteral("ST1"), type % 3 - 1, p.get());
+            }
+        }
+        for (int i = 0; i < 300; ++i) {
+            QString sentence = QStringLiteral("ST1,");
+            const int length = static_cast<int>(random.bounded(40));
+            for (int k = 0; k < length; ++k)
+                sentence += alphabet.at(static_cast<int>(random.bounded(alphabet.size())));
+            map.dispatch(sentence);
+        }
+        // And a well-formed sentence afterwards is shown as usual.
+        QLabel label;
+        Param probe;
+        probe.valueType = Param::UnsignedHexScaledValue;
+        probe.scale = 0.5;
+        probe.decimals = 2;
+        probe.unitText = QStringLiteral(" [DU]");
+        probe.widget = &label;
+        map.addParam(QStringLiteral("ST1"), 0, &probe);
+        map.dispatch(QStringLiteral("ST1,0096"));
+        QCOMPARE(label.text(), QStringLiteral("75.00 km"));
     }
 
     void eventsAndStatisticsReachTheirViews()

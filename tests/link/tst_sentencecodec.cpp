@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 #include "link/SentenceCodec.h"
 
+#include <QRandomGenerator>
+
 // Framing and line reading of the sentence protocol, on byte arrays only.
 class TestSentenceCodec : public QObject
 {
@@ -156,6 +158,49 @@ private slots:
         QCOMPARE(reader.events, events);
         QCOMPARE(reader.length, leftOver);
         QCOMPARE(int(strlen(reader.buffer)), leftOver);
+    }
+
+    // Any cut of the byte stream into reads gives back the same sentences, in order, and
+    // garbage between them never leaks into a sentence.
+    void anyChunkingGivesTheSameSentences()
+    {
+        QRandomGenerator random(20261217);
+        QStringList sent;
+        QByteArray stream;
+        const char* const ends[] = {"\r", "\n", "\r\n", "\r\r\n"};
+        for (int i = 0; i < 400; ++i) {
+            QString sentence = QStringLiteral("T%1,").arg(i % 10);
+            const int fields = random.bounded(6);
+            for (int f = 0; f < fields; ++f) {
+                for (int c = random.bounded(12); c > 0; --c)
+                    sentence += QChar(char(random.bounded(0x21, 0x7F)));
+                sentence += QLatin1Char(',');
+            }
+            sentence.chop(1);
+            sent << sentence;
+            QByteArray framed = SentenceCodec::frameText(sentence);
+            framed.chop(1);
+            stream += framed + ends[random.bounded(4)];
+            if (random.bounded(5) == 0) // a noise line
+                stream += QByteArray("\x01noise\xff") + ends[random.bounded(4)];
+        }
+        Reader reader;
+        int pos = 0;
+        while (pos < stream.size()) {
+            const int n = std::min<int>(random.bounded(1, 300), stream.size() - pos);
+            const int room = 1024 - reader.length;
+            const int take = std::min(n, room);
+            reader.feed(stream.mid(pos, take));
+            pos += take;
+        }
+        QStringList got;
+        for (const QString& event : reader.events) {
+            if (event.startsWith(QLatin1String("ok:")))
+                got << event.mid(3);
+            else
+                QVERIFY2(event.startsWith(QLatin1String("bad:\x01noise")), qPrintable(event));
+        }
+        QCOMPARE(got, sent);
     }
 };
 

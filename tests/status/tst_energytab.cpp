@@ -282,7 +282,7 @@ private slots:
         pack.install(unit);
         QVERIFY(unit.start());
         const QStringList fields = query.split(QLatin1Char(',')).mid(1);
-        const QStringList replies = unit.handler(QStringLiteral("CF2"))(unit, fields);
+        const QStringList replies = unit.handler(QStringLiteral("CF2"))(unit.unit(), fields);
         QCOMPARE(replies.size(), 1);
         QTEST(replies.at(0), "reply");
     }

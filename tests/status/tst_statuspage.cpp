@@ -210,6 +210,31 @@ private slots:
         QVERIFY(!page->isModeShown(42));
     }
 
+    void factoryMakesTheWidgetOfTheKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("label") << 0 << "QLabel";
+        QTest::newRow("line edit") << 1 << "QLineEdit";
+        QTest::newRow("spin box") << 2 << "QSpinBox";
+        QTest::newRow("combo box") << 3 << "QComboBox";
+        QTest::newRow("cell graph") << 5 << "CCellsGraph";
+        QTest::newRow("grouped cell graph") << 6 << "GroupedCellsGraph";
+        QTest::newRow("text edit") << 7 << "QTextEdit";
+    }
+
+    void factoryMakesTheWidgetOfTheKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, className);
+        Param* param = nullptr;
+        std::unique_ptr<QWidget> w(page->createParamWidget("X", "BV2", 0, 0, 0, 1.0, 0, kind, &param));
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
+        QCOMPARE(param->widgetKind, kind);
+        QVERIFY(!w->isEnabled());
+        param->widget = nullptr;
+    }
+
     void factoryBindsAndGatesWidgets()
     {
         Param* voltage = nullptr;

@@ -220,6 +220,24 @@ private slots:
         QCOMPARE(f.tabs->count(), 3);
     }
 
+    // Only floating pages dock back: a close event of a docked page (or a stray closePage)
+    // must neither duplicate its tab nor blank it.
+    void dockedPagesIgnoreClosing()
+    {
+        TabFixture f({"A", "B", "C"});
+        f.dragTab(1, 30); // a page that has floated once carries its title as window title
+        f.tabs->closePage(1);
+        QCOMPARE(f.pageList.at(1)->windowTitle(), QString("B"));
+        QSignalSpy docked(f.tabs, &myTabWidget::tabDocked);
+        f.tabs->closePage(1);
+        f.pageList.at(1)->close();
+        QCOMPARE(f.barOrder(), QStringList({"A", "B", "C"}));
+        QCOMPARE(f.tabs->dockedTabCount(), 3);
+        QCOMPARE(docked.count(), 0);
+        f.tabs->setCurrentIndex(1);
+        QVERIFY(f.pageList.at(1)->isVisible());
+    }
+
     void shortcutsSelectByPosition()
     {
         QWidget host;

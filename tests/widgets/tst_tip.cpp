@@ -77,6 +77,7 @@ private slots:
     void arrowsAreSizedFromTheUnshownBubble()
     {
         TipFixture f(QRect(300, 300, 80, 24), "text", Tip::Left);
+        f.bubble(); // built on first use
         QCOMPARE(f.tip->arrowSize(), QSize(20, 10));
         QCOMPARE(f.tip->size(), f.target->size());
     }

@@ -1,7 +1,10 @@
 #include "BleDongleSim.h"
 #include "BlePtyServer.h"
+#include "ControlUnitBehindModule.h"
 #include "TestSupport.h"
 #include "link/BluetoothCommunicator.h"
+#include "link/CommunicatorSelector.h"
+#include "link/LinkTiming.h"
 #include "link/ble/BleTiming.h"
 
 #include <QSignalSpy>
@@ -47,11 +50,13 @@ class TestBluetoothCommunicator : public QObject
     std::unique_ptr<BlePtyServer> server;
     BluetoothCommunicator* transport = nullptr;
     QThread* thread = nullptr;
+    std::unique_ptr<ControlUnitBehindModule> controlUnit;
 
-    void startSim(uint32_t faults = 0, BleDongleSim::ModuleConfig config = BleDongleSim::ModuleConfig())
+    void startSim(uint32_t faults = 0, BleDongleSim::ModuleConfig config = BleDongleSim::ModuleConfig(),
+                  SimSentenceUnit* behindModule = nullptr)
     {
         unit = ScriptedUnit();
-        sim = std::make_unique<BleDongleSim>(config, &unit);
+        sim = std::make_unique<BleDongleSim>(config, behindModule ? behindModule : &unit);
         sim->setFaults(faults);
         server = std::make_unique<BlePtyServer>(*sim);
         QVERIFY(server->start());
@@ -72,15 +77,28 @@ class TestBluetoothCommunicator : public QObject
     {
         if (!transport)
             return;
-        QSignalSpy done(transport, &CommunicatorBase::done);
-        transport->requestStop();
-        QVERIFY(done.count() > 0 || done.wait(3000));
+        if (thread->isRunning()) {
+            QSignalSpy done(transport, &CommunicatorBase::done);
+            transport->requestStop();
+            QVERIFY(done.count() > 0 || done.wait(5000));
+        }
         thread->quit();
         thread->wait();
         delete transport;
         delete thread;
         transport = nullptr;
         thread = nullptr;
+    }
+
+    // Ends the worker loop but keeps the transport with its open dongle, so the test thread
+    // alone reads and writes through the hooks (the hooks feed the dongle's input themselves).
+    void stopWorkerOnly()
+    {
+        QSignalSpy done(transport, &CommunicatorBase::done);
+        transport->requestStop();
+        QVERIFY(done.count() > 0 || done.wait(5000));
+        thread->quit();
+        thread->wait();
     }
 
     template <typename F> void withSim(F f)
@@ -118,10 +136,21 @@ private slots:
 
     void cleanup()
     {
+        LinkTiming::restoreDefaults();
         stopTransport();
         server.reset();
         sim.reset();
+        controlUnit.reset();
         qputenv("VOSK_EXTRA_PORTS", "");
+    }
+
+    void selectorCreatesTheBluetoothTransport()
+    {
+        CommunicatorSelector& selector = CommunicatorSelector::instance();
+        selector.selectCommunicator(CommunicatorSelector::Bluetooth);
+        QVERIFY(qobject_cast<BluetoothCommunicator*>(selector.getCommunicator()));
+        selector.selectCommunicator(CommunicatorSelector::Dummy); // its worker never ran
+        QCOMPARE(selector.getSelection(), CommunicatorSelector::Dummy);
     }
 
     // No dongle: one DongleConnectionFailed, a quiet wait, and done as soon as a stop comes.
@@ -202,27 +231,30 @@ private slots:
         QCOMPARE(QByteArray(pin.first().first().value<BTDevPasskey>().digits, 6), QByteArray("123456"));
         QVERIFY(!transport->isDeviceLocked());
         withSim([](BleDongleSim& s) { QVERIFY(!s.isScanning()); });
+        stopWorkerOnly();
+        withSim([&](BleDongleSim&) { unit.received.clear(); });
+        int writesBefore = 0;
+        withSim([&](BleDongleSim& s) { writesBefore = s.dataWrites(); });
 
         // A 45-byte sentence leaves in pieces of 20, 20 and 5.
         const QByteArray sentence(45, 'S');
         QCOMPARE(transport->write(sentence.constData(), sentence.size()), qint64(45));
         QTRY_COMPARE_WITH_TIMEOUT(unit.received.size(), 45, 2000);
-        withSim([](BleDongleSim& s) {
-            QCOMPARE(s.dataWrites(), 3);
+        withSim([&](BleDongleSim& s) {
+            QCOMPARE(s.dataWrites() - writesBefore, 3);
             QCOMPARE(s.maxDataWrite(), 20);
         });
+        QCOMPARE(unit.received, sentence);
 
         // What the unit sends comes out of the read hook in order, however it was cut.
         withSim([&](BleDongleSim&) { unit.toPanel = "0123456789AB"; });
         QByteArray got;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                char buffer[12];
-                const qint64 n = transport->read(buffer, got.isEmpty() ? 5 : 12);
-                got.append(buffer, int(n));
-                return got.size() >= 12;
-            }(),
-            2000);
+        QTest::qWait(200); // all twelve bytes are in by now
+        char buffer12[12];
+        QCOMPARE(transport->read(buffer12, 5), qint64(5));
+        got.append(buffer12, 5);
+        QCOMPARE(transport->read(buffer12, 12), qint64(7));
+        got.append(buffer12, 7);
         QCOMPARE(got, QByteArray("0123456789AB"));
         char none[4];
         QCOMPARE(transport->read(none, 4), qint64(0));
@@ -329,6 +361,86 @@ private slots:
         QCOMPARE(transport->disconnectDevice(), 0);
         QVERIFY(!transport->isDeviceConnected());
         QCOMPARE(status.count(), 1);
+    }
+
+    // The whole road: scan, connect, passkey, then the control unit's version handshake and
+    // sentences both ways through the module; a drop of the radio link mid-stream takes
+    // the sentence link down, and connecting again brings it back.
+    void endToEndWithControlUnit()
+    {
+        controlUnit = std::make_unique<ControlUnitBehindModule>();
+        QVERIFY(controlUnit->isReady());
+        startSim(BleDongleSim::FaultGarbage, BleDongleSim::ModuleConfig(), controlUnit.get());
+        startTransport();
+        QSignalSpy status(transport, &CommunicatorBase::sigStatusChanged);
+        QSignalSpy version(transport, &CommunicatorBase::sigReceivedVersionString);
+        bringUp();
+        QTRY_VERIFY_WITH_TIMEOUT(transport->isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.last().first().toInt() == 1, 2000);
+        QCOMPARE(transport->versionSentence, QString("VR1,BMS2,1234ABCD,2.0.19_RC9"));
+        QCOMPARE(transport->statusText, QString("version 2.0.19_RC9"));
+        QVERIFY(!version.isEmpty());
+
+        // Panel to unit: a sentence longer than one write.
+        transport->sendSentence("CF2,", "0100,?,0123456789ABCDEF0123456789", 0);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            controlUnit->unit().receivedSentences().contains("CF2,0100,?,0123456789ABCDEF0123456789"), 2000);
+
+        // Unit to panel, while the unit keeps talking.
+        QSignalSpy received(transport, &CommunicatorBase::sigReceivedSentence);
+        for (int i = 0; i < 5; ++i)
+            controlUnit->unit().sendSentence(QString("CS1,0%1").arg(i));
+        QTRY_VERIFY_WITH_TIMEOUT(received.count() >= 5, 3000);
+        QStringList taken;
+        QString sentence;
+        while (transport->takeSentence(sentence))
+            taken << sentence;
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(taken.contains(QString("CS1,0%1").arg(i)), qPrintable(taken.join(' ')));
+
+        // The radio link drops in the middle of the stream.
+        QSignalSpy disconnected(transport, &BluetoothCommunicator::Disconnected);
+        status.clear();
+        controlUnit->unit().sendSentence("CS1,00");
+        withSim([](BleDongleSim& s) { s.dropLink(); });
+        QVERIFY(disconnected.wait(3000));
+        QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), 1000);
+        QCOMPARE(status.last().first().toInt(), 0);
+        QVERIFY(!transport->isConnected());
+
+        // Connecting again: the bond spares the passkey and the handshake runs again.
+        QSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
+        QVERIFY(found.wait(3000));
+        QCOMPARE(transport->connectDevice(found.last().first().value<BTDevInfo>()), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(transport->isConnected(), 5000);
+        QCOMPARE(status.last().first().toInt(), 1);
+    }
+
+    // A unit that falls silent behind a healthy radio link: the keep-alive gives the
+    // sentence link up while the BLE device stays connected, and the handshake finds the
+    // unit again once it answers.
+    void silentUnitLosesTheLinkButNotTheDevice()
+    {
+        LinkTiming fast;
+        fast.keepAliveIntervalMs = 150;
+        fast.keepAliveLossMs = 600;
+        fast.reconnectPauseMs = 50;
+        LinkTiming::overrideForTests(fast);
+        controlUnit = std::make_unique<ControlUnitBehindModule>();
+        QVERIFY(controlUnit->isReady());
+        startSim(0, BleDongleSim::ModuleConfig(), controlUnit.get());
+        startTransport();
+        QSignalSpy status(transport, &CommunicatorBase::sigStatusChanged);
+        bringUp();
+        QTRY_VERIFY_WITH_TIMEOUT(transport->isConnected(), 5000);
+        status.clear();
+        controlUnit->unit().setFaults({BmsFault{BmsFault::Silent, 0}});
+        QTRY_VERIFY_WITH_TIMEOUT(!transport->isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.first().first().toInt() == 0, 1000);
+        QVERIFY(transport->isDeviceConnected());
+        controlUnit->unit().setFaults({});
+        QTRY_VERIFY_WITH_TIMEOUT(transport->isConnected(), 5000);
+        LinkTiming::restoreDefaults();
     }
 
     void teardownWhileConnectedClosesThePort()

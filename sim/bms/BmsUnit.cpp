@@ -1,0 +1,236 @@
+#include "BmsUnit.h"
+
+#include "link/SentenceCodec.h"
+
+#include <chrono>
+#include <cstring>
+
+BmsUnit::BmsUnit(const BmsSimConfig& config) : m_config(config)
+{
+    m_buffer[0] = 0;
+    registerDefaultHandlers();
+}
+
+qint64 BmsUnit::nowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void BmsUnit::registerDefaultHandlers()
+{
+    // The version query: family, serial number and firmware text ("boot..." in the bootloader).
+    m_handlers.insert(QStringLiteral("VR1"), [](BmsUnit& unit, const QStringList& fields) {
+        if (fields.value(0) != QLatin1String("?"))
+            return QStringList();
+        const BmsSimConfig c = unit.config();
+        return QStringList{QStringLiteral("VR1,%1,%2,%3").arg(c.family, c.serial, c.firmware)};
+    });
+}
+
+void BmsUnit::receive(const char* data, int size)
+{
+    std::lock_guard<std::mutex> receiving(m_receiveMutex);
+    while (size > 0) {
+        const int take = std::min(size, kBufferSize - m_length);
+        std::memcpy(m_buffer + m_length, data, static_cast<size_t>(take));
+        m_length += take;
+        m_buffer[m_length] = 0;
+        data += take;
+        size -= take;
+        const QVector<SentenceCodec::Line> lines = SentenceCodec::takeLines(m_buffer, m_length, kBufferSize);
+        for (const SentenceCodec::Line& line : lines) {
+            QString sentence;
+            if (line.valid) {
+                handleSentence(line.sentence);
+            } else if (line.text.startsWith(SentenceCodec::kBootPromptAnswer) &&
+                       SentenceCodec::checkLine(line.text.mid(1), &sentence)) {
+                // The panel's raw "#" (the answer to the bootloader's prompt) ran into the
+                // next sentence; the unit takes it as a byte of its own.
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_received.append({nowMs(), QString(QLatin1Char(SentenceCodec::kBootPromptAnswer))});
+                }
+                handleSentence(sentence);
+            } else {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                ++m_malformed;
+            }
+        }
+    }
+}
+
+void BmsUnit::handleSentence(const QString& sentence)
+{
+    const int comma = sentence.indexOf(QLatin1Char(','));
+    const QString name = comma < 0 ? sentence : sentence.left(comma);
+    QStringList fields = comma < 0 ? QStringList() : sentence.mid(comma + 1).split(QLatin1Char(','));
+    if (!fields.isEmpty() && fields.last().isEmpty())
+        fields.removeLast();
+
+    Handler handler;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_received.append({nowMs(), sentence});
+        handler = m_handlers.value(name);
+    }
+    if (!handler)
+        return;
+    const QStringList replies = handler(*this, fields);
+    if (replies.isEmpty())
+        return;
+
+    int delayMs = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const int answered = m_answered++;
+        for (const BmsFault& fault : m_config.faults) {
+            if (fault.kind == BmsFault::Silent || (fault.kind == BmsFault::SilentAfter && answered >= fault.value))
+                return;
+            if (fault.kind == BmsFault::Delay)
+                delayMs = fault.value;
+        }
+    }
+    for (const QString& reply : replies) {
+        queueReply(reply, delayMs);
+        delayMs = 0;
+    }
+}
+
+void BmsUnit::queueReply(const QString& sentence, int delayMs)
+{
+    Output out;
+    out.bytes = SentenceCodec::frameText(sentence);
+    out.delayMs = delayMs;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int index = m_replies++;
+    for (const BmsFault& fault : m_config.faults) {
+        switch (fault.kind) {
+        case BmsFault::DropReplies:
+            if (index < fault.value)
+                return;
+            break;
+        case BmsFault::CorruptCrc:
+            if (fault.value == 0 || index < fault.value) {
+                // Change one CRC digit so the line is still well formed but wrong.
+                char& digit = out.bytes.data()[out.bytes.size() - 2];
+                digit = digit == '0' ? '1' : '0';
+            }
+            break;
+        case BmsFault::SplitLines:
+            out.splitBytes = fault.value;
+            break;
+        case BmsFault::CrLf:
+            out.bytes.append('\n');
+            break;
+        case BmsFault::CloseAfter:
+            out.closePort = index + 1 >= fault.value;
+            break;
+        default:
+            break;
+        }
+    }
+    m_sent.append({nowMs(), sentence});
+    m_outbox.append(out);
+}
+
+void BmsUnit::queueSentence(const QString& sentence)
+{
+    Output out;
+    out.bytes = SentenceCodec::frameText(sentence);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sent.append({nowMs(), sentence});
+    m_outbox.append(out);
+}
+
+QList<BmsUnit::Output> BmsUnit::takeOutputs()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QList<Output> outputs;
+    outputs.swap(m_outbox);
+    return outputs;
+}
+
+QByteArray BmsUnit::takeBytes()
+{
+    QByteArray bytes;
+    for (const Output& out : takeOutputs())
+        bytes += out.bytes;
+    return bytes;
+}
+
+BmsSimConfig BmsUnit::config() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_config;
+}
+
+void BmsUnit::setConfig(const BmsSimConfig& config)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_config = config;
+}
+
+void BmsUnit::setFaults(const QList<BmsFault>& faults)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_config.faults = faults;
+    m_answered = 0;
+    m_replies = 0;
+}
+
+void BmsUnit::setHandler(const QString& name, Handler handler)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_handlers.insert(name, std::move(handler));
+}
+
+BmsUnit::Handler BmsUnit::handler(const QString& name) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_handlers.value(name);
+}
+
+QList<BmsUnit::Record> BmsUnit::received() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_received;
+}
+
+QList<BmsUnit::Record> BmsUnit::sent() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sent;
+}
+
+QStringList BmsUnit::receivedSentences() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QStringList list;
+    for (const Record& r : m_received)
+        list << r.sentence;
+    return list;
+}
+
+int BmsUnit::receivedCount(const QString& sentence) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    int count = 0;
+    for (const Record& r : m_received)
+        count += r.sentence == sentence;
+    return count;
+}
+
+int BmsUnit::malformedCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_malformed;
+}
+
+void BmsUnit::clearRecords()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_received.clear();
+    m_sent.clear();
+    m_malformed = 0;
+}

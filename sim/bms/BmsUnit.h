@@ -1,0 +1,95 @@
+#pragma once
+
+#include "BmsFault.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <mutex>
+
+// What the simulated control unit reports about itself.
+struct BmsSimConfig
+{
+    QString family = QStringLiteral("BMS2");
+    QString serial = QStringLiteral("1234ABCD");
+    QString firmware = QStringLiteral("2.0.19_RC9"); // "boot..." for the bootloader
+    QList<BmsFault> faults;
+};
+
+// The behaviour of the simulated control unit, without any port: bytes from the panel go
+// in, framed replies come out. It reads with the panel's own line reader, answers from a
+// table of sentence handlers (name -> replies) and applies its fault list to every reply.
+// BmsSimulator serves it on a pseudo-terminal; other simulators (the Bluetooth module)
+// can carry its byte stream themselves. Thread-safe.
+class BmsUnit
+{
+public:
+    // Replies (sentence texts without comma and CRC) to one received sentence; fields are
+    // the received fields after the name, without the framing's trailing empty one.
+    using Handler = std::function<QStringList(BmsUnit& unit, const QStringList& fields)>;
+
+    // One framed reply and how the port should deliver it.
+    struct Output
+    {
+        QByteArray bytes;
+        int delayMs = 0;        // wait before writing
+        int splitBytes = 0;     // write in pieces of this size (0: at once)
+        bool closePort = false; // close the port after writing
+    };
+
+    struct Record
+    {
+        qint64 atMs; // steady clock, see nowMs()
+        QString sentence;
+    };
+
+    explicit BmsUnit(const BmsSimConfig& config = BmsSimConfig());
+
+    // Feeds bytes written by the panel; replies are queued for takeOutputs().
+    void receive(const char* data, int size);
+    QList<Output> takeOutputs();
+    // All queued replies as one byte stream (delays and splits are the port's business).
+    QByteArray takeBytes();
+    // Queues a sentence the unit was not asked for (framed, faults not applied).
+    void queueSentence(const QString& sentence);
+
+    BmsSimConfig config() const;
+    void setConfig(const BmsSimConfig& config);
+    void setFaults(const QList<BmsFault>& faults);
+    void setHandler(const QString& name, Handler handler);
+    // The handler of a name (empty when none), so an add-on can wrap what is there.
+    Handler handler(const QString& name) const;
+
+    QList<Record> received() const;
+    QList<Record> sent() const;
+    QStringList receivedSentences() const;
+    int receivedCount(const QString& sentence) const;
+    int malformedCount() const;
+    void clearRecords();
+
+    static qint64 nowMs();
+
+private:
+    void handleSentence(const QString& sentence);
+    void queueReply(const QString& sentence, int delayMs);
+    void registerDefaultHandlers();
+
+    mutable std::mutex m_mutex; // everything below
+    std::mutex m_receiveMutex;  // the line buffer; handlers run under it, not under m_mutex
+    BmsSimConfig m_config;
+    QHash<QString, Handler> m_handlers;
+    QList<Record> m_received;
+    QList<Record> m_sent;
+    QList<Output> m_outbox;
+    int m_malformed = 0;
+    int m_answered = 0; // sentences that got replies, for silent-after
+    int m_replies = 0;  // replies queued, for drop / corrupt / close-after
+
+    static constexpr int kBufferSize = 1024;
+    char m_buffer[kBufferSize + 1];
+    int m_length = 0;
+};

@@ -1,0 +1,172 @@
+#include "TestSupport.h"
+#include "link/BasePage.h"
+#include "link/CSntcMap.h"
+#include "link/Communicator.h"
+#include "link/CommunicatorSelector.h"
+#include "link/Param.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace {
+
+// A transport without a port: every framed sentence that reaches the write hook is kept
+// with the time it arrived.
+class RecordingCommunicator : public Communicator
+{
+public:
+    qint64 write(const char* data, qint64 size) override
+    {
+        sentences << QString::fromLatin1(data, static_cast<int>(size));
+        times << clock.elapsed();
+        return size;
+    }
+    QStringList sentences;
+    QList<qint64> times;
+    QElapsedTimer clock;
+    RecordingCommunicator() { clock.start(); }
+};
+
+// The name of a framed query "BV2,?,XX\r", checking its frame on the way.
+QString queryName(const QString& framed)
+{
+    const QStringList parts = framed.split(QLatin1Char(','));
+    if (parts.size() != 3 || parts.at(1) != QLatin1String("?") || !parts.at(2).endsWith(QLatin1Char('\r')))
+        return QStringLiteral("<bad frame: %1>").arg(framed);
+    return parts.at(0);
+}
+
+} // namespace
+
+class TestBasePageSend : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void poll_data()
+    {
+        QTest::addColumn<QStringList>("registered");
+        QTest::addColumn<QStringList>("queried");
+        QTest::newRow("DB1 skipped, DB12 queried") << QStringList{"BV2", "DB1", "DB12"} << QStringList{"BV2", "DB12"};
+        QTest::newRow("empty map") << QStringList{} << QStringList{};
+        QTest::newRow("lower-case db1 queried") << QStringList{"db1"} << QStringList{"db1"};
+    }
+
+    // Every registered name but "DB1", then "RS2", each as a query, 50 ms apart on the wire,
+    // while the caller's event loop keeps running.
+    void poll()
+    {
+        QFETCH(QStringList, registered);
+        QFETCH(QStringList, queried);
+        CSntcMap map;
+        Param binding;
+        for (const QString& name : registered)
+            map.addParam(name, 0, &binding);
+        RecordingCommunicator transport;
+        BasePage page(&map, &transport);
+
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> tickTimes;
+        QTimer ticker;
+        ticker.setTimerType(Qt::PreciseTimer);
+        connect(&ticker, &QTimer::timeout, [&] { tickTimes << clock.elapsed(); });
+        QEventLoop loop;
+        QTimer done;
+        connect(&done, &QTimer::timeout, [&] {
+            if (!page.isPolling() || clock.elapsed() > 5000)
+                loop.quit();
+        });
+
+        page.pollSentences();
+        QVERIFY2(clock.elapsed() < 20, "the poll must not hold the calling thread");
+        QVERIFY(page.isPolling());
+        ticker.start(5);
+        done.start(5);
+        loop.exec();
+        QVERIFY(!page.isPolling());
+        QCOMPARE(transport.sentences.size(), queried.size() + 1);
+
+        QStringList names;
+        for (const QString& s : qAsConst(transport.sentences))
+            names << queryName(s);
+        QCOMPARE(names.last(), QStringLiteral("RS2"));
+        names.removeLast();
+        names.sort();
+        queried.sort();
+        QCOMPARE(names, queried);
+        for (int i = 1; i < transport.times.size(); ++i)
+            QVERIFY2(transport.times.at(i) - transport.times.at(i - 1) >= BasePage::kPollSpacingMs,
+                     qPrintable(QStringLiteral("gap %1 ms").arg(transport.times.at(i) - transport.times.at(i - 1))));
+        // The GUI thread kept serving its timers through the whole burst.
+        qint64 longestStall = 0;
+        for (int i = 1; i < tickTimes.size(); ++i)
+            longestStall = qMax(longestStall, tickTimes.at(i) - tickTimes.at(i - 1));
+        QVERIFY2(longestStall < 40, qPrintable(QStringLiteral("event loop stalled %1 ms").arg(longestStall)));
+    }
+
+    // Requests that come in while a poll goes out (a poll longer than the poll period) are
+    // merged into one more poll right after it, keeping the spacing.
+    void pollsAskedDuringAPollAreMerged()
+    {
+        CSntcMap map;
+        Param binding;
+        map.addParam("BV2", 0, &binding);
+        RecordingCommunicator transport;
+        BasePage page(&map, &transport);
+        page.pollSentences();
+        page.pollSentences();
+        page.pollSentences();
+        QTRY_COMPARE(transport.sentences.size(), 4);
+        QTest::qWait(3 * BasePage::kPollSpacingMs);
+        QVERIFY(!page.isPolling());
+        QStringList names;
+        for (const QString& s : qAsConst(transport.sentences))
+            names << queryName(s);
+        QCOMPARE(names, (QStringList{"BV2", "RS2", "BV2", "RS2"}));
+        for (int i = 1; i < transport.times.size(); ++i)
+            QVERIFY(transport.times.at(i) - transport.times.at(i - 1) >= BasePage::kPollSpacingMs);
+    }
+
+    void sendGoesThroughTheCurrentTransport()
+    {
+        CSntcMap map;
+        RecordingCommunicator first, second;
+        BasePage page(&map, &first);
+        page.sendSentence("VR1,", "?", 0);
+        QCOMPARE(first.sentences, QStringList{"VR1,?,D7\r"});
+
+        first.firmwareUpdateRunning = true;
+        page.sendSentence("VR1,", "?", 0);
+        QCOMPARE(first.sentences.size(), 1);
+
+        emit CommunicatorSelector::instance().CommunicatorChanged(CommunicatorSelector::USB, &second);
+        QCOMPARE(page.currentTransport(), &second);
+        page.sendSentence("VR1,", "?", 0);
+        QCOMPARE(second.sentences, QStringList{"VR1,?,D7\r"});
+
+        emit CommunicatorSelector::instance().CommunicatorChanged(CommunicatorSelector::NotSelected, nullptr);
+        page.sendSentence("VR1,", "?", 0); // no transport: dropped
+        QCOMPARE(second.sentences.size(), 1);
+    }
+
+    void transportChangeDuringPollRedirectsTheRest()
+    {
+        CSntcMap map;
+        Param binding;
+        map.addParam("BV2", 0, &binding);
+        map.addParam("BT2", 0, &binding);
+        RecordingCommunicator first, second;
+        BasePage page(&map, &first);
+        page.pollSentences();
+        QTRY_COMPARE(first.sentences.size(), 1);
+        emit CommunicatorSelector::instance().CommunicatorChanged(CommunicatorSelector::Bluetooth, &second);
+        QTRY_VERIFY(!page.isPolling());
+        QCOMPARE(first.sentences.size(), 1);
+        QCOMPARE(second.sentences.size(), 2);
+    }
+};
+
+VOSK_TEST_MAIN(TestBasePageSend)
+#include "tst_basepage_send.moc"
