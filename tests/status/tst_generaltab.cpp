@@ -400,6 +400,7 @@ private slots:
         QTRY_VERIFY(text("BMS Internal Time").startsWith(QString::number(QDate::currentDate().year()) + "-"));
         QTRY_VERIFY(text("SOC").endsWith(" %"));
         QCOMPARE(text("SOC").chopped(2).toDouble(), std::round(pack.stateOfCharge() * 10000) / 100);
+        QTRY_VERIFY(text("Total Voltage").endsWith(" V"));
         const double total = text("Total Voltage").chopped(2).toDouble();
         double sum = 0;
         for (int s = 0; s < pack.stringCount(); ++s)
