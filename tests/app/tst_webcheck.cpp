@@ -79,6 +79,14 @@ public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
 
+// Lets a test see the production address; the harness points every other one at a closed
+// local port.
+struct ProductionAddress
+{
+    ProductionAddress() { FirmwareWebCheck::setDefaultPageUrlForTest(QUrl()); }
+    ~ProductionAddress() { FirmwareWebCheck::setDefaultPageUrlForTest(QUrl(QStringLiteral("http://127.0.0.1:9/support"))); }
+};
+
 class TestWebCheck : public QObject
 {
     Q_OBJECT
@@ -115,8 +123,11 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("Vosk BMS Control Panel"));
     }
 
+    // These two only look at the address and never send a request, so they may see the
+    // production one; every other test keeps the closed local port of the test harness.
     void productionAddressIsHttps()
     {
+        ProductionAddress production;
         TrayNotifier notifier(false);
         FirmwareWebCheck check(&notifier);
         QCOMPARE(check.pageUrl(), QUrl(QStringLiteral("https://www.korvaliteron.com/support/vosk-bms")));
@@ -328,13 +339,14 @@ private slots:
             QVERIFY(!dialog.firmwareCheckTimer->isActive());
             dialog.communicator = nullptr;
         }
-        FirmwareWebCheck::setDefaultPageUrlForTest(QUrl());
+        FirmwareWebCheck::setDefaultPageUrlForTest(QUrl(QStringLiteral("http://127.0.0.1:9/support")));
         CommunicatorSelector::instance().selectCommunicator(CommunicatorSelector::Dummy);
     }
 
     // Clicking the balloon hides the icon and opens the page through QDesktopServices.
     void clickOpensPage()
     {
+        ProductionAddress production;
         UrlSink sink;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "open");
         TrayNotifier notifier(false);
