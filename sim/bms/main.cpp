@@ -53,12 +53,25 @@ int main(int argc, char* argv[])
                                    QStringLiteral("Answer queries only; send no status sentences unasked."));
     const QCommandLineOption verbose(QStringList{QStringLiteral("v"), QStringLiteral("verbose")},
                                      QStringLiteral("Print every sentence received and sent on stderr."));
-    parser.addOptions({family, serial, firmware, fault, strings, cells, speed, quiet, verbose});
+    const QCommandLineOption passwords(QStringLiteral("passwords"),
+                                       QStringLiteral("Passwords of login levels 1, 2, ..., comma-separated."),
+                                       QStringLiteral("list"), config.passwords.join(QLatin1Char(',')));
+    const QCommandLineOption loginLevel(QStringLiteral("login-level"),
+                                        QStringLiteral("Login level the unit starts in (0: logged out)."),
+                                        QStringLiteral("N"), QString::number(config.loginLevel));
+    parser.addOptions({family, serial, firmware, fault, strings, cells, speed, quiet, verbose, passwords, loginLevel});
     parser.process(app);
 
     config.family = parser.value(family);
     config.serial = parser.value(serial);
     config.firmware = parser.value(firmware);
+    config.passwords = parser.value(passwords).split(QLatin1Char(','));
+    bool levelOk = false;
+    config.loginLevel = parser.value(loginLevel).toInt(&levelOk);
+    if (!levelOk || config.loginLevel < 0) {
+        std::fprintf(stderr, "bms-sim: bad login level \"%s\"\n", qPrintable(parser.value(loginLevel)));
+        return 2;
+    }
     const QStringList faultTexts = parser.values(fault);
     for (const QString& text : faultTexts) {
         QString error;
