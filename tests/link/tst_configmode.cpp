@@ -72,7 +72,7 @@ LinkTiming quick()
 {
     LinkTiming t;
     t.reconnectPauseMs = 100;
-    t.handshakeReplyWaitMs = 60;
+    t.handshakeReplyWaitMs = 150;
     t.configModeSettleMs = 30;
     t.configModeEnterWaitMs = 150;
     t.configModeLeaveWaitMs = 50;
@@ -116,7 +116,7 @@ class TestConfigMode : public QObject
     {
         auto comm = std::make_unique<SimPortCommunicator>(QStringList{unit.slavePath()});
         // A loaded machine may answer a handshake query late; the handshake is not under test.
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
             if (comm->connectToBms())
                 return comm;
         }
