@@ -1,5 +1,6 @@
 #include "BmsUnit.h"
 
+#include "CellsAndNetwork.h"
 #include "link/SentenceCodec.h"
 
 #include <chrono>
@@ -26,6 +27,7 @@ void BmsUnit::registerDefaultHandlers()
         const BmsSimConfig c = unit.config();
         return QStringList{QStringLiteral("VR1,%1,%2,%3").arg(c.family, c.serial, c.firmware)};
     });
+    CellsAndNetwork().install(*this);
 }
 
 void BmsUnit::receive(const char* data, int size)

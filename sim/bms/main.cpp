@@ -1,6 +1,7 @@
 // bms-sim: a simulated BMS control unit on a pseudo-terminal. Prints the terminal's path
 // and answers the panel until stopped (Ctrl+C or SIGTERM).
 #include "BmsSimulator.h"
+#include "CellsAndNetwork.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -43,7 +44,11 @@ int main(int argc, char* argv[])
                                    QStringLiteral("name[=N]"));
     const QCommandLineOption verbose(QStringList{QStringLiteral("v"), QStringLiteral("verbose")},
                                      QStringLiteral("Print every sentence received and sent on stderr."));
-    parser.addOptions({family, serial, firmware, fault, verbose});
+    const QCommandLineOption masterSlave(QStringLiteral("master-slave"),
+                                         QStringLiteral("Be the master of a network of this many units: send "
+                                                        "\"MS2\" rows and the keep-alive frame every second."),
+                                         QStringLiteral("units"));
+    parser.addOptions({family, serial, firmware, fault, verbose, masterSlave});
     parser.process(app);
 
     config.family = parser.value(family);
@@ -68,11 +73,21 @@ int main(int argc, char* argv[])
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    CellsAndNetwork::Options network;
+    network.masterSlave = parser.isSet(masterSlave);
+    network.networkUnits = parser.value(masterSlave).toInt();
+    const CellsAndNetwork cells(network);
+    qint64 nextBroadcast = BmsSimulator::nowMs();
     const bool chatty = parser.isSet(verbose);
     int shownIn = 0;
     int shownOut = 0;
     while (!g_stop && unit.isPortOpen()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (network.masterSlave && BmsSimulator::nowMs() >= nextBroadcast) {
+            nextBroadcast += 1000;
+            for (const QString& sentence : cells.unsolicited(BmsSimulator::nowMs()))
+                unit.sendSentence(sentence);
+        }
         if (!chatty)
             continue;
         const QList<BmsSimulator::Record> in = unit.received();
