@@ -1,7 +1,10 @@
 #include "TestSupport.h"
+#include "bms/CellsAndNetwork.h"
 #include "link/CSntcMap.h"
 #include "link/Communicator.h"
 #include "status/StatusPage.h"
+#include "widgets/SignalWindowTab.h"
+#include "widgets/myTabWidget.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -272,6 +275,35 @@ private slots:
             page->slotMasterSlaveTimerTimeoutEvent();
         QVERIFY(cell(1, 1).isEmpty());
         QVERIFY(table()->isRowHidden(0));
+    }
+
+    // What the simulated master sends by itself fills the table and the status line.
+    void simulatedNetwork()
+    {
+        makePage(QStringLiteral("2.1.0_Test11"), true);
+        CellsAndNetwork::Options options;
+        options.masterSlave = true;
+        options.networkUnits = 3;
+        for (const QString& sentence : CellsAndNetwork(options).unsolicited(65000))
+            page->processSentence(sentence);
+        for (int row = 0; row < 32; ++row)
+            QCOMPARE(table()->isRowHidden(row), row >= 3);
+        QCOMPARE(cell(0, 1), QStringLiteral("Master"));
+        QCOMPARE(cell(2, 1), QStringLiteral("Slave"));
+        QVERIFY(cell(2, 6).endsWith(QLatin1String(" V")));
+        QVERIFY(cell(2, 20).endsWith(QLatin1String(" A")));
+        QVERIFY(!table()->isColumnHidden(20));
+        QCOMPARE(page->statusNumberLabel->text(), QStringLiteral("65"));
+        QCOMPARE(page->networkStateLabel->text(), QStringLiteral("Network OK"));
+        QCOMPARE(page->bmsRoleLabel->text(), QStringLiteral("BMS master"));
+        // VOSK_SHOT=<file.png> saves a picture of the filled tab.
+        if (!qEnvironmentVariableIsEmpty("VOSK_SHOT")) {
+            page->resize(1400, 500);
+            page->show();
+            page->tabWidget->setCurrentWidget(page->masterSlaveTab);
+            QTest::qWait(100);
+            page->grab().save(qEnvironmentVariable("VOSK_SHOT"));
+        }
     }
 };
 
