@@ -47,9 +47,10 @@ int CellsAndNetwork::cellByte(char kind, int string, int cell, int64_t atMs) con
         if (!opts.externalTemperatures)
             return 0xFF;
         return 100 + 24 + int(std::lround(3 * std::cos(phase / 3)));
-    case 'B': { // the highest cells balance
-        const int v = cellByte('V', string, cell, atMs);
-        return v >= 128 ? std::min(255, (v - 127) * 40) : 0;
+    case 'B': { // cells above the pack's middle balance, the higher the harder
+        const int middle = 120 + int(std::lround(10 * std::sin(t / 60.0)));
+        const int above = cellByte('V', string, cell, atMs) - middle - 1;
+        return above > 0 ? std::min(255, above * 50) : 0;
     }
     case 'C': { // up to 0.80 A while balancing
         const int rate = cellByte('B', string, cell, atMs);

@@ -293,7 +293,12 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(status->voltageGraph->cellValue(2, 9) > 3.0f, 5000);
             QVERIFY(status->voltageGraph->cellValue(0, 0) < 3.6f);
             QTRY_VERIFY_WITH_TIMEOUT(status->temperatureGraph->hasValue(1, 11, 1), 5000);
-            QVERIFY(status->isModeShown(3));            // external temperatures on newer firmware
+            QVERIFY(status->isModeShown(3)); // external temperatures on newer firmware
+            // VOSK_SHOT=<file.png> saves a picture of the dialog showing the live Cells tab.
+            if (!qEnvironmentVariableIsEmpty("VOSK_SHOT")) {
+                QTest::qWait(1500);
+                dialog.grab().save(qEnvironmentVariable("VOSK_SHOT"));
+            }
             MessageBox::setNextAnswer(QMessageBox::Ok); // "Are you sure to exit application?"
             QVERIFY(dialog.close());
             QTRY_VERIFY_WITH_TIMEOUT(CommunicatorSelector::instance().selectionAllowed.load(), 5000);
