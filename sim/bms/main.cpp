@@ -2,6 +2,7 @@
 // and answers the panel until stopped (Ctrl+C or SIGTERM).
 #include "BmsSimulator.h"
 #include "CellsAndNetwork.h"
+#include "LiveUnitModel.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -42,13 +43,22 @@ int main(int argc, char* argv[])
                                       QStringLiteral("text"), config.firmware);
     const QCommandLineOption fault(QStringLiteral("fault"), QStringLiteral("Fault mode, see below."),
                                    QStringLiteral("name[=N]"));
+    const QCommandLineOption strings(QStringLiteral("strings"), QStringLiteral("Number of cell strings (1-31)."),
+                                     QStringLiteral("n"), QStringLiteral("3"));
+    const QCommandLineOption cells(QStringLiteral("cells"), QStringLiteral("Cells in each string."),
+                                   QStringLiteral("n"), QStringLiteral("12"));
+    const QCommandLineOption speed(QStringLiteral("speed"),
+                                   QStringLiteral("Simulated seconds of the pack per second (charge, drive)."),
+                                   QStringLiteral("factor"), QStringLiteral("20"));
+    const QCommandLineOption quiet(QStringLiteral("no-broadcast"),
+                                   QStringLiteral("Answer queries only; send no status sentences unasked."));
     const QCommandLineOption verbose(QStringList{QStringLiteral("v"), QStringLiteral("verbose")},
                                      QStringLiteral("Print every sentence received and sent on stderr."));
     const QCommandLineOption masterSlave(QStringLiteral("master-slave"),
                                          QStringLiteral("Be the master of a network of this many units: send "
                                                         "\"MS2\" rows and the keep-alive frame every second."),
                                          QStringLiteral("units"));
-    parser.addOptions({family, serial, firmware, fault, verbose, masterSlave});
+    parser.addOptions({family, serial, firmware, fault, strings, cells, speed, quiet, verbose, masterSlave});
     parser.process(app);
 
     config.family = parser.value(family);
@@ -64,6 +74,9 @@ int main(int argc, char* argv[])
     }
 
     BmsSimulator unit(config);
+    LiveUnitModel pack(parser.value(strings).toInt(), parser.value(cells).toInt());
+    pack.setSpeed(parser.value(speed).toDouble());
+    pack.install(unit);
     if (!unit.start()) {
         std::fprintf(stderr, "bms-sim: cannot open a pseudo-terminal\n");
         return 1;
@@ -71,12 +84,19 @@ int main(int argc, char* argv[])
     std::printf("%s\n", qPrintable(unit.slavePath()));
     std::fflush(stdout);
 
+    if (!parser.isSet(quiet))
+        pack.startBroadcast(unit);
+
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     CellsAndNetwork::Options network;
+    network.cellsPerString.clear();
+    for (int s = 0; s < qBound(1, parser.value(strings).toInt(), 31); ++s)
+        network.cellsPerString << qBound(1, parser.value(cells).toInt(), 255);
     network.masterSlave = parser.isSet(masterSlave);
     network.networkUnits = parser.value(masterSlave).toInt();
-    const CellsAndNetwork cells(network);
+    const CellsAndNetwork perCell(network);
+    perCell.install(unit.unit());
     qint64 nextBroadcast = BmsSimulator::nowMs();
     const bool chatty = parser.isSet(verbose);
     int shownIn = 0;
@@ -85,7 +105,7 @@ int main(int argc, char* argv[])
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         if (network.masterSlave && BmsSimulator::nowMs() >= nextBroadcast) {
             nextBroadcast += 1000;
-            for (const QString& sentence : cells.unsolicited(BmsSimulator::nowMs()))
+            for (const QString& sentence : perCell.unsolicited(BmsSimulator::nowMs()))
                 unit.sendSentence(sentence);
         }
         if (!chatty)
@@ -99,6 +119,7 @@ int main(int argc, char* argv[])
     }
     if (!unit.isPortOpen())
         std::fprintf(stderr, "bms-sim: port closed\n");
+    pack.stop();
     unit.stop();
     return 0;
 }

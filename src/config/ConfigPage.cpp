@@ -1,11 +1,13 @@
 #include "config/ConfigPage.h"
 
+#include "app/Torvane.h"
 #include "link/Communicator.h"
 #include "widgets/InputDialog.h"
 #include "widgets/SignalWindowTab.h"
 #include "widgets/myTabWidget.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -20,8 +22,11 @@ ConfigPage::ConfigPage(CSntcMap* map, Communicator* transport, QWidget* parent) 
     auto* general = new SignalWindowTab(nullptr);
     auto* note = new QLabel(tr("Parameters of the connected control unit."), general);
     note->setAlignment(Qt::AlignCenter);
+    auto* login = new QPushButton(tr("Login"), general);
+    connect(login, &QPushButton::clicked, this, &ConfigPage::slotLoginPressed);
     auto* generalLayout = new QVBoxLayout(general);
     generalLayout->addWidget(note);
+    generalLayout->addWidget(login, 0, Qt::AlignHCenter);
     tabWidget = new myTabWidget({general}, {tr("Management")}, nullptr, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabWidget);
@@ -52,11 +57,20 @@ void ConfigPage::setPinMappingValue(int identifier, uint32_t raw)
         pinMappingValues.insert(identifier, raw);
 }
 
-void ConfigPage::processSentence(const QString&) {}
+// The login answer carries the granted level as the first digit of its field.
+void ConfigPage::processSentence(const QString& sentence)
+{
+    if (!sentence.startsWith(QLatin1String("PW1,")) || !gMainWindow)
+        return;
+    const QChar level = sentence.size() > 4 ? sentence.at(4) : QChar();
+    gMainWindow->setAccessLevel(level.isDigit() ? uint8_t(level.digitValue()) : 0);
+}
 
 void ConfigPage::connectionStateChanged(bool up)
 {
     linkUp = up;
+    if (gMainWindow)
+        gMainWindow->setAccessLevel(0);
     if (!up) {
         hardwareFamily = 0;
         hardwareKnown = false;
@@ -93,10 +107,15 @@ void ConfigPage::slotReceivedVersionString(QString sentence)
 // The worker waits for the login dialog to be handled; whatever the user does, tell it so.
 void ConfigPage::slotLoginPressed()
 {
-    const QString password = InputDialog::getText(nullptr, tr("Enter login password"), tr("Level 1 password:"),
-                                                  QLineEdit::Password, QString());
-    if (!password.isEmpty())
-        sendSentence(QStringLiteral("PW1,"), password, 20);
+    const uint8_t level = gMainWindow ? gMainWindow->getAccessLevel() : 0;
+    if (level < 2) {
+        bool ok = false;
+        const QString password = InputDialog::getText(nullptr, tr("Enter login password"),
+                                                      level == 0 ? tr("Level 1 password:") : tr("Level 2 password:"),
+                                                      QLineEdit::Password, QString(), &ok);
+        if (ok && !password.isEmpty())
+            sendSentence(QStringLiteral("PW1,"), password, 20);
+    }
     Communicator* t = currentTransport();
     if (t && t->loginAwaited)
         t->passwordEntered = true;

@@ -1,5 +1,6 @@
 #include "external/BluetoothModule.h"
 
+#include "widgets/InputDialog.h"
 #include "widgets/MessageBox.h"
 #include "widgets/TableView.h"
 
@@ -7,6 +8,7 @@
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 BluetoothModule::BluetoothModule(QWidget* parent) : QWidget(parent)
 {
@@ -17,7 +19,10 @@ BluetoothModule::BluetoothModule(QWidget* parent) : QWidget(parent)
     deviceModel->setHorizontalHeaderLabels({tr("Index"), tr("Name"), tr("Serial number")});
     deviceTable = new TableView;
     deviceTable->setModel(deviceModel);
+    deviceTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    deviceTable->setSelectionMode(QAbstractItemView::SingleSelection);
     statusLabel = new QLabel;
+    pinLabel = new QLabel;
     dongleCheckTimer = new QTimer(this);
 
     auto* layout = new QVBoxLayout(this);
@@ -25,6 +30,7 @@ BluetoothModule::BluetoothModule(QWidget* parent) : QWidget(parent)
     layout->addWidget(deviceTable, 1);
     layout->addWidget(connectSwitch);
     layout->addWidget(statusLabel);
+    layout->addWidget(pinLabel);
 
     connect(scanSwitch, &LabelToggleSwitch::stateChanged, this, &BluetoothModule::moduleDiscoveryStateChanged);
     connect(connectSwitch, &LabelToggleSwitch::stateChanged, this, &BluetoothModule::connectionRequestStateChanged);
@@ -46,6 +52,19 @@ void BluetoothModule::moduleDiscoveryStateChanged(LabelToggleSwitch::SwitchState
             return;
         }
         selector.startWorker();
+        if (BluetoothCommunicator* ble = bluetooth()) {
+            const auto q = Qt::QueuedConnection;
+            connect(ble, &BluetoothCommunicator::NewDeviceFound, this, &BluetoothModule::NewDeviceFound, q);
+            connect(ble, &BluetoothCommunicator::DongleConnectionFailed, this, &BluetoothModule::processDongleFault, q);
+            connect(ble, &BluetoothCommunicator::Disconnected, this, &BluetoothModule::Disconnected, q);
+            connect(ble, &BluetoothCommunicator::Connected, this, &BluetoothModule::Connected, q);
+            connect(ble, &BluetoothCommunicator::passkeyRequested, this, &BluetoothModule::providePasskey, q);
+            connect(ble, &BluetoothCommunicator::incorrectPasskey, this, &BluetoothModule::providePasskey, q);
+            connect(ble, &BluetoothCommunicator::PasskeyReceived, this, &BluetoothModule::SetUserPasskeyFromDevice, q);
+            dongleCheckTimer->disconnect();
+            connect(dongleCheckTimer, &QTimer::timeout, ble, &BluetoothCommunicator::CheckSerialPortConnection, q);
+            dongleCheckTimer->start(1000);
+        }
         connectSwitch->setEnabled(true);
         return;
     }
@@ -59,10 +78,85 @@ void BluetoothModule::moduleDiscoveryStateChanged(LabelToggleSwitch::SwitchState
     }
 }
 
-void BluetoothModule::connectionRequestStateChanged(LabelToggleSwitch::SwitchState) {}
+BluetoothCommunicator* BluetoothModule::bluetooth() const
+{
+    CommunicatorSelector& selector = CommunicatorSelector::instance();
+    if (selector.getSelection() != CommunicatorSelector::Bluetooth)
+        return nullptr;
+    return qobject_cast<BluetoothCommunicator*>(selector.getCommunicator());
+}
+
+void BluetoothModule::connectionRequestStateChanged(LabelToggleSwitch::SwitchState state)
+{
+    BluetoothCommunicator* ble = bluetooth();
+    if (!ble)
+        return;
+    if (state == LabelToggleSwitch::Off) {
+        ble->disconnectDevice();
+        return;
+    }
+    const QModelIndexList rows = deviceTable->selectionModel()->selectedRows();
+    if (rows.isEmpty()) {
+        connectSwitch->setState(LabelToggleSwitch::Off);
+        return;
+    }
+    BTDevInfo device;
+    const int row = rows.first().row();
+    device.index = uint8_t(deviceModel->item(row, 0)->text().toUInt());
+    device.name = deviceModel->item(row, 1)->text().toStdString();
+    device.value = deviceModel->item(row, 2)->text().toInt();
+    ble->connectDevice(device);
+}
+
+void BluetoothModule::NewDeviceFound(BTDevInfo device)
+{
+    const QString index = QString::number(device.index);
+    const QString name = QString::fromStdString(device.name);
+    const QString serial = QString::number(device.value);
+    for (int row = 0; row < deviceModel->rowCount(); ++row) {
+        if (deviceModel->item(row, 0)->text() == index) {
+            deviceModel->item(row, 1)->setText(name);
+            deviceModel->item(row, 2)->setText(serial);
+            return;
+        }
+    }
+    deviceModel->appendRow({new QStandardItem(index), new QStandardItem(name), new QStandardItem(serial)});
+}
+
+// Asks for the module's six-digit passkey; a wrong one is asked for again by the transport.
+void BluetoothModule::providePasskey()
+{
+    BluetoothCommunicator* ble = bluetooth();
+    if (!ble)
+        return;
+    for (;;) {
+        bool ok = false;
+        const QString text = InputDialog::getText(this, tr("Bluetooth pairing"), tr("Passkey (6 digits):"),
+                                                  QLineEdit::Password, QString(), &ok);
+        if (!ok)
+            return;
+        const QString digits = text.trimmed();
+        if (digits.size() == 6 && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); })) {
+            const QByteArray latin = digits.toLatin1();
+            ble->providePasskey(latin.constData());
+            return;
+        }
+        MessageBox::warning(this, tr("Bluetooth pairing"), tr("The passkey has six digits."));
+    }
+}
+
+void BluetoothModule::SetUserPasskeyFromDevice(BTDevPasskey passkey)
+{
+    pinLabel->setText(tr("PIN: %1").arg(QString::fromLatin1(passkey.digits, 6)));
+}
 
 void BluetoothModule::Connected()
 {
+    BluetoothCommunicator* ble = bluetooth();
+    if (ble && ble->isDeviceLocked()) {
+        statusLabel->setText(tr("Connected (module locked)"));
+        return;
+    }
     setDeviceSettingsEnabled(true);
 }
 

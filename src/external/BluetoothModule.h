@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/BluetoothCommunicator.h"
 #include "link/CommunicatorSelector.h"
 #include "widgets/LabelToggleSwitch.h"
 
@@ -11,8 +12,9 @@ class QTimer;
 class TableView;
 
 // The Bluetooth module page: switches the link to the Bluetooth transport while its scan
-// switch is on and back to the transport that was selected before when it is turned off.
-// The device list, pairing and the module's settings arrive with the Bluetooth transport.
+// switch is on (and back to the transport selected before when it is turned off), lists the
+// modules found, connects to the chosen one and pairs with its passkey. The module's own
+// settings (name, PIN, lock, reset) come with the external components page.
 class BluetoothModule : public QWidget
 {
     Q_OBJECT
@@ -32,10 +34,15 @@ public slots:
     void Connected();
     void Disconnected();
     void processDongleFault();
+    void NewDeviceFound(BTDevInfo device);
+    void providePasskey();
+    void SetUserPasskeyFromDevice(BTDevPasskey passkey);
 
 private:
     void setDeviceSettingsEnabled(bool on);
+    BluetoothCommunicator* bluetooth() const;
 
     CommunicatorSelector::Selection previousSelection = CommunicatorSelector::USB;
     QLabel* statusLabel = nullptr;
+    QLabel* pinLabel = nullptr;
 };

@@ -1,12 +1,17 @@
 #include "external/ExternalComponentsPage.h"
 
+#include "external/BluetoothModule.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
 ExternalComponentsPage::ExternalComponentsPage(QWidget* parent) : QWidget(parent)
 {
-    auto* note = new QLabel(tr("Display unit and Bluetooth module."));
-    note->setAlignment(Qt::AlignCenter);
+    auto* title = new QLabel(tr("BMS Bluetooth module"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(note);
+    layout->addWidget(title);
+    layout->addWidget(new BluetoothModule, 1);
 }

@@ -1,5 +1,7 @@
 #include "link/CommunicatorSelector.h"
 
+#include "link/BluetoothCommunicator.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMetaEnum>
@@ -8,6 +10,7 @@
 CommunicatorSelector::CommunicatorSelector()
 {
     factories[USB] = [] { return new Communicator; };
+    factories[Bluetooth] = [] { return new BluetoothCommunicator; };
     factories[Dummy] = [] { return new DummyCommunicator; };
 }
 

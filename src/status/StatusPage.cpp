@@ -96,18 +96,6 @@ void StatusPage::setActivePolling(bool on)
     activePolling = on;
 }
 
-// --- tab builders (their rows come with the status tabs) -----------------------------------
-
-SignalWindowTab* StatusPage::buildGeneralTab()
-{
-    return new SignalWindowTab(nullptr);
-}
-
-SignalWindowTab* StatusPage::buildEnergyTab()
-{
-    return new SignalWindowTab(nullptr);
-}
-
 // --- widget factory and display modes -------------------------------------------------------
 
 QWidget* StatusPage::createParamWidget(const QString& name, const QString& sentenceName, int fieldIndex, int valueType,

@@ -338,6 +338,19 @@ private slots:
         QVERIFY(dialog->updatePage->accessEnabled);
     }
 
+    // The login answer reaches the configuration page, which sets the access level.
+    void loginAnswerSetsTheAccessLevel()
+    {
+        link->connected = true;
+        link->statusText = QStringLiteral("version 2.0.19_RC9");
+        receive({"PW1,2"});
+        QCOMPARE(dialog->getAccessLevel(), uint8_t(2));
+        QCOMPARE(dialog->pageList->item(3)->flags(), Qt::ItemFlags(Qt::ItemIsEnabled));
+        receive({"PW1,0"});
+        QCOMPARE(dialog->getAccessLevel(), uint8_t(0));
+        QCOMPARE(dialog->pageList->item(3)->flags(), Qt::ItemFlags(Qt::NoItemFlags));
+    }
+
     void levelZeroInTheBootloaderKeepsTheUpdatePage()
     {
         link->connected = true;

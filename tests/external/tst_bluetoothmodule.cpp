@@ -4,6 +4,8 @@
 #include "link/CommunicatorSelector.h"
 #include "widgets/MessageBox.h"
 
+#include <QStandardItemModel>
+
 #include <QThread>
 
 // The scan switch moves the link to the Bluetooth transport and back.
@@ -22,6 +24,7 @@ private slots:
     void withoutBluetoothTheLinkStays()
     {
         CommunicatorSelector& selector = CommunicatorSelector::instance();
+        selector.setTransportFactory(CommunicatorSelector::Bluetooth, {}); // no Bluetooth transport at all
         selector.selectCommunicator(CommunicatorSelector::USB);
         BluetoothModule page;
         MessageBox::resetRecord();
@@ -30,6 +33,28 @@ private slots:
         QCOMPARE(selector.getSelection(), CommunicatorSelector::USB);
         QCOMPARE(page.scanSwitch->state(), LabelToggleSwitch::Off);
         QCOMPARE(MessageBox::callCount(), 1);
+    }
+
+    void foundDevicesAreListedOnce()
+    {
+        BluetoothModule page;
+        BTDevInfo first;
+        first.index = 3;
+        first.name = "BMS Lab";
+        first.value = 0x1234ABCD;
+        page.NewDeviceFound(first);
+        BTDevInfo again = first;
+        again.name = "BMS Lab 2";
+        page.NewDeviceFound(again);
+        BTDevInfo other;
+        other.index = 4;
+        other.name = "Other";
+        other.value = 7;
+        page.NewDeviceFound(other);
+        QCOMPARE(page.deviceModel->rowCount(), 2);
+        QCOMPARE(page.deviceModel->item(0, 1)->text(), QStringLiteral("BMS Lab 2"));
+        QCOMPARE(page.deviceModel->item(0, 2)->text(), QString::number(0x1234ABCD));
+        QCOMPARE(page.deviceModel->item(1, 0)->text(), QStringLiteral("4"));
     }
 
     void scanSwitchSelectsBluetoothAndBack()

@@ -69,7 +69,6 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::newRow("the current kind again") << int(CommunicatorSelector::USB);
         QTest::newRow("not selected") << int(CommunicatorSelector::NotSelected);
-        QTest::newRow("Bluetooth without its transport") << int(CommunicatorSelector::Bluetooth);
     }
 
     void requestsThatChangeNothing()

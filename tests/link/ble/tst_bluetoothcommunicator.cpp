@@ -3,6 +3,7 @@
 #include "ControlUnitBehindModule.h"
 #include "TestSupport.h"
 #include "link/BluetoothCommunicator.h"
+#include "link/CommunicatorSelector.h"
 #include "link/LinkTiming.h"
 #include "link/ble/BleTiming.h"
 
@@ -135,11 +136,21 @@ private slots:
 
     void cleanup()
     {
+        LinkTiming::restoreDefaults();
         stopTransport();
         server.reset();
         sim.reset();
         controlUnit.reset();
         qputenv("VOSK_EXTRA_PORTS", "");
+    }
+
+    void selectorCreatesTheBluetoothTransport()
+    {
+        CommunicatorSelector& selector = CommunicatorSelector::instance();
+        selector.selectCommunicator(CommunicatorSelector::Bluetooth);
+        QVERIFY(qobject_cast<BluetoothCommunicator*>(selector.getCommunicator()));
+        selector.selectCommunicator(CommunicatorSelector::Dummy); // its worker never ran
+        QCOMPARE(selector.getSelection(), CommunicatorSelector::Dummy);
     }
 
     // No dongle: one DongleConnectionFailed, a quiet wait, and done as soon as a stop comes.
@@ -403,6 +414,33 @@ private slots:
         QCOMPARE(transport->connectDevice(found.last().first().value<BTDevInfo>()), 0);
         QTRY_VERIFY_WITH_TIMEOUT(transport->isConnected(), 5000);
         QCOMPARE(status.last().first().toInt(), 1);
+    }
+
+    // A unit that falls silent behind a healthy radio link: the keep-alive gives the
+    // sentence link up while the BLE device stays connected, and the handshake finds the
+    // unit again once it answers.
+    void silentUnitLosesTheLinkButNotTheDevice()
+    {
+        LinkTiming fast;
+        fast.keepAliveIntervalMs = 150;
+        fast.keepAliveLossMs = 600;
+        fast.reconnectPauseMs = 50;
+        LinkTiming::overrideForTests(fast);
+        controlUnit = std::make_unique<ControlUnitBehindModule>();
+        QVERIFY(controlUnit->isReady());
+        startSim(0, BleDongleSim::ModuleConfig(), controlUnit.get());
+        startTransport();
+        QSignalSpy status(transport, &CommunicatorBase::sigStatusChanged);
+        bringUp();
+        QTRY_VERIFY_WITH_TIMEOUT(transport->isConnected(), 5000);
+        status.clear();
+        controlUnit->unit().setFaults({BmsFault{BmsFault::Silent, 0}});
+        QTRY_VERIFY_WITH_TIMEOUT(!transport->isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.first().first().toInt() == 0, 1000);
+        QVERIFY(transport->isDeviceConnected());
+        controlUnit->unit().setFaults({});
+        QTRY_VERIFY_WITH_TIMEOUT(transport->isConnected(), 5000);
+        LinkTiming::restoreDefaults();
     }
 
     void teardownWhileConnectedClosesThePort()
