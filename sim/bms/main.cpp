@@ -95,6 +95,8 @@ int main(int argc, char* argv[])
         network.cellsPerString << qBound(1, parser.value(cells).toInt(), 255);
     network.masterSlave = parser.isSet(masterSlave);
     network.networkUnits = parser.value(masterSlave).toInt();
+    if (network.masterSlave) // configured for master/slave operation, with per-cell balancing currents
+        pack.setParameter(0x1600, pack.parameter(0x1600) | 0x4804200u);
     const CellsAndNetwork perCell(network);
     perCell.install(unit.unit());
     qint64 nextBroadcast = BmsSimulator::nowMs();
