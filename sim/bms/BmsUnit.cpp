@@ -1,6 +1,7 @@
 #include "BmsUnit.h"
 
 #include "UnitSessions.h"
+#include "CellsAndNetwork.h"
 #include "link/SentenceCodec.h"
 
 #include <chrono>
@@ -28,6 +29,7 @@ void BmsUnit::registerDefaultHandlers()
         return QStringList{QStringLiteral("VR1,%1,%2,%3").arg(c.family, c.serial, c.firmware)};
     });
     UnitSessions::install(*this);
+    CellsAndNetwork().install(*this);
 }
 
 void BmsUnit::receive(const char* data, int size)

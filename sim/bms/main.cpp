@@ -1,6 +1,7 @@
 // bms-sim: a simulated BMS control unit on a pseudo-terminal. Prints the terminal's path
 // and answers the panel until stopped (Ctrl+C or SIGTERM).
 #include "BmsSimulator.h"
+#include "CellsAndNetwork.h"
 #include "LiveUnitModel.h"
 
 #include <QCommandLineParser>
@@ -59,7 +60,12 @@ int main(int argc, char* argv[])
     const QCommandLineOption loginLevel(QStringLiteral("login-level"),
                                         QStringLiteral("Login level the unit starts in (0: logged out)."),
                                         QStringLiteral("N"), QString::number(config.loginLevel));
-    parser.addOptions({family, serial, firmware, fault, strings, cells, speed, quiet, verbose, passwords, loginLevel});
+    const QCommandLineOption masterSlave(QStringLiteral("master-slave"),
+                                         QStringLiteral("Be the master of a network of this many units: send "
+                                                        "\"MS2\" rows and the keep-alive frame every second."),
+                                         QStringLiteral("units"));
+    parser.addOptions(
+        {family, serial, firmware, fault, strings, cells, speed, quiet, verbose, passwords, loginLevel, masterSlave});
     parser.process(app);
 
     config.family = parser.value(family);
@@ -97,11 +103,27 @@ int main(int argc, char* argv[])
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    CellsAndNetwork::Options network;
+    network.cellsPerString.clear();
+    for (int s = 0; s < qBound(1, parser.value(strings).toInt(), 31); ++s)
+        network.cellsPerString << qBound(1, parser.value(cells).toInt(), 255);
+    network.masterSlave = parser.isSet(masterSlave);
+    network.networkUnits = parser.value(masterSlave).toInt();
+    if (network.masterSlave) // configured for master/slave operation, with per-cell balancing currents
+        pack.setParameter(0x1600, pack.parameter(0x1600) | 0x4804200u);
+    const CellsAndNetwork perCell(network);
+    perCell.install(unit.unit());
+    qint64 nextBroadcast = BmsSimulator::nowMs();
     const bool chatty = parser.isSet(verbose);
     int shownIn = 0;
     int shownOut = 0;
     while (!g_stop && unit.isPortOpen()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (network.masterSlave && BmsSimulator::nowMs() >= nextBroadcast) {
+            nextBroadcast += 1000;
+            for (const QString& sentence : perCell.unsolicited(BmsSimulator::nowMs()))
+                unit.sendSentence(sentence);
+        }
         if (!chatty)
             continue;
         const QList<BmsSimulator::Record> in = unit.received();

@@ -96,37 +96,6 @@ void StatusPage::setActivePolling(bool on)
     activePolling = on;
 }
 
-// --- tab builders (their rows come with the status tabs) -----------------------------------
-
-SignalWindowTab* StatusPage::buildCellsTab()
-{
-    return new SignalWindowTab(nullptr);
-}
-
-SignalWindowTab* StatusPage::buildCanDevicesStatusTab()
-{
-    return new SignalWindowTab(nullptr);
-}
-
-SignalWindowTab* StatusPage::buildMasterSlaveStatusTab()
-{
-    masterSlaveTicks = 0;
-    masterSlaveCleared = false;
-    return new SignalWindowTab(nullptr);
-}
-
-void StatusPage::updateMasterSlaveTable(const QString&)
-{
-    masterSlaveTicks = 0;
-    masterSlaveCleared = false;
-}
-
-void StatusPage::updateNetworkStatus(const QString&)
-{
-    networkStatusTicks = 0;
-    networkStatusCleared = false;
-}
-
 // --- widget factory and display modes -------------------------------------------------------
 
 QWidget* StatusPage::createParamWidget(const QString& name, const QString& sentenceName, int fieldIndex, int valueType,
@@ -261,12 +230,16 @@ void StatusPage::slotCellsTimerTimeoutEvent()
     }
 }
 
+// The cells queries are worth their traffic only while someone can see the Cells tab: as the
+// current tab of the status page while that page is the main dialog's current one, or as a
+// window of its own that is open on screen.
 void StatusPage::applyCellsTimerRule(int pageIndex)
 {
     const int cellsCurrent = tabWidget->isTabDocked(0) ? 1 : 0;
-    if (pageIndex == 0 && tabWidget->currentIndex() == cellsCurrent)
-        cellsTimer->start(int(cellsPeriod) * 100);
-    else if (!tabWidget->isTabDocked(1))
+    const bool cellsDocked = tabWidget->isTabDocked(1);
+    const bool inView = pageIndex == 0 && cellsDocked && tabWidget->currentIndex() == cellsCurrent;
+    const bool ownWindow = !cellsDocked && cellsTab && cellsTab->isVisible() && !cellsTab->isMinimized();
+    if (inView || ownWindow)
         cellsTimer->start(int(cellsPeriod) * 100);
     else if (cellsTimer->isActive())
         cellsTimer->stop();
@@ -274,12 +247,14 @@ void StatusPage::applyCellsTimerRule(int pageIndex)
 
 void StatusPage::slotCurrentPageChanged(int index)
 {
+    currentPageIndex = index;
     applyCellsTimerRule(index);
 }
 
+// A tab change on a page that is not in view must not start the cells queries.
 void StatusPage::slotCurrentTabChanged(int)
 {
-    applyCellsTimerRule(0);
+    applyCellsTimerRule(currentPageIndex);
 }
 
 void StatusPage::slotMasterSlaveTimerTimeoutEvent()

@@ -13,6 +13,7 @@ class QTableWidgetItem;
 class QTimer;
 class Param;
 class SignalWindowTab;
+class CCellsGraph;
 class GroupedCellsGraph;
 class myTabWidget;
 
@@ -66,6 +67,13 @@ public:
     bool masterSlaveCleared = false;
     SignalWindowTab* masterSlaveTab = nullptr;
     GroupedCellsGraph* temperatureGraph = nullptr;
+    // The rest of the Cells tab: its page and its other graphs.
+    SignalWindowTab* cellsTab = nullptr;
+    CCellsGraph* voltageGraph = nullptr;
+    CCellsGraph* plainTemperatureGraph = nullptr;
+    GroupedCellsGraph* groupedBalancingGraph = nullptr;
+    CCellsGraph* balancingGraph = nullptr;
+    int currentPageIndex = 0; // the main dialog's current page, as last reported
 
 public slots:
     void slotCurrentPageChanged(int index);
@@ -76,6 +84,7 @@ public slots:
     void slotMasterSlaveTimerTimeoutEvent();
     void slotPollSentencesTimerTimeoutEvent();
     void slotObsoleteVersionDialog();
+    void updateTemperatureView();
 
 protected:
     // Tab builders; each returns the content of its tab.
