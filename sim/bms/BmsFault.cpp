@@ -21,6 +21,12 @@ const FaultInfo kFaults[] = {
     {BmsFault::Delay, "delay", true, true, 0, "answers N ms late"},
     {BmsFault::CloseAfter, "close-after", true, true, 0, "closes the port after N replies (cable pulled)"},
     {BmsFault::CrLf, "crlf", false, false, 0, "ends replies with CR LF"},
+    {BmsFault::RefuseRecord, "refuse-record", true, true, 0, "bootloader refuses the second record N times in a row"},
+    {BmsFault::DropAck, "drop-ack", true, true, 0, "bootloader drops the acknowledgement of record N (from 0)"},
+    {BmsFault::SilentRecords, "silent-records", true, true, 0, "bootloader takes N records, then goes silent"},
+    {BmsFault::RefuseConfigMode, "refuse-config-mode", false, false, 0, "never enters configuration mode"},
+    {BmsFault::CanSelectAcks, "can-select-acks", true, true, 0, "CAN device answers only the first N selects"},
+    {BmsFault::CanRefuseRecord, "can-refuse-record", true, true, 0, "CAN device refuses its second record N times"},
 };
 
 } // namespace

@@ -9,14 +9,20 @@
 struct BmsFault
 {
     enum Kind {
-        Silent,      // never answers
-        SilentAfter, // answers the first <value> sentences, then nothing
-        DropReplies, // drops the next <value> replies
-        CorruptCrc,  // corrupts the CRC of the next <value> replies (0: of every reply)
-        SplitLines,  // writes every reply in pieces of <value> bytes, a few ms apart
-        Delay,       // answers <value> ms late
-        CloseAfter,  // closes the port after <value> replies, as if the cable were pulled
-        CrLf,        // ends replies with CR LF instead of CR
+        Silent,           // never answers
+        SilentAfter,      // answers the first <value> sentences, then nothing
+        DropReplies,      // drops the next <value> replies
+        CorruptCrc,       // corrupts the CRC of the next <value> replies (0: of every reply)
+        SplitLines,       // writes every reply in pieces of <value> bytes, a few ms apart
+        Delay,            // answers <value> ms late
+        CloseAfter,       // closes the port after <value> replies, as if the cable were pulled
+        CrLf,             // ends replies with CR LF instead of CR
+        RefuseRecord,     // bootloader: refuses the second record <value> times in a row
+        DropAck,          // bootloader: no acknowledgement for record number <value> (from 0)
+        SilentRecords,    // bootloader: takes <value> records, then answers nothing at all
+        RefuseConfigMode, // never enters configuration mode
+        CanSelectAcks,    // CAN device: answers only the first <value> select commands
+        CanRefuseRecord,  // CAN device: refuses its second record <value> times in a row
     };
 
     Kind kind = Silent;

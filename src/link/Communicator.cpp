@@ -53,11 +53,6 @@ void Communicator::resetConnection()
     emit sigStatusChanged(0);
 }
 
-bool Communicator::updateFirmware()
-{
-    return false;
-}
-
 // --- port hooks: forward to the serial port ---
 void Communicator::close()
 {
@@ -439,13 +434,6 @@ bool Communicator::leaveConfigMode()
     return false;
 }
 bool Communicator::login()
-{
-    return false;
-}
-void Communicator::requestFirmwareUpdate(QByteArray*) {}
-void Communicator::requestCanDeviceUpdate(QByteArray*, uint16_t, uint32_t) {}
-void Communicator::sendCanFrame(uint32_t, const uint8_t*, uint8_t, bool) {}
-bool Communicator::updateCanDevice()
 {
     return false;
 }
