@@ -47,10 +47,16 @@ QByteArray BootloaderSession::feed(const QByteArray& bytes, const QList<BmsFault
             break;
         const char first = m_buffer.at(0);
         if (first == '#') {
-            m_buffer.remove(0, 1);
-            continue;
+            // The answer to the prompt; the unit's line reader notes it when the next
+            // sentence follows it directly, so it goes along with that sentence.
+            if (m_buffer.size() < 2)
+                break;
+            if (m_buffer.at(1) != 'V') {
+                m_buffer.remove(0, 1);
+                continue;
+            }
         }
-        if (first == 'V' || first == '\r' || first == '\n') {
+        if (first == '#' || first == 'V' || first == '\r' || first == '\n') {
             // A sentence between records: up to and including its CR.
             const int end = m_buffer.indexOf('\r');
             if (end < 0)

@@ -8,6 +8,9 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 constexpr uint32_t kCommandId = 0x1FFFFEE5;
@@ -128,7 +131,9 @@ public:
             memcpy(data + 2, framed.constData() + at, static_cast<size_t>(count));
             m_comm.sendCanFrame(kCommandId, data, static_cast<uint8_t>(2 + count), true);
             const qint64 done = record.textOffset + 2LL * (at + count);
-            emit m_comm.sigCanUpdateProgress(static_cast<int>(done * 100 / m_imageSize));
+            // The framing adds bytes, so the last record of an image without an end-of-file
+            // record would run past 100.
+            emit m_comm.sigCanUpdateProgress(static_cast<int>(std::min<qint64>(done * 100 / m_imageSize, 100)));
         }
     }
 

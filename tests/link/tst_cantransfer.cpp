@@ -219,7 +219,8 @@ private slots:
         if (statuses == QList<Status>{{1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 1}}) {
             QCOMPARE(progress.first(), 0);
             QCOMPARE(progress.last(), 100);
-            QVERIFY(std::is_sorted(progress.begin(), progress.end()));
+            if (fault.isEmpty()) // a retried record starts its share again
+                QVERIFY(std::is_sorted(progress.begin(), progress.end()));
         }
         if (finishSent && fault != "refuse-config-mode") {
             // Configuration mode was left for real.
