@@ -35,6 +35,7 @@ public:
     void setConfig(const BmsSimConfig& config) { m_unit.setConfig(config); }
     void setFaults(const QList<BmsFault>& faults) { m_unit.setFaults(faults); }
     void setHandler(const QString& name, Handler handler) { m_unit.setHandler(name, std::move(handler)); }
+    Handler handler(const QString& name) const { return m_unit.handler(name); }
 
     // Sends a sentence the unit was not asked for (framed, faults not applied).
     void sendSentence(const QString& sentence);

@@ -243,6 +243,12 @@ void BmsUnit::setHandler(const QString& name, Handler handler)
     m_handlers.insert(name, std::move(handler));
 }
 
+BmsUnit::Handler BmsUnit::handler(const QString& name) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_handlers.value(name);
+}
+
 QList<BmsUnit::Record> BmsUnit::received() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

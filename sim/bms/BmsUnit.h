@@ -63,6 +63,8 @@ public:
     void setConfig(const BmsSimConfig& config);
     void setFaults(const QList<BmsFault>& faults);
     void setHandler(const QString& name, Handler handler);
+    // The handler of a name (empty when none), so an add-on can wrap what is there.
+    Handler handler(const QString& name) const;
 
     QList<Record> received() const;
     QList<Record> sent() const;

@@ -1,6 +1,7 @@
 // bms-sim: a simulated BMS control unit on a pseudo-terminal. Prints the terminal's path
 // and answers the panel until stopped (Ctrl+C or SIGTERM).
 #include "BmsSimulator.h"
+#include "LiveUnitModel.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -41,9 +42,18 @@ int main(int argc, char* argv[])
                                       QStringLiteral("text"), config.firmware);
     const QCommandLineOption fault(QStringLiteral("fault"), QStringLiteral("Fault mode, see below."),
                                    QStringLiteral("name[=N]"));
+    const QCommandLineOption strings(QStringLiteral("strings"), QStringLiteral("Number of cell strings (1-31)."),
+                                     QStringLiteral("n"), QStringLiteral("3"));
+    const QCommandLineOption cells(QStringLiteral("cells"), QStringLiteral("Cells in each string."),
+                                   QStringLiteral("n"), QStringLiteral("12"));
+    const QCommandLineOption speed(QStringLiteral("speed"),
+                                   QStringLiteral("Simulated seconds of the pack per second (charge, drive)."),
+                                   QStringLiteral("factor"), QStringLiteral("20"));
+    const QCommandLineOption quiet(QStringLiteral("no-broadcast"),
+                                   QStringLiteral("Answer queries only; send no status sentences unasked."));
     const QCommandLineOption verbose(QStringList{QStringLiteral("v"), QStringLiteral("verbose")},
                                      QStringLiteral("Print every sentence received and sent on stderr."));
-    parser.addOptions({family, serial, firmware, fault, verbose});
+    parser.addOptions({family, serial, firmware, fault, strings, cells, speed, quiet, verbose});
     parser.process(app);
 
     config.family = parser.value(family);
@@ -59,12 +69,18 @@ int main(int argc, char* argv[])
     }
 
     BmsSimulator unit(config);
+    LiveUnitModel pack(parser.value(strings).toInt(), parser.value(cells).toInt());
+    pack.setSpeed(parser.value(speed).toDouble());
+    pack.install(unit);
     if (!unit.start()) {
         std::fprintf(stderr, "bms-sim: cannot open a pseudo-terminal\n");
         return 1;
     }
     std::printf("%s\n", qPrintable(unit.slavePath()));
     std::fflush(stdout);
+
+    if (!parser.isSet(quiet))
+        pack.startBroadcast(unit);
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
@@ -84,6 +100,7 @@ int main(int argc, char* argv[])
     }
     if (!unit.isPortOpen())
         std::fprintf(stderr, "bms-sim: port closed\n");
+    pack.stop();
     unit.stop();
     return 0;
 }

@@ -259,9 +259,7 @@ void CommLogWriter::writeFormatted(const QByteArray& line)
 bool CommLogWriter::takeSerialNumber(uint32_t serialNumber)
 {
     QMutexLocker lock(&mutex);
-    const bool connected = linkProbe ? linkProbe() : false;
-    observeLink(connected);
-    if (!connected || known)
+    if (known)
         return false;
     serial = serialNumber;
     known = true;

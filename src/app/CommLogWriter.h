@@ -49,8 +49,8 @@ public:
     // Writes (or holds) one line. CR and LF are removed from the text.
     void writeLine(const QString& text, int32_t level);
 
-    // Stores the connected unit's serial number once per connection. Ignored while the link
-    // is down (a late answer from a unit that has gone) or while a number is already known.
+    // Stores the connected unit's serial number once per connection: ignored while a number
+    // is already known (until the link is seen down).
     bool takeSerialNumber(uint32_t serial);
     // Takes the serial number from a "VR1" answer (field 2, hexadecimal).
     bool takeVersionSentence(const QString& sentence);

@@ -14,9 +14,25 @@ const QString FirmwareWebCheck::kBalloonTitle = QStringLiteral("Newer firmware v
 const QString FirmwareWebCheck::kBalloonText =
     QStringLiteral("A newer version of Vosk BMS Control Unit firmware is available. Click here to open download page.");
 
+namespace {
+
+QUrl& testPageUrl()
+{
+    static QUrl url;
+    return url;
+}
+
+} // namespace
+
+void FirmwareWebCheck::setDefaultPageUrlForTest(const QUrl& url)
+{
+    testPageUrl() = url;
+}
+
 FirmwareWebCheck::FirmwareWebCheck(TrayNotifier* notifier, QObject* parent)
     : QObject(parent), networkManager(new QNetworkAccessManager(this)), trayIcon(notifier),
-      pageAddress(QUrl(QString::fromLatin1(kSupportPageAddress), QUrl::TolerantMode))
+      pageAddress(testPageUrl().isEmpty() ? QUrl(QString::fromLatin1(kSupportPageAddress), QUrl::TolerantMode)
+                                          : testPageUrl())
 {
     connect(networkManager, &QNetworkAccessManager::finished, this, &FirmwareWebCheck::slotNetworkReplyFinished);
     connect(&firmwareCheckTimer, &QTimer::timeout, this, &FirmwareWebCheck::slotGetLatestFirmwareVersion);

@@ -44,6 +44,7 @@ public:
     void linkStatus(bool up, bool inBootloader, const QString& statusText);
     bool isRunning() const { return firmwareCheckTimer.isActive(); }
     int checkInterval() const { return firmwareCheckTimer.interval(); }
+    QTimer* timer() { return &firmwareCheckTimer; }
 
     // The version text the page announces (marker, cut at the first double quote, second
     // piece of the split at "v"); a null text when there is none.
@@ -52,6 +53,9 @@ public:
     QUrl pageUrl() const { return pageAddress; }
     // Test-only: fetch the page from another address (a local server).
     void setPageUrlForTest(const QUrl& url) { pageAddress = url; }
+    // Test-only: the address every check made from now on starts with, so tests that bring up
+    // the whole main dialog never reach out to the real page. An empty address restores it.
+    static void setDefaultPageUrlForTest(const QUrl& url);
 
     QNetworkAccessManager* manager() const { return networkManager; }
 

@@ -1,12 +1,14 @@
 #include "app/Torvane.h"
 
 #include "app/AppGlobals.h"
+#include "app/CommLogWriter.h"
+#include "app/FirmwareWebCheck.h"
 #include "app/Menu.h"
+#include "app/TrayNotifier.h"
 #include "app/WriteLog.h"
 #include "config/ConfigPage.h"
 #include "external/ExternalComponentsPage.h"
 #include "link/BasePage.h"
-#include "link/BluetoothCommunicator.h"
 #include "link/Communicator.h"
 #include "link/FirmwareVersion.h"
 #include "link/Param.h"
@@ -35,7 +37,6 @@
 #include <QNetworkReply>
 #include <QSettings>
 #include <QStackedWidget>
-#include <QSystemTrayIcon>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -71,18 +72,21 @@ int recordIndex(const QString& sentence)
 Torvane::Torvane(QWidget* parent) : QDialog(parent)
 {
     CommunicatorSelector& selector = CommunicatorSelector::instance();
-    selector.setTransportFactory(CommunicatorSelector::Bluetooth, [] { return new BluetoothCommunicator; });
     selector.selectCommunicator(CommunicatorSelector::USB);
     communicator = selector.getCommunicator();
 
     QSettings settings;
-    logState.logDirectory = settings.value(QStringLiteral("LogFileDir")).toString();
-    logState.activeDirectory = logState.logDirectory;
-    logState.fileDate = QDate::currentDate();
+    logWriter = std::make_shared<CommLogWriter>(settings.value(QStringLiteral("LogFileDir")).toString());
+    logWriter->setEnabled(settings.value(QStringLiteral("WriteLog"), true).toBool());
+    logWriter->setLinkProbe([this] {
+        QMutexLocker lock(&communicatorMutex);
+        return communicator && communicator->isConnected();
+    });
 
     gMainWindow = this;
     gDistanceUnit = QString();
-    setLogWriter([this](const QString& text, int32_t level) { writeLogLine(text, level); });
+    std::shared_ptr<CommLogWriter> writer = logWriter;
+    setLogWriter([writer](const QString& text, int32_t level) { writer->writeLine(text, level); });
 
     writeLogLine(QStringLiteral("Vosk BMS Control Panel started"), 0);
     writeLogLine(kVersionText, 0);
@@ -185,24 +189,24 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     show();
 
-    networkManager = new QNetworkAccessManager(this);
-    connect(networkManager, &QNetworkAccessManager::finished, this, &Torvane::slotNetworkReplyFinished);
-    firmwareCheckTimer = new QTimer;
-    connect(firmwareCheckTimer, &QTimer::timeout, this, &Torvane::slotGetLatestFirmwareVersion);
-    // A desktop without a system tray simply never shows the balloon; the icon object is
-    // harmless there.
-    trayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/images/appicon.ico")));
-    trayIcon->hide();
-    connect(trayIcon, &QSystemTrayIcon::messageClicked, this, &Torvane::slotGetLatestFirmwareBaloontipClicked);
+    // The web check owns its network access and its hourly timer; a desktop without a system
+    // tray gets a notifier that never shows anything.
+    trayIcon = new TrayNotifier(QSystemTrayIcon::isSystemTrayAvailable());
+    webCheck = new FirmwareWebCheck(trayIcon, this);
+    webCheck->setVersionSentenceSource([this] { return communicator ? communicator->versionSentence : QString(); });
+    networkManager = webCheck->manager();
+    firmwareCheckTimer = webCheck->timer();
 }
 
 Torvane::~Torvane()
 {
     if (gMainWindow == this) {
+        // Waits for a line in progress; lines still arriving are held and dropped.
+        logWriter->setLinkProbe(CommLogWriter::LinkProbe());
         clearLogWriter();
         gMainWindow = nullptr;
     }
-    delete firmwareCheckTimer;
+    delete webCheck;
     delete trayIcon;
     delete canEngine;
     delete scibEngine;
@@ -484,6 +488,10 @@ void Torvane::slotUpdateStatus(int iStatus)
         return;
     const bool up = c->isConnected() && iStatus != 0;
     const bool boot = c->isInBootloader();
+    // The unit's number goes with the link, whether or not a line is logged meanwhile, so the
+    // next unit's log and backup never run under it.
+    if (!up)
+        logWriter->linkLost();
     QString status;
     if (up && boot) {
         status = tr("Connected in bootloader mode");
@@ -535,19 +543,12 @@ void Torvane::slotReceivedVersionString(QString sentence)
 {
     if (!sentence.startsWith(QLatin1String("VR1")))
         return;
-    QMutexLocker lock(&logMutex);
-    if (logState.serialNumberKnown)
-        return;
-    bool ok = false;
-    const uint value = field(sentence, 2).toUInt(&ok, 16);
-    logState.serialNumber = ok ? value : 0;
-    logState.serialNumberKnown = true;
+    logWriter->takeVersionSentence(sentence);
 }
 
 uint32_t Torvane::getSerialNumber()
 {
-    QMutexLocker lock(&logMutex);
-    return logState.serialNumber;
+    return logWriter->serialNumber();
 }
 
 // --- access level, charging state, statistics actions -------------------------------------
@@ -658,27 +659,23 @@ void Torvane::slotImportStatistics()
 
 void Torvane::writeLogLine(const QString& text, int32_t level)
 {
-    // The file writer arrives with the communication log; until then lines only reach the
-    // developer's console.
-    if (level > logLevelLimit)
-        return;
-    QString line = text;
-    line.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    qDebug().noquote() << line;
+    logWriter->writeLine(text, level);
 }
 
 void Torvane::slotWriteLogAction()
 {
-    QSettings().setValue(QStringLiteral("WriteLog"), writeLogAction->isChecked());
+    const bool on = writeLogAction->isChecked();
+    logWriter->setEnabled(on);
+    QSettings().setValue(QStringLiteral("WriteLog"), on);
 }
 
 void Torvane::slotChooseLogDir()
 {
-    const QString dir = FileDialog::getExistingDirectory(this, tr("Choose Log File Directory"), logState.logDirectory);
+    const QString dir = FileDialog::getExistingDirectory(this, tr("Open Directory"), logWriter->logDirectory(),
+                                                         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (dir.isEmpty())
         return;
-    QMutexLocker lock(&logMutex);
-    logState.logDirectory = dir;
+    logWriter->setLogDirectory(dir);
     QSettings().setValue(QStringLiteral("LogFileDir"), dir);
 }
 
@@ -691,12 +688,19 @@ void Torvane::slotActivePollingAction()
 
 // --- firmware web check (filled in with the web check) -------------------------------------
 
-void Torvane::slotGetLatestFirmwareVersion() {}
-
-void Torvane::slotNetworkReplyFinished(QNetworkReply* reply)
+void Torvane::slotGetLatestFirmwareVersion()
 {
-    if (reply)
-        reply->deleteLater();
+    webCheck->slotGetLatestFirmwareVersion();
 }
 
-void Torvane::slotGetLatestFirmwareBaloontipClicked() {}
+// The network access delivers its replies to the web check itself; this only serves callers
+// that hand a reply over by hand.
+void Torvane::slotNetworkReplyFinished(QNetworkReply* reply)
+{
+    webCheck->slotNetworkReplyFinished(reply);
+}
+
+void Torvane::slotGetLatestFirmwareBaloontipClicked()
+{
+    webCheck->slotGetLatestFirmwareBaloontipClicked();
+}

@@ -3,12 +3,11 @@
 #include "link/CSntcMap.h"
 #include "link/CommunicatorSelector.h"
 
-#include <QDate>
 #include <QDialog>
-#include <QFile>
 #include <QMutex>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QListWidget;
@@ -17,9 +16,11 @@ class QMenuBar;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QStackedWidget;
-class QSystemTrayIcon;
 class QTimer;
 class Menu;
+class CommLogWriter;
+class FirmwareWebCheck;
+class TrayNotifier;
 class Communicator;
 class ConfigPage;
 class StatusPage;
@@ -83,26 +84,13 @@ public:
     QAction* chooseLogDirAction = nullptr;
     QNetworkAccessManager* networkManager = nullptr;
     QTimer* firmwareCheckTimer = nullptr;
-    QSystemTrayIcon* trayIcon = nullptr;
 
-    // The communication log's state; the writer owns it.
-    struct LogState
-    {
-        uint32_t serialNumber = 0;
-        int32_t linesSinceReopen = 0;
-        int32_t fileIndex = 0;
-        int64_t maxFileSize = 52428800;
-        bool serialNumberKnown = false;
-        bool rolloverPending = false;
-        QStringList heldLines;
-        QString logDirectory;
-        QString activeDirectory;
-        QDate fileDate;
-        QFile file;
-    };
-    LogState logState;
-    QMutex logMutex;
-    int32_t logLevelLimit = 10;
+    // The communication log. Shared with the writeLog entry point, so a worker thread in the
+    // middle of a line keeps it alive while the dialog goes away.
+    std::shared_ptr<CommLogWriter> logWriter;
+    // The firmware web check and the tray icon its balloon goes to.
+    TrayNotifier* trayIcon = nullptr;
+    FirmwareWebCheck* webCheck = nullptr;
 
     // Connections by name that did not resolve at construction (empty when all did).
     QStringList failedConnections;

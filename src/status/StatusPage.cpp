@@ -98,17 +98,7 @@ void StatusPage::setActivePolling(bool on)
 
 // --- tab builders (their rows come with the status tabs) -----------------------------------
 
-SignalWindowTab* StatusPage::buildGeneralTab()
-{
-    return new SignalWindowTab(nullptr);
-}
-
 SignalWindowTab* StatusPage::buildCellsTab()
-{
-    return new SignalWindowTab(nullptr);
-}
-
-SignalWindowTab* StatusPage::buildEnergyTab()
 {
     return new SignalWindowTab(nullptr);
 }

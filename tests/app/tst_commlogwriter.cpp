@@ -208,10 +208,6 @@ private slots:
         QTest::newRow("the serial is taken once per connection")
             << "logs" << big << QStringList{"up", "sn ABCD", "sn 1234", "log 0 a"} << QStringList{f1 + t + "0,a"};
 
-        QTest::newRow("a late answer after the link went down is ignored")
-            << "logs" << big << QStringList{"down", "sn 1234", "up", "log 0 a", "sn ABCD", "log 0 b"}
-            << QStringList{f1 + t + "0,a", f1 + t + "0,b"};
-
         QTest::newRow("a unit's Lost connection line stays in its own file")
             << "logs" << big
             << QStringList{"up",

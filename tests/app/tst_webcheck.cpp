@@ -1,7 +1,9 @@
 #include "TestSupport.h"
 
 #include "app/FirmwareWebCheck.h"
+#include "app/Torvane.h"
 #include "app/TrayNotifier.h"
+#include "link/Communicator.h"
 
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
@@ -77,6 +79,14 @@ public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
 
+// Lets a test see the production address; the harness points every other one at a closed
+// local port.
+struct ProductionAddress
+{
+    ProductionAddress() { FirmwareWebCheck::setDefaultPageUrlForTest(QUrl()); }
+    ~ProductionAddress() { FirmwareWebCheck::setDefaultPageUrlForTest(QUrl(QStringLiteral("http://127.0.0.1:9/support"))); }
+};
+
 class TestWebCheck : public QObject
 {
     Q_OBJECT
@@ -107,8 +117,17 @@ private:
     };
 
 private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Korvaliteron"));
+        QCoreApplication::setApplicationName(QStringLiteral("Vosk BMS Control Panel"));
+    }
+
+    // These two only look at the address and never send a request, so they may see the
+    // production one; every other test keeps the closed local port of the test harness.
     void productionAddressIsHttps()
     {
+        ProductionAddress production;
         TrayNotifier notifier(false);
         FirmwareWebCheck check(&notifier);
         QCOMPARE(check.pageUrl(), QUrl(QStringLiteral("https://www.korvaliteron.com/support/vosk-bms")));
@@ -266,9 +285,68 @@ private slots:
         QCOMPARE(rig.shown.size(), 2);
     }
 
+    // The main dialog's status report starts the check for a unit in its application firmware
+    // only, and its link-loss report stops it.
+    void dialogStatusReport_data()
+    {
+        QTest::addColumn<QString>("statusText");
+        QTest::addColumn<bool>("bootloader");
+        QTest::addColumn<bool>("checks");
+        QTest::newRow("application firmware") << "version 2.0.19_RC9" << false << true;
+        QTest::newRow("bootloader") << "in bootloader mode" << true << false;
+        QTest::newRow("LED test firmware") << "version LED_TEST" << false << false;
+        QTest::newRow("CAN retransmitter") << "version CAN_RETRANSMITTER" << false << false;
+    }
+
+    void dialogStatusReport()
+    {
+        QFETCH(QString, statusText);
+        QFETCH(bool, bootloader);
+        QFETCH(bool, checks);
+
+        PageServer server;
+        QVERIFY(server.start());
+        server.pages.insert("/support", {200, QByteArray(), pageAnnouncing("2.0.21.2")});
+        FirmwareWebCheck::setDefaultPageUrlForTest(server.url());
+        {
+            Communicator link;
+            Torvane dialog;
+            // The selector's own transport reports its link down when its worker starts; only
+            // the reports made here may reach the dialog.
+            QObject::disconnect(CommunicatorSelector::instance().getCommunicator(), nullptr, &dialog, nullptr);
+            QCoreApplication::sendPostedEvents(&dialog, QEvent::MetaCall);
+            dialog.communicator = &link;
+            QSignalSpy shown(dialog.trayIcon, &TrayNotifier::messageShown);
+
+            link.connected = true;
+            link.inBootloader = bootloader;
+            link.statusText = statusText;
+            link.versionSentence = QStringLiteral("VR1,BMS2,0000ABCD,2.0.19_RC9");
+            dialog.slotUpdateStatus(1);
+            QCOMPARE(dialog.firmwareCheckTimer->isActive(), checks);
+            if (checks) {
+                QCOMPARE(dialog.firmwareCheckTimer->interval(), 3600000);
+                QTRY_COMPARE(shown.size(), 1);
+                QCOMPARE(shown.at(0).at(0).toString(), FirmwareWebCheck::kBalloonTitle);
+                QCOMPARE(server.requests.size(), 1);
+            } else {
+                QTest::qWait(200);
+                QVERIFY(server.requests.isEmpty());
+            }
+
+            link.connected = false;
+            dialog.slotUpdateStatus(0);
+            QVERIFY(!dialog.firmwareCheckTimer->isActive());
+            dialog.communicator = nullptr;
+        }
+        FirmwareWebCheck::setDefaultPageUrlForTest(QUrl(QStringLiteral("http://127.0.0.1:9/support")));
+        CommunicatorSelector::instance().selectCommunicator(CommunicatorSelector::Dummy);
+    }
+
     // Clicking the balloon hides the icon and opens the page through QDesktopServices.
     void clickOpensPage()
     {
+        ProductionAddress production;
         UrlSink sink;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "open");
         TrayNotifier notifier(false);

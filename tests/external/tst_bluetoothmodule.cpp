@@ -24,6 +24,7 @@ private slots:
     void withoutBluetoothTheLinkStays()
     {
         CommunicatorSelector& selector = CommunicatorSelector::instance();
+        selector.setTransportFactory(CommunicatorSelector::Bluetooth, {}); // no Bluetooth transport at all
         selector.selectCommunicator(CommunicatorSelector::USB);
         BluetoothModule page;
         MessageBox::resetRecord();

@@ -196,6 +196,8 @@ private slots:
         makePage(firmware);
         const int keys[] = {0, 1, 7};
         for (int key : keys) {
+            // Only the probe widget, not the General tab's rows of the key.
+            page->modeWidgets.remove(key);
             auto* w = new QLabel(page.get());
             QCOMPARE(page->registerModeWidget(w, key), static_cast<QWidget*>(w));
             page->registerModeWidget(w, key);

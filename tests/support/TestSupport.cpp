@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "app/FirmwareWebCheck.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -23,6 +25,9 @@ void isolateSettings()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromLocal8Bit(path + "/config"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromLocal8Bit(path + "/config"));
     std::atexit([] { delete g_home; g_home = nullptr; });
+    // No test may reach out of this machine: the firmware web check of every dialog a test
+    // brings up goes to a closed local port unless the test starts its own server.
+    FirmwareWebCheck::setDefaultPageUrlForTest(QUrl(QStringLiteral("http://127.0.0.1:9/support")));
 }
 
 QString isolatedHome() { return g_home ? g_home->path() : QString(); }
