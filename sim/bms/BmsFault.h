@@ -21,6 +21,11 @@ struct BmsFault
         RefuseConfigMode,
         // refuses every password
         WrongPassword,
+        RefuseRecord,    // bootloader: refuses the second record <value> times in a row
+        DropAck,         // bootloader: no acknowledgement for record number <value> (from 0)
+        SilentRecords,   // bootloader: takes <value> records, then answers nothing at all
+        CanSelectAcks,   // CAN device: answers only the first <value> select commands
+        CanRefuseRecord, // CAN device: refuses its second record <value> times in a row
     };
 
     Kind kind = Silent;

@@ -1,5 +1,6 @@
 #include "BmsSimulator.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -63,6 +64,8 @@ void BmsSimulator::closePort()
 void BmsSimulator::serve()
 {
     char chunk[512];
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lineFree = Clock::now(); // when the throttled line has carried all so far
     while (!m_stop) {
         const int master = m_master.load();
         if (master < 0) {
@@ -72,9 +75,15 @@ void BmsSimulator::serve()
         pollfd pfd{master, POLLIN, 0};
         if (::poll(&pfd, 1, 10) <= 0 || !(pfd.revents & POLLIN))
             continue;
-        const ssize_t n = ::read(master, chunk, sizeof chunk);
+        const int rate = m_lineRate.load();
+        // Throttled, take the input in small pieces so each one "arrives" on time.
+        const ssize_t n = ::read(master, chunk, rate > 0 ? 32 : sizeof chunk);
         if (n <= 0)
             continue;
+        if (rate > 0) {
+            lineFree = std::max(lineFree, Clock::now()) + std::chrono::microseconds(n * 1000000LL / rate);
+            std::this_thread::sleep_until(lineFree);
+        }
         m_unit.receive(chunk, static_cast<int>(n));
         for (const BmsUnit::Output& out : m_unit.takeOutputs())
             deliver(out);

@@ -40,6 +40,9 @@ public:
     // Sends a sentence the unit was not asked for (framed, faults not applied).
     void sendSentence(const QString& sentence);
     void sendRaw(const QByteArray& bytes);
+    // Lets bytes from the panel arrive no faster than a real line would carry them
+    // (57600 baud 8N1: 5760 bytes/s); 0 turns the throttle off.
+    void setLineRate(int bytesPerSecond) { m_lineRate = bytesPerSecond; }
     // Closes the pty as if the USB cable were pulled.
     void closePort();
 
@@ -63,5 +66,6 @@ private:
     int m_slave = -1; // kept open so the pty does not hang up between two panel sessions
     QString m_slavePath;
     std::atomic<bool> m_stop{false};
+    std::atomic<int> m_lineRate{0};
     std::thread m_thread;
 };

@@ -11,6 +11,7 @@ BmsUnit::BmsUnit(const BmsSimConfig& config) : m_config(config)
 {
     m_buffer[0] = 0;
     registerDefaultHandlers();
+    registerTransferHandlers();
 }
 
 qint64 BmsUnit::nowMs()
@@ -35,6 +36,34 @@ void BmsUnit::registerDefaultHandlers()
 void BmsUnit::receive(const char* data, int size)
 {
     std::lock_guard<std::mutex> receiving(m_receiveMutex);
+    QList<BmsFault> faults;
+    bool inBootloader = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        faults = m_config.faults;
+        inBootloader = m_config.firmware.startsWith(QLatin1String("boot"));
+    }
+    if (inBootloader) {
+        // The bootloader sees records and sentences on one stream; only the sentences go on
+        // to the line reader.
+        QByteArray replies;
+        bool silent = false;
+        const QByteArray sentences = m_boot.feed(QByteArray(data, size), faults, &replies, &silent);
+        if (!replies.isEmpty()) {
+            Output out;
+            out.bytes = replies;
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_outbox.append(out);
+        }
+        if (!silent)
+            receiveLines(sentences.constData(), sentences.size());
+        return;
+    }
+    receiveLines(data, size);
+}
+
+void BmsUnit::receiveLines(const char* data, int size)
+{
     while (size > 0) {
         const int take = std::min(size, kBufferSize - m_length);
         std::memcpy(m_buffer + m_length, data, static_cast<size_t>(take));
@@ -136,6 +165,35 @@ void BmsUnit::queueReply(const QString& sentence, int delayMs)
     }
     m_sent.append({nowMs(), sentence});
     m_outbox.append(out);
+}
+
+void BmsUnit::registerTransferHandlers()
+{
+    // A CAN frame for the bus: the device behind the unit may answer with frames of its own.
+    m_handlers.insert(QStringLiteral("CN1"), [](BmsUnit& unit, const QStringList& fields) {
+        std::lock_guard<std::mutex> lock(unit.m_mutex);
+        return unit.m_can.handleFrame(fields, unit.m_config.faults);
+    });
+}
+
+BootloaderSession BmsUnit::bootloader() const
+{
+    std::lock_guard<std::mutex> receiving(const_cast<std::mutex&>(m_receiveMutex));
+    return m_boot;
+}
+
+CanDeviceSim BmsUnit::canDevice() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_can;
+}
+
+void BmsUnit::setCanDevice(uint16_t deviceType, uint32_t serial)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_can = CanDeviceSim();
+    m_can.deviceType = deviceType;
+    m_can.serial = serial;
 }
 
 void BmsUnit::queueSentence(const QString& sentence)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "BmsFault.h"
+#include "BootloaderSession.h"
+#include "CanDeviceSim.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -74,12 +76,20 @@ public:
     int malformedCount() const;
     void clearRecords();
 
+    // The bootloader (active while the firmware text begins "boot") and the CAN device
+    // behind the unit.
+    BootloaderSession bootloader() const;
+    CanDeviceSim canDevice() const;
+    void setCanDevice(uint16_t deviceType, uint32_t serial);
+
     static qint64 nowMs();
 
 private:
     void handleSentence(const QString& sentence);
     void queueReply(const QString& sentence, int delayMs);
     void registerDefaultHandlers();
+    void registerTransferHandlers();
+    void receiveLines(const char* data, int size);
 
     mutable std::mutex m_mutex; // everything below
     std::mutex m_receiveMutex;  // the line buffer; handlers run under it, not under m_mutex
@@ -95,4 +105,6 @@ private:
     static constexpr int kBufferSize = 1024;
     char m_buffer[kBufferSize + 1];
     int m_length = 0;
+    BootloaderSession m_boot; // under m_receiveMutex
+    CanDeviceSim m_can;       // under m_mutex
 };

@@ -53,11 +53,6 @@ void Communicator::resetConnection()
     emit sigStatusChanged(0);
 }
 
-bool Communicator::updateFirmware()
-{
-    return false;
-}
-
 // --- port hooks: forward to the serial port ---
 void Communicator::close()
 {
@@ -424,12 +419,5 @@ bool Communicator::takeSentence(QString& out)
     return true;
 }
 
-// Configuration mode, login and the restore live in CommunicatorConfigMode.cpp; the
-// transfers come with their own sequences.
-void Communicator::requestFirmwareUpdate(QByteArray*) {}
-void Communicator::requestCanDeviceUpdate(QByteArray*, uint16_t, uint32_t) {}
-void Communicator::sendCanFrame(uint32_t, const uint8_t*, uint8_t, bool) {}
-bool Communicator::updateCanDevice()
-{
-    return false;
-}
+// Configuration mode, login and the restore live in CommunicatorConfigMode.cpp, the
+// transfers in CommunicatorBootloader.cpp and CommunicatorCan.cpp.

@@ -34,6 +34,23 @@ struct LinkTiming
     int restartPolls = 5;       // looks before the restart counts as failed
     int restartSettleMs = 500;  // after the start-up banner, before configuration mode
 
+    // Control-unit firmware transfer.
+    int bootQueryWaitMs = 100;   // after each version query while seeking the bootloader
+    int bootRestartWaitMs = 300; // after "RS1," before looking for the bootloader's prompt
+    int bootAckBudgetMs = 2250;  // longest wait for a record's acknowledgement (150 x 15 ms)
+    int bootAckPollMs = 1;       // step of that wait: the port is polled, not slept on
+
+    // CAN-device firmware transfer.
+    int canSettleMs = 100;          // twice, before the device is selected
+    int canSelectWaitMs = 250;      // after each select command
+    int canBetweenSelectsMs = 50;   // between two select commands
+    int canEraseWaitMs = 350;       // after the erase command
+    int canFinishWaitMs = 2000;     // after the finish command (the device checks its CRC)
+    int canFirstRecordWaitMs = 800; // after the first record of an image
+    int canRecordWaitMs = 50;       // after every later record
+    int canSizedCycleMs = 100;      // per answer check of a sized record (5 checks)
+    int canSizedPauseMs = 500;      // after each sized record
+
     static const LinkTiming& current();
     static void overrideForTests(const LinkTiming& timing);
     static void restoreDefaults();

@@ -1,0 +1,211 @@
+// The control unit's firmware transfer through its bootloader.
+#include "link/Communicator.h"
+
+#include "app/WriteLog.h"
+#include "link/LinkTiming.h"
+#include "link/SentenceCodec.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace {
+
+constexpr char kRecordAccepted = 0x11;
+constexpr int kMaxRejections = 3;
+constexpr int kBootloaderAttempts = 4;
+constexpr int kSendPauseMs = 20;
+// Stale bytes read before a record at most; a line that keeps talking is not drained for ever.
+constexpr int kMaxStaleBytes = 4096;
+
+bool isVersionReply(const QString& sentence)
+{
+    return sentence.startsWith(QLatin1String("VR1,BMS1,")) || sentence.startsWith(QLatin1String("VR1,BMS2,"));
+}
+
+} // namespace
+
+void Communicator::requestFirmwareUpdate(QByteArray* image)
+{
+    if (!connected || firmwareUpdateRequested || canUpdateRequested)
+        return;
+    firmwareImage = image;
+    firmwareUpdateRequested = true;
+}
+
+bool Communicator::updateFirmware()
+{
+    const LinkTiming& timing = LinkTiming::current();
+    QByteArray* image = firmwareImage;
+    if (!image || image->isEmpty()) {
+        firmwareUpdateRequested = false;
+        return false;
+    }
+    if (!firmwareUpdateRequested)
+        return false;
+    writeLog(QStringLiteral("Initiated software update"), 0);
+
+    // From here on the transfer reads the receive queue itself: the main dialog leaves it
+    // alone while this flag is set, so it cannot take the unit's "boot" reply away.
+    firmwareUpdateRunning = true;
+    auto fail = [&](int progress, bool restoreFlow) {
+        if (restoreFlow) {
+            setTimeout(50);
+            setFlowControl(FLOW_XONXOFF);
+        }
+        if (progress != 0)
+            emit sigFirmwareUpdateProgress(progress, 1);
+        firmwareUpdateRunning = false;
+        return false;
+    };
+
+    {
+        QMutexLocker portLock(&portMutex);
+        lineLength = 0;
+        lineBuffer[0] = 0;
+        QMutexLocker queueLock(&queueMutex);
+        receiveQueue.clear();
+    }
+    setTimeout(0);
+    {
+        QMutexLocker lock(&portMutex);
+        readAll();
+    }
+    setTimeout(50);
+    setFlowControl(FLOW_OFF);
+    firmwareUpdateRequested = false;
+
+    bool inBootloaderNow = false;
+    for (int attempt = 0; attempt < kBootloaderAttempts && !inBootloaderNow && !stopRequested; ++attempt) {
+        sendSentence(QStringLiteral("VR1,"), QStringLiteral("?"), kSendPauseMs);
+        sleepUnlessStopped(timing.bootQueryWaitMs);
+        processPendingEvents();
+        readSentences();
+        bool replied = false;
+        QString sentence;
+        while (takeSentence(sentence)) {
+            if (!isVersionReply(sentence))
+                continue;
+            replied = true;
+            inBootloaderNow = sentence.section(QLatin1Char(','), 3, 3).startsWith(QLatin1String("boot"));
+            break;
+        }
+        if (!replied || inBootloaderNow)
+            continue;
+        // Application firmware: restart the unit and keep it in its bootloader by answering
+        // the bootloader's prompt.
+        setTimeout(0);
+        {
+            QMutexLocker lock(&portMutex);
+            readAll();
+        }
+        setTimeout(50);
+        sendSentence(QStringLiteral("RS1,"), QString(), kSendPauseMs);
+        sleepUnlessStopped(timing.bootRestartWaitMs);
+        processPendingEvents();
+        bool prompted = false;
+        {
+            QMutexLocker lock(&portMutex);
+            lineLength = 0;
+            const qint64 count = read(lineBuffer, kLineBufferSize);
+            if (count > 0) {
+                lineLength = static_cast<int>(count);
+                lineBuffer[lineLength] = 0;
+                prompted = memchr(lineBuffer, SentenceCodec::kBootPromptAnswer, static_cast<size_t>(count)) != nullptr;
+            }
+            if (prompted) {
+                const char answer = SentenceCodec::kBootPromptAnswer;
+                write(&answer, 1);
+            }
+        }
+        if (prompted) {
+            sleepUnlessStopped(timing.bootPromptWaitMs);
+            processPendingEvents();
+        }
+    }
+    if (!inBootloaderNow)
+        return fail(-2, true);
+
+    flush();
+    sendSentence(QStringLiteral("VR1,"), QStringLiteral("?"), 1);
+    sleepUnlessStopped(timing.bootQueryWaitMs);
+    processPendingEvents();
+    setTimeout(1);
+    setTimeout(50);
+    sendSentence(QStringLiteral("VR1,"), QStringLiteral("?"), kSendPauseMs);
+    sleepUnlessStopped(timing.bootQueryWaitMs);
+    processPendingEvents();
+
+    const int size = image->size();
+    const char* bytes = image->constData();
+    int offset = 0;
+    qint64 accepted = 0;
+    int rejections = 0;
+    while (offset < size) {
+        if (stopRequested) {
+            // The update page must not stay "running": a stop between records is a failure.
+            writeLog(QStringLiteral("Software update stopped"), 0);
+            return fail(-2, false);
+        }
+        if (size - offset < 2 ||
+            offset + 2 + ((static_cast<uint8_t>(bytes[offset]) << 8) | static_cast<uint8_t>(bytes[offset + 1])) >
+                size) {
+            // Never send bytes beyond the image.
+            writeLog(QStringLiteral("Software update failed as the firmware image is damaged"), 0);
+            return fail(-1, true);
+        }
+        const int recordSize =
+            ((static_cast<uint8_t>(bytes[offset]) << 8) | static_cast<uint8_t>(bytes[offset + 1])) + 2;
+
+        // Stale input would pass for the acknowledgement of this record.
+        setTimeout(1);
+        {
+            QMutexLocker lock(&portMutex);
+            char stale;
+            for (int i = 0; i < kMaxStaleBytes && read(&stale, 1) > 0; ++i) {
+            }
+        }
+        setTimeout(1500);
+        emit sigFirmwareUpdateProgress(static_cast<int>(accepted * 100 / size), 1);
+        {
+            QMutexLocker lock(&portMutex);
+            write(bytes + offset, recordSize);
+            flush();
+        }
+
+        // The acknowledgement is polled in short steps so a quick unit is not held up; the
+        // whole wait is as long as ever.
+        char answer = 0;
+        qint64 got = 0;
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            {
+                QMutexLocker lock(&portMutex);
+                got = read(&answer, 1);
+            }
+            if (got != 0 || clock.elapsed() >= timing.bootAckBudgetMs)
+                break;
+            QThread::msleep(static_cast<unsigned long>(timing.bootAckPollMs));
+            processPendingEvents();
+        }
+        if (got <= 0) {
+            writeLog(QStringLiteral("Software update failed as device is not responding"), 0);
+            return fail(-2, true);
+        }
+        if (answer == kRecordAccepted) {
+            accepted += recordSize;
+            rejections = 0;
+            offset += recordSize;
+        } else if (++rejections > kMaxRejections) {
+            writeLog(QStringLiteral("Software update failed due to multiple CRC errors"), 0);
+            return fail(-1, true);
+        }
+    }
+
+    emit sigFirmwareUpdateProgress(100, 1);
+    connected = false;
+    close();
+    writeLog(QStringLiteral("Software update successfully complete"), 0);
+    firmwareUpdateRunning = false;
+    return true;
+}
