@@ -1,6 +1,7 @@
 #include "config/ConfigPage.h"
 
 #include "app/Torvane.h"
+#include "status/CCellsGraph.h"
 #include "link/Communicator.h"
 #include "widgets/InputDialog.h"
 #include "widgets/SignalWindowTab.h"
@@ -8,12 +9,20 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 ConfigPage* gConfigPage = nullptr;
 constexpr int kFirstPinMapping = 0x800;
 constexpr int kLastPinMapping = 0x80F;
+constexpr int kCellsStringCount = 0x13;
+constexpr int kCellCount = 0x100;
+constexpr int kStatusParameters[] = {0x10, 0x13, 0x100, 0x111, 0x1600, 0x1800, 0x1E00};
+constexpr int kQuerySpacingMs = 50;
 } // namespace
 
 ConfigPage::ConfigPage(CSntcMap* map, Communicator* transport, QWidget* parent) : BasePage(map, transport, parent)
@@ -60,6 +69,10 @@ void ConfigPage::setPinMappingValue(int identifier, uint32_t raw)
 // The login answer carries the granted level as the first digit of its field.
 void ConfigPage::processSentence(const QString& sentence)
 {
+    if (sentence.startsWith(QLatin1String("CF2,"))) {
+        takeParameterReply(sentence);
+        return;
+    }
     if (!sentence.startsWith(QLatin1String("PW1,")) || !gMainWindow)
         return;
     const QChar level = sentence.size() > 4 ? sentence.at(4) : QChar();
@@ -74,6 +87,56 @@ void ConfigPage::connectionStateChanged(bool up)
     if (!up) {
         hardwareFamily = 0;
         hardwareKnown = false;
+        pendingQueries.clear();
+        receivedParameters.clear();
+        return;
+    }
+    pendingQueries.clear();
+    for (int id : kStatusParameters)
+        pendingQueries << id;
+    for (int id = kFirstPinMapping; id <= kLastPinMapping; ++id)
+        pendingQueries << id;
+    queryNextStatusParameter();
+}
+
+void ConfigPage::queryNextStatusParameter()
+{
+    if (pendingQueries.isEmpty() || !linkUp)
+        return;
+    sendSentence(QStringLiteral("CF2,%1,").arg(pendingQueries.takeFirst(), 4, 16, QLatin1Char('0')).toUpper(),
+                 QStringLiteral("?"), 0);
+    if (!pendingQueries.isEmpty())
+        QTimer::singleShot(kQuerySpacingMs, this, &ConfigPage::queryNextStatusParameter);
+}
+
+// "CF2,<id>,<value>": both hexadecimal; the value is at most 32 bits wide.
+void ConfigPage::takeParameterReply(const QString& sentence)
+{
+    const QStringList fields = sentence.split(QLatin1Char(','));
+    if (fields.size() < 3 || fields.at(1).size() != 4 || fields.at(2).isEmpty() || fields.at(2).size() > 8)
+        return;
+    bool idOk = false, valueOk = false;
+    const int id = fields.at(1).toInt(&idOk, 16);
+    const uint32_t value = fields.at(2).toUInt(&valueOk, 16);
+    if (!idOk || !valueOk)
+        return;
+    if (id >= kFirstPinMapping && id <= kLastPinMapping) {
+        setPinMappingValue(id, value);
+        return;
+    }
+    if (std::find(std::begin(kStatusParameters), std::end(kStatusParameters), id) == std::end(kStatusParameters))
+        return;
+    receivedParameters.insert(id, value);
+    emit sigConfigParamUpdate(id, value);
+    if ((id == kCellsStringCount || id == kCellCount) && receivedParameters.contains(kCellsStringCount) &&
+        receivedParameters.contains(kCellCount)) {
+        // The table refuses 32 strings or more and then keeps its previous count.
+        const uint32_t strings = qMax<uint32_t>(1, receivedParameters.value(kCellsStringCount));
+        if (strings >= 32)
+            return;
+        CCellsGraph::setStringCount(strings);
+        for (uint32_t i = 0; i < strings; ++i)
+            CCellsGraph::setCellsInString(int(i), int(receivedParameters.value(kCellCount) / strings));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "link/BasePage.h"
 
 #include <QHash>
+#include <QList>
 #include <cstdint>
 
 class CSntcMap;
@@ -56,4 +57,12 @@ public slots:
 private:
     myTabWidget* tabWidget = nullptr;
     QHash<int, uint32_t> pinMappingValues; // identifier -> raw value, 0x800..0x80F only
+
+    // Until the full parameter read exists, the page reads at link-up the parameters that
+    // the status page and the bindings depend on, one query per timer tick so the window
+    // never waits on the pauses between them.
+    void queryNextStatusParameter();
+    void takeParameterReply(const QString& sentence);
+    QList<int> pendingQueries;
+    QHash<int, uint32_t> receivedParameters;
 };
