@@ -69,7 +69,7 @@ const ErrorText kErrorTexts[] = {
     {0x040F, "The attribute requires encryption before it can be read or written"},
     {0x0410, "The attribute type is not a supported grouping attribute"},
     {0x0411, "The server has too few resources to complete the request"},
-    {0x0480, "Application error code defined by a higher layer specification."},
+    {0x0480, "Application error code defined by a higher-layer protocol."},
 };
 
 } // namespace

@@ -305,7 +305,7 @@ private slots:
             << 0x0206 << "Pairing failed because of missing PIN, or authentication failed because of missing Key.";
         QTest::newRow("confirm value") << 0x0304 << "The confirm value does not match the calculated compare value";
         QTest::newRow("invalid handle") << 0x0401 << "The attribute handle given was not valid on this server";
-        QTest::newRow("application") << 0x0480 << "Application error code defined by a higher layer specification.";
+        QTest::newRow("application") << 0x0480 << "Application error code defined by a higher-layer protocol.";
         QTest::newRow("unknown") << 0x1234 << "Unknown";
         QTest::newRow("gap in a range") << 0x020A << "Unknown";
     }
