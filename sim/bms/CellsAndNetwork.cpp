@@ -2,6 +2,7 @@
 
 #include "BmsUnit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,6 +37,11 @@ CellsAndNetwork::CellsAndNetwork(const Options& options) : opts(options) {}
 
 int CellsAndNetwork::cellByte(char kind, int string, int cell, int64_t atMs) const
 {
+    if (opts.source) {
+        const int fromSource = opts.source(kind, string, cell);
+        if (fromSource >= 0)
+            return std::min(fromSource, 0xFE); // 0xFF means "no value" on the wire
+    }
     const double t = double(atMs) / 1000.0;
     const double phase = t / 20.0 + string * 0.7 + cell * 0.37;
     switch (kind) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class BmsUnit;
@@ -18,6 +19,10 @@ struct CellsAndNetworkOptions
     int networkUnits = 3;                  // control units in the network, this one first
     uint32_t keepAliveId = 0x19B4FFFF;     // identifier of the keep-alive frame
     bool perCellCurrents = true;           // full records carry balancing currents
+    // Where the per-cell bytes come from when set (kind "V", "T", "E", "B" or "C", string,
+    // cell; a negative answer falls back to the built-in drift), so the per-cell sentences
+    // can tell the same pack as the unit's summary sentences.
+    std::function<int(char kind, int string, int cell)> source;
 };
 
 // The per-cell view of the simulated pack ("BV2", "BT2", "BB2", "BT4", "BB4") and, in a

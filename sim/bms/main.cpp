@@ -4,6 +4,9 @@
 #include "CellsAndNetwork.h"
 #include "LiveUnitModel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -111,6 +114,27 @@ int main(int argc, char* argv[])
     network.networkUnits = parser.value(masterSlave).toInt();
     if (network.masterSlave) // configured for master/slave operation, with per-cell balancing currents
         pack.setParameter(0x1600, pack.parameter(0x1600) | 0x4804200u);
+    // The per-cell sentences show the same pack as the summary sentences: bytes as the
+    // panel reads them (voltage in 10 mV above 2 V, temperatures 100 above 0 degrees C,
+    // balancing rate 0..255, balancing current in 10 mA).
+    network.source = [&pack](char kind, int string, int cell) -> int {
+        if (string >= pack.stringCount() || cell >= pack.cellsInString(string))
+            return -1;
+        switch (kind) {
+        case 'V':
+            return std::max(0, int(std::lround(pack.cellVoltage(string, cell) * 100.0)) - 200);
+        case 'T':
+            return std::max(0, int(std::lround(pack.cellTemperature(string, cell))) + 100);
+        case 'E':
+            return std::max(0, int(std::lround(pack.cellExternalTemperature(string, cell))) + 100);
+        case 'B':
+            return pack.cellBalancingRate(string, cell);
+        case 'C':
+            return std::max(0, int(std::lround(pack.cellBalancingCurrent(string, cell) * 100.0)));
+        default:
+            return -1;
+        }
+    };
     const CellsAndNetwork perCell(network);
     perCell.install(unit.unit());
     qint64 nextBroadcast = BmsSimulator::nowMs();
