@@ -157,14 +157,7 @@ void ConfigPage::slotReceivedVersionString(QString sentence)
 {
     if (!sentence.startsWith(QLatin1String("VR1")) || hardwareKnown)
         return;
-    const QStringList fields = sentence.split(QLatin1Char(','));
-    if (fields.value(1) == QLatin1String("BMS1") || fields.value(3).startsWith(QLatin1String("2.0"))) {
-        hardwareFamily = 1;
-        hardwareKnown = true;
-    } else if (fields.value(1) == QLatin1String("BMS2")) {
-        hardwareFamily = 2;
-        hardwareKnown = true;
-    }
+    takeHardwareFamily(sentence);
 }
 
 // The worker waits for the login dialog to be handled; whatever the user does, tell it so.

@@ -60,7 +60,10 @@ void BasePage::pollSentences()
     pollTimer->start(kPollSpacingMs);
 }
 
-bool BasePage::isPolling() const { return !pollQueue.isEmpty(); }
+bool BasePage::isPolling() const
+{
+    return !pollQueue.isEmpty();
+}
 
 // One query per tick. The pause between queries is the timer's, not a sleep: sendSentence
 // is called with no delay of its own, and the next tick is armed only after this write, so
@@ -154,4 +157,16 @@ bool BasePage::isWidgetUnsupported(QWidget* widget)
         }
     }
     return true;
+}
+
+void BasePage::takeHardwareFamily(const QString& versionSentence)
+{
+    const QStringList fields = versionSentence.split(QLatin1Char(','));
+    if (fields.value(1) == QLatin1String("BMS1") || fields.value(3).startsWith(QLatin1String("2.0"))) {
+        hardwareFamily = 1;
+        hardwareKnown = true;
+    } else if (fields.value(1) == QLatin1String("BMS2")) {
+        hardwareFamily = 2;
+        hardwareKnown = true;
+    }
 }

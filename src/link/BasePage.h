@@ -55,6 +55,10 @@ public:
     CSntcMap* getSentenceMap() const { return sentenceMap; }
     const QList<VersionGroup>& getVersionGroups() const { return versionGroups; }
 
+    // Decides hardwareFamily from a "VR1" sentence: first generation for "BMS1" or a 2.0
+    // firmware, second for "BMS2"; anything else leaves both fields as they are.
+    void takeHardwareFamily(const QString& versionSentence);
+
     bool linkUp = false;
     uint8_t hardwareFamily = 0; // 0 not decided, 1 first generation, 2 second generation
     bool hardwareKnown = false;

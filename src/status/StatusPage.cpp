@@ -346,22 +346,11 @@ void StatusPage::slotReceivedVersionString(QString sentence)
 {
     if (!sentence.startsWith(QLatin1String("VR1")) || hardwareKnown)
         return;
-    const QStringList fields = sentence.split(QLatin1Char(','));
-    const QString family = fields.value(1);
-    const QString firmware = fields.value(3);
-    if (family == QLatin1String("BMS1") || firmware.startsWith(QLatin1String("2.0"))) {
-        hardwareFamily = 1;
-        hardwareKnown = true;
+    takeHardwareFamily(sentence);
+    if (hardwareFamily == 1)
         showMasterSlaveTab(false);
-    } else if (family == QLatin1String("BMS2")) {
-        hardwareFamily = 2;
-        hardwareKnown = true;
+    else if (hardwareFamily == 2)
         showMasterSlaveTab(true);
-    } else if (hardwareFamily == 1) {
-        showMasterSlaveTab(false);
-    } else if (hardwareFamily == 2) {
-        showMasterSlaveTab(true);
-    }
 }
 
 // --- link ------------------------------------------------------------------------------------
