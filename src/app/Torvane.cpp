@@ -5,14 +5,14 @@
 #include "app/FirmwareWebCheck.h"
 #include "app/Menu.h"
 #include "app/TrayNotifier.h"
-#include "app/WriteLog.h"
 #include "config/ConfigPage.h"
 #include "external/ExternalComponentsPage.h"
-#include "link/BasePage.h"
 #include "link/Communicator.h"
 #include "link/FirmwareVersion.h"
-#include "link/Param.h"
-#include "link/WidgetPolish.h"
+#include "link/WriteLog.h"
+#include "link/bind/BasePage.h"
+#include "link/bind/Param.h"
+#include "link/bind/WidgetPolish.h"
 #include "statistics/StatisticsPage.h"
 #include "status/StatusPage.h"
 #include "update/ToshibaSCiBModuleConfig.h"
@@ -84,6 +84,8 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
     });
 
     gMainWindow = this;
+    ConfigPage::accessLevel = {[this] { return getAccessLevel(); }, [this](uint8_t level) { setAccessLevel(level); }};
+    StatusPage::shell = {[this] { return communicator; }, [this] { return close(); }};
     gDistanceUnit = QString();
     std::shared_ptr<CommLogWriter> writer = logWriter;
     setLogWriter([writer](const QString& text, int32_t level) { writer->writeLine(text, level); });
@@ -204,6 +206,8 @@ Torvane::~Torvane()
         // Waits for a line in progress; lines still arriving are held and dropped.
         logWriter->setLinkProbe(CommLogWriter::LinkProbe());
         clearLogWriter();
+        ConfigPage::accessLevel = {};
+        StatusPage::shell = {};
         gMainWindow = nullptr;
     }
     delete webCheck;

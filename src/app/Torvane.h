@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/CSntcMap.h"
 #include "link/CommunicatorSelector.h"
+#include "link/bind/CSntcMap.h"
 
 #include <QDialog>
 #include <QMutex>

@@ -1,8 +1,8 @@
 #include "config/ConfigPage.h"
 
-#include "app/Torvane.h"
-#include "status/CCellsGraph.h"
 #include "link/Communicator.h"
+#include "link/bind/CellGroupTable.h"
+#include "link/bind/Param.h"
 #include "widgets/InputDialog.h"
 #include "widgets/SignalWindowTab.h"
 #include "widgets/myTabWidget.h"
@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <iterator>
+
+ConfigPage::AccessLevelHooks ConfigPage::accessLevel;
 
 namespace {
 ConfigPage* gConfigPage = nullptr;
@@ -28,6 +30,10 @@ constexpr int kQuerySpacingMs = 50;
 ConfigPage::ConfigPage(CSntcMap* map, Communicator* transport, QWidget* parent) : BasePage(map, transport, parent)
 {
     gConfigPage = this;
+    gPinFunctionAssigned = [](int function) {
+        const ConfigPage* page = ConfigPage::instance();
+        return page && page->isPinFunctionAssigned(function);
+    };
     auto* general = new SignalWindowTab(nullptr);
     auto* note = new QLabel(tr("Parameters of the connected control unit."), general);
     note->setAlignment(Qt::AlignCenter);
@@ -43,8 +49,10 @@ ConfigPage::ConfigPage(CSntcMap* map, Communicator* transport, QWidget* parent) 
 
 ConfigPage::~ConfigPage()
 {
-    if (gConfigPage == this)
+    if (gConfigPage == this) {
         gConfigPage = nullptr;
+        gPinFunctionAssigned = nullptr;
+    }
 }
 
 ConfigPage* ConfigPage::instance()
@@ -73,17 +81,17 @@ void ConfigPage::processSentence(const QString& sentence)
         takeParameterReply(sentence);
         return;
     }
-    if (!sentence.startsWith(QLatin1String("PW1,")) || !gMainWindow)
+    if (!sentence.startsWith(QLatin1String("PW1,")) || !accessLevel.set)
         return;
     const QChar level = sentence.size() > 4 ? sentence.at(4) : QChar();
-    gMainWindow->setAccessLevel(level.isDigit() ? uint8_t(level.digitValue()) : 0);
+    accessLevel.set(level.isDigit() ? uint8_t(level.digitValue()) : 0);
 }
 
 void ConfigPage::connectionStateChanged(bool up)
 {
     linkUp = up;
-    if (gMainWindow)
-        gMainWindow->setAccessLevel(0);
+    if (accessLevel.set)
+        accessLevel.set(0);
     if (!up) {
         hardwareFamily = 0;
         hardwareKnown = false;
@@ -134,9 +142,9 @@ void ConfigPage::takeParameterReply(const QString& sentence)
         const uint32_t strings = qMax<uint32_t>(1, receivedParameters.value(kCellsStringCount));
         if (strings >= 32)
             return;
-        CCellsGraph::setStringCount(strings);
+        cellgroups::setStringCount(strings);
         for (uint32_t i = 0; i < strings; ++i)
-            CCellsGraph::setCellsInString(int(i), int(receivedParameters.value(kCellCount) / strings));
+            cellgroups::setCellsInString(int(i), int(receivedParameters.value(kCellCount) / strings));
     }
 }
 
@@ -163,7 +171,7 @@ void ConfigPage::slotReceivedVersionString(QString sentence)
 // The worker waits for the login dialog to be handled; whatever the user does, tell it so.
 void ConfigPage::slotLoginPressed()
 {
-    const uint8_t level = gMainWindow ? gMainWindow->getAccessLevel() : 0;
+    const uint8_t level = accessLevel.get ? accessLevel.get() : 0;
     if (level < 2) {
         bool ok = false;
         const QString password = InputDialog::getText(nullptr, tr("Enter login password"),

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "link/BasePage.h"
+#include "link/bind/BasePage.h"
 
 #include <QHash>
 #include <QList>
 #include <cstdint>
+#include <functional>
 
 class CSntcMap;
 class Communicator;
@@ -29,6 +30,15 @@ public:
     int tabCount() const;
     void setTabEnabled(int index, bool enabled);
     myTabWidget* getTabWidget() const { return tabWidget; }
+
+    // Where the access level granted by the unit's login is kept: the main window registers
+    // both while it exists. Without them a login answer changes nothing and the level reads 0.
+    struct AccessLevelHooks
+    {
+        std::function<uint8_t()> get;
+        std::function<void(uint8_t)> set;
+    };
+    static AccessLevelHooks accessLevel;
 
     // The configuration page of the program (there is one), or null before it is built.
     static ConfigPage* instance();

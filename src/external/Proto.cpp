@@ -1,7 +1,7 @@
 #include "external/Proto.h"
 
-#include "app/WriteLog.h"
 #include "external/usbport.h"
+#include "link/WriteLog.h"
 
 Proto::Proto() : m_link(new usbport)
 {

@@ -1,10 +1,10 @@
 #include "link/BluetoothCommunicator.h"
 
-#include "app/WriteLog.h"
+#include "link/DonglePort.h"
 #include "link/PortListing.h"
+#include "link/WriteLog.h"
 #include "link/ble/BLED112.h"
 #include "link/ble/BleTiming.h"
-#include "link/ble/DonglePort.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "link/Communicator.h"
 
-#include "app/WriteLog.h"
 #include "link/LinkTiming.h"
 #include "link/PortListing.h"
 #include "link/SentenceCodec.h"
 #include "link/SerialPort.h"
+#include "link/WriteLog.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // The control unit's firmware transfer through its bootloader.
 #include "link/Communicator.h"
 
-#include "app/WriteLog.h"
 #include "link/LinkTiming.h"
 #include "link/SentenceCodec.h"
+#include "link/WriteLog.h"
 
 #include <QElapsedTimer>
 #include <QThread>

@@ -2,8 +2,8 @@
 #include "link/CanFirmwareImage.h"
 #include "link/Communicator.h"
 
-#include "app/WriteLog.h"
 #include "link/LinkTiming.h"
+#include "link/WriteLog.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/BasePage.h"
+#include "link/bind/BasePage.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "statistics/StatisticsView.h"
 
-#include "link/FieldNumbers.h"
+#include "link/bind/FieldNumbers.h"
 #include "statistics/BmsTime.h"
 
 #include <QHeaderView>

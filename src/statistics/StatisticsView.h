@@ -1,12 +1,14 @@
 #pragma once
 
+#include "link/bind/RecordView.h"
+
 #include <QMap>
 #include <QStringList>
 #include <QTableWidget>
 #include <cstdint>
 
 // The statistics table: one row per statistics record the unit reports ("SS1").
-class StatisticsView : public QTableWidget
+class StatisticsView : public QTableWidget, public RecordView
 {
     Q_OBJECT
 
@@ -18,7 +20,7 @@ public:
 
     // One record as the text after "SS1,": index, two value fields and a BMS time, all
     // hexadecimal. An empty text clears the view; anything else malformed is ignored.
-    void addRecord(const QString& text);
+    void addRecord(const QString& text) override;
 
     uint32_t scaledUnitsMask() const { return scaledUnits; }
     // Shown cells of one record (values, time), empty when it has not arrived.

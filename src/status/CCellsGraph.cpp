@@ -14,9 +14,6 @@
 
 using namespace cellgraph;
 
-int CCellsGraph::sStringCount = 0;
-std::array<int, CCellsGraph::kMaxStrings> CCellsGraph::sCellsInString{};
-
 namespace {
 
 void reportError(const char* text)
@@ -85,46 +82,41 @@ CCellsGraph::~CCellsGraph() = default;
 
 void CCellsGraph::setStringCount(unsigned count)
 {
-    if (count < unsigned(kMaxStrings))
-        sStringCount = int(count);
+    cellgroups::setStringCount(count);
 }
 
 int CCellsGraph::stringCount()
 {
-    return sStringCount;
+    return cellgroups::stringCount();
 }
 
 void CCellsGraph::setCellsInString(int string, int count)
 {
-    if (string >= 0 && string < sStringCount && count >= 0)
-        sCellsInString[size_t(string)] = count;
+    cellgroups::setCellsInString(string, count);
 }
 
 int CCellsGraph::cellsInString(int string)
 {
-    if (string < 0 || string >= kMaxStrings)
-        return 0;
-    return sCellsInString[size_t(string)];
+    return cellgroups::cellsInString(string);
 }
 
 QVector<int> CCellsGraph::cellTable()
 {
-    return QVector<int>(sCellsInString.begin(), sCellsInString.end());
+    return cellgroups::cellTable();
 }
 
 void CCellsGraph::resetCellTable()
 {
-    sStringCount = 0;
-    sCellsInString.fill(0);
+    cellgroups::reset();
 }
 
 // ---- values ----------------------------------------------------------------------------------
 
 bool CCellsGraph::layoutMatches() const
 {
-    if (values.size() != sStringCount)
+    if (values.size() != stringCount())
         return false;
-    for (int s = 0; s < sStringCount; ++s) {
+    for (int s = 0; s < stringCount(); ++s) {
         if (values[s].size() != cellsInString(s))
             return false;
     }
@@ -134,18 +126,18 @@ bool CCellsGraph::layoutMatches() const
 void CCellsGraph::rebuild()
 {
     values.clear();
-    values.reserve(sStringCount);
-    for (int s = 0; s < sStringCount; ++s)
+    values.reserve(stringCount());
+    for (int s = 0; s < stringCount(); ++s)
         values.append(QVector<float>(cellsInString(s), kNoValue));
 }
 
 void CCellsGraph::setCellValue(int string, int cell, double value)
 {
-    if (string < 0 || string >= sStringCount) {
+    if (string < 0 || string >= stringCount()) {
         reportError("ERROR: total string number is less than in request to add values\n");
         return;
     }
-    if (values.size() != sStringCount || values[string].size() != cellsInString(string))
+    if (values.size() != stringCount() || values[string].size() != cellsInString(string))
         rebuild();
     if (string >= values.size()) {
         reportError("ERROR: unexisting string\n");

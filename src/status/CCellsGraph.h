@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/bind/CellArrayDecoder.h"
+#include "link/bind/CellGroupTable.h"
 #include "status/CellGraphGeometry.h"
 
 #include <QColor>
@@ -17,14 +19,13 @@ class QPainter;
 // One value per battery cell drawn as a vertical bar, all cell strings of the pack side by side,
 // with a value scale at the left and a tool tip for the cell under the pointer.
 //
-// The class also holds the cell-group table: how many strings the pack has and how many cells
-// each string holds. It is one table for the whole process, filled from the unit's configuration.
-class CCellsGraph : public QWidget
+// The cell-group table statics below stand for the process-wide table of link/bind.
+class CCellsGraph : public QWidget, public cellarray::CellGraphSink
 {
     Q_OBJECT
 
 public:
-    static constexpr int kMaxStrings = 32;
+    static constexpr int kMaxStrings = cellgroups::kMaxStrings;
 
     explicit CCellsGraph(QWidget* parent = nullptr);
     ~CCellsGraph() override;
@@ -42,6 +43,11 @@ public:
     void setCellValue(int string, int cell, double value);
     void clearCellValue(int string, int cell);
     void clearValues();
+
+    // Fed by the cell-array bindings.
+    void setBarCell(int string, int cell, double value) override { CCellsGraph::setCellValue(string, cell, value); }
+    void clearBarCell(int string, int cell) override { CCellsGraph::clearCellValue(string, cell); }
+    void clearBars() override { CCellsGraph::clearValues(); }
     float cellValue(int string, int cell) const;
 
     void setAlertRange(int low, int high);
@@ -126,7 +132,4 @@ private:
     void rebuild();
 
     QVector<QVector<float>> values;
-
-    static int sStringCount;
-    static std::array<int, kMaxStrings> sCellsInString;
 };

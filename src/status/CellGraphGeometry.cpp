@@ -278,15 +278,6 @@ CellHit groupedCellUnder(int x, const QVector<StringArea>& areas, const QVector<
     return hit;
 }
 
-qint64 firstCellOfString(const QVector<int>& cellsPerString, qint64 string)
-{
-    qint64 sum = 0;
-    const qint64 end = std::min<qint64>(string, cellsPerString.size());
-    for (qint64 k = 0; k < end; ++k)
-        sum += std::max(0, cellsPerString[int(k)]);
-    return sum;
-}
-
 QString valueText(float value, int decimals, const QString& unit)
 {
     return QString::number(double(value), 'f', std::clamp(decimals, 0, 10)) + unit;

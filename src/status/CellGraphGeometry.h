@@ -4,6 +4,8 @@
 // string areas and the cell under the pointer. Kept free of painting so it can be checked on its
 // own; the widgets call these with their current state.
 
+#include "link/bind/CellGroupTable.h"
+
 #include <QString>
 #include <QVector>
 
@@ -96,9 +98,7 @@ CellHit cellUnder(int x, const QVector<StringArea>& areas, const QVector<int>& c
 // The cell and value set under column x of a grouped graph; no hit over a slot's outer sixteenths.
 CellHit groupedCellUnder(int x, const QVector<StringArea>& areas, const QVector<int>& cells, int valuesPerCell);
 
-// Pack-wide number (from 0) of the first cell of `string`: the cells of the strings before it.
-// The string number may come from the unit, so only the table's entries are ever read.
-qint64 firstCellOfString(const QVector<int>& cellsPerString, qint64 string);
+using cellgroups::firstCellOfString;
 
 // Text of a value: fixed notation with `decimals` decimals followed by the unit.
 QString valueText(float value, int decimals, const QString& unit);

@@ -22,6 +22,15 @@ public:
     void setCellValue(int string, int cell, int set, double value);
     void clearCellValue(int string, int cell, int set);
     void clearValues();
+
+    // Fed by the cell-array bindings of the grouped sentences.
+    bool takesValueSets() const override { return true; }
+    void setValueSetCell(int string, int cell, int set, double value) override
+    {
+        setCellValue(string, cell, set, value);
+    }
+    void clearValueSetCell(int string, int cell, int set) override { clearCellValue(string, cell, set); }
+    void clearValueSets() override { clearValues(); }
     int valueCount(int string, int cell) const;
     // The stored value, 0 when there is none.
     float cellValue(int string, int cell, int set) const;

@@ -1,6 +1,6 @@
 // The "CAN Devices" tab: the current sensor and the 32 cell group modules as the unit reports
 // them in "CG1". Every value is a plain binding; the tab holds no logic of its own.
-#include "link/Param.h"
+#include "link/bind/Param.h"
 #include "status/StatusPage.h"
 #include "widgets/SignalWindowTab.h"
 #include "widgets/Tip.h"

@@ -1,7 +1,7 @@
 // The "Cells" tab: voltages, temperatures and balancing, each as summary values above bar
 // graphs with one bar per cell, plus the rules that keep its graphs current and in view.
 #include "link/FirmwareVersion.h"
-#include "link/Param.h"
+#include "link/bind/Param.h"
 #include "status/CCellsGraph.h"
 #include "status/GroupedCellsGraph.h"
 #include "status/StatusPage.h"

@@ -1,7 +1,7 @@
 // The Energy tab: the current measurement front end ("CV1"), the battery charge and state of
 // charge ("BC1") and the energy counters ("DT1"), as plain read-only labels.
 
-#include "link/Param.h"
+#include "link/bind/Param.h"
 #include "status/StatusPage.h"
 #include "status/StatusRows.h"
 #include "widgets/SignalWindowTab.h"

@@ -1,7 +1,7 @@
 // The General tab: the unit's clock, cell communication and protections, its input and output
 // pins, the charging process, a CAN charger, a pack summary and vehicle figures.
 
-#include "link/Param.h"
+#include "link/bind/Param.h"
 #include "status/StatusPage.h"
 #include "status/StatusRows.h"
 #include "widgets/SignalWindowTab.h"

@@ -1,11 +1,10 @@
 #include "status/StatusPage.h"
 
-#include "app/Torvane.h"
-#include "link/CSntcMap.h"
 #include "link/Communicator.h"
 #include "link/CommunicatorSelector.h"
 #include "link/FirmwareVersion.h"
-#include "link/Param.h"
+#include "link/bind/CSntcMap.h"
+#include "link/bind/Param.h"
 #include "status/CCellsGraph.h"
 #include "status/GroupedCellsGraph.h"
 #include "widgets/MessageBox.h"
@@ -22,6 +21,8 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
+
+StatusPage::ShellHooks StatusPage::shell;
 
 StatusPage::StatusPage(CSntcMap* map, Communicator* transport, QWidget* parent) : BasePage(map, transport, parent)
 {
@@ -424,7 +425,7 @@ void StatusPage::slotObsoleteVersionDialog()
            "be updated. Do you wish to put the connected Vosk BMS Control Unit into bootloader mode? (Pressing \"No\" "
            "will terminate Vosk BMS Control Panel)"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    Communicator* t = gMainWindow ? gMainWindow->communicator : asked.data();
+    Communicator* t = shell.transport ? shell.transport() : asked.data();
     if (answer == QMessageBox::Yes) {
         if (t) {
             t->obsoleteUpdateAccepted = true;
@@ -438,7 +439,7 @@ void StatusPage::slotObsoleteVersionDialog()
         t->obsoleteUpdateAccepted = false;
         t->obsoleteAnswered = true;
     }
-    if (!gMainWindow || gMainWindow->close())
+    if (!shell.closeWindow || shell.closeWindow())
         return;
     // The user kept the panel open. The declined transport ends its run, so start the link
     // afresh instead of leaving everyone holding a transport that is about to go away.

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "link/BasePage.h"
+#include "link/bind/BasePage.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class QLabel;
 class QTableWidget;
@@ -26,6 +27,16 @@ class StatusPage : public BasePage
 public:
     StatusPage(CSntcMap* map, Communicator* transport, QWidget* parent = nullptr);
     ~StatusPage() override;
+
+    // What the obsolete-firmware question needs of the main window, registered by it while it
+    // exists: its current transport, and closing it (false when the user keeps it open).
+    // Without them the question answers the transport that asked and closes nothing.
+    struct ShellHooks
+    {
+        std::function<Communicator*()> transport;
+        std::function<bool()> closeWindow;
+    };
+    static ShellHooks shell;
 
     void processSentence(const QString& sentence) override;
     void connectionStateChanged(bool connected) override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/BasePage.h"
 #include "link/CommunicatorSelector.h"
+#include "link/bind/BasePage.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 #include "app/CommLogWriter.h"
 #include "app/FirmwareWebCheck.h"
 #include "app/Torvane.h"
-#include "app/WriteLog.h"
 #include "link/Communicator.h"
+#include "link/WriteLog.h"
 #include "widgets/FileDialog.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 #include "config/ConfigPage.h"
-#include "link/CSntcMap.h"
+#include "link/bind/CSntcMap.h"
 #include "status/CCellsGraph.h"
 
 #include <QSignalSpy>

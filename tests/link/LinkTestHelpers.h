@@ -2,10 +2,10 @@
 // Helpers shared by the link tests: log capture, a transport limited to the simulator's
 // ports, a worker thread harness and the timing override.
 
-#include "app/WriteLog.h"
 #include "bms/BmsSimulator.h"
 #include "link/Communicator.h"
 #include "link/LinkTiming.h"
+#include "link/WriteLog.h"
 
 #include <QMutex>
 #include <QThread>

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/WriteLog.h"
+#include "link/WriteLog.h"
 
 #include <QMutex>
 #include <QThread>

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
-#include "link/CSntcMap.h"
-#include "link/Param.h"
+#include "link/bind/CSntcMap.h"
+#include "link/bind/CellArrayDecoder.h"
+#include "link/bind/Param.h"
 #include "status/CCellsGraph.h"
-#include "status/CellArrayDecoder.h"
 #include "status/GroupedCellsGraph.h"
 
 #include <QElapsedTimer>

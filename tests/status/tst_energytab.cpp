@@ -1,9 +1,9 @@
 #include "../link/LinkTestHelpers.h"
 #include "TestSupport.h"
 #include "bms/LiveUnitModel.h"
-#include "link/CSntcMap.h"
 #include "link/Communicator.h"
-#include "link/Param.h"
+#include "link/bind/CSntcMap.h"
+#include "link/bind/Param.h"
 #include "status/StatusPage.h"
 #include "widgets/myTabWidget.h"
 
@@ -231,8 +231,8 @@ private slots:
         QVERIFY2(coldest > 15 && hottest < 50, qPrintable(QStringLiteral("%1..%2").arg(coldest).arg(hottest)));
         QVERIFY2(lowest > 3.0 && highest < 4.25, qPrintable(QStringLiteral("%1..%2").arg(lowest).arg(highest)));
 
-        const QHash<QString, int> fieldCounts{{"ST1", 8}, {"IN1", 1}, {"OT1", 3}, {"CS1", 6},  {"BV1", 5},
-                                              {"CV1", 10}, {"BC1", 4}, {"BT1", 4}, {"BT3", 4},  {"DT1", 12},
+        const QHash<QString, int> fieldCounts{{"ST1", 8},  {"IN1", 1}, {"OT1", 3}, {"CS1", 6}, {"BV1", 5},
+                                              {"CV1", 10}, {"BC1", 4}, {"BT1", 4}, {"BT3", 4}, {"DT1", 12},
                                               {"CG1", 66}, {"BB1", 6}, {"BB3", 4}, {"TD1", 8}};
         for (const QString& name : LiveUnitModel::statusSentenceNames()) {
             const QStringList fields = pack.sentence(name).split(QLatin1Char(','));

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "bms/CellsAndNetwork.h"
-#include "link/CSntcMap.h"
 #include "link/Communicator.h"
+#include "link/bind/CSntcMap.h"
 #include "status/StatusPage.h"
 #include "widgets/SignalWindowTab.h"
 #include "widgets/myTabWidget.h"

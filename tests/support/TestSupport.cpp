@@ -1,15 +1,26 @@
 #include "TestSupport.h"
 
-#include "app/FirmwareWebCheck.h"
-
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstdlib>
+#include <vector>
 
 namespace testsupport {
 
 static QTemporaryDir* g_home = nullptr;
+
+static std::vector<std::function<void()>>& isolationSteps()
+{
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+
+bool addIsolationStep(std::function<void()> step)
+{
+    isolationSteps().push_back(std::move(step));
+    return true;
+}
 
 void isolateSettings()
 {
@@ -24,12 +35,17 @@ void isolateSettings()
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromLocal8Bit(path + "/config"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromLocal8Bit(path + "/config"));
-    std::atexit([] { delete g_home; g_home = nullptr; });
-    // No test may reach out of this machine: the firmware web check of every dialog a test
-    // brings up goes to a closed local port unless the test starts its own server.
-    FirmwareWebCheck::setDefaultPageUrlForTest(QUrl(QStringLiteral("http://127.0.0.1:9/support")));
+    std::atexit([] {
+        delete g_home;
+        g_home = nullptr;
+    });
+    for (const auto& step : isolationSteps())
+        step();
 }
 
-QString isolatedHome() { return g_home ? g_home->path() : QString(); }
+QString isolatedHome()
+{
+    return g_home ? g_home->path() : QString();
+}
 
 } // namespace testsupport

@@ -1,9 +1,9 @@
-#include "status/CellArrayDecoder.h"
+#include "link/bind/CellArrayDecoder.h"
 
-#include "link/FieldNumbers.h"
-#include "status/CCellsGraph.h"
-#include "status/CellGraphGeometry.h"
-#include "status/GroupedCellsGraph.h"
+#include "link/bind/CellGroupTable.h"
+#include "link/bind/FieldNumbers.h"
+
+#include <QWidget>
 
 #include <climits>
 
@@ -55,7 +55,7 @@ Decoded decode(Target target, const QString& name, const QStringList& list, int 
     // entries only, so a number like FFFFFFFF can neither overrun the table nor loop for ages.
     const qint64 string = stringValid ? qint64(stringField) : 0;
     const qint64 first = firstValid ? qint64(firstField) : 0;
-    const qint64 cellInString = first - cellgraph::firstCellOfString(cellsPerString, string);
+    const qint64 cellInString = first - cellgroups::firstCellOfString(cellsPerString, string);
     const int stringIndex = string > INT_MAX ? INT_MAX : int(string);
 
     const QString pairs = fieldOf(list, 3);
@@ -93,40 +93,32 @@ Decoded decode(Target target, const QString& name, const QStringList& list, int 
 
 void deliver(QWidget* widget, Target target, const QString& name, const QStringList& list, int offset, double scale)
 {
-    if (target == Target::Grouped) {
-        auto* graph = qobject_cast<GroupedCellsGraph*>(widget);
-        if (!graph)
-            return;
-        const Decoded d = decode(target, name, list, offset, scale, CCellsGraph::cellTable());
-        if (!d.handled)
-            return;
-        if (d.clearAll)
-            graph->clearValues();
-        for (const CellChange& c : d.cells) {
-            if (c.valid)
-                graph->setCellValue(c.string, c.cell, c.set, c.value);
-            else
-                graph->clearCellValue(c.string, c.cell, c.set);
-        }
-        graph->update();
+    auto* graph = dynamic_cast<CellGraphSink*>(widget);
+    if (!graph || (target == Target::Grouped && !graph->takesValueSets()))
         return;
-    }
-
-    auto* graph = qobject_cast<CCellsGraph*>(widget);
-    if (!graph)
-        return;
-    const Decoded d = decode(target, name, list, offset, scale, CCellsGraph::cellTable());
+    const Decoded d = decode(target, name, list, offset, scale, cellgroups::cellTable());
     if (!d.handled)
         return;
-    if (d.clearAll)
-        graph->clearValues();
-    for (const CellChange& c : d.cells) {
-        if (c.valid)
-            graph->setCellValue(c.string, c.cell, c.value);
-        else
-            graph->clearCellValue(c.string, c.cell);
+    if (target == Target::Grouped) {
+        if (d.clearAll)
+            graph->clearValueSets();
+        for (const CellChange& c : d.cells) {
+            if (c.valid)
+                graph->setValueSetCell(c.string, c.cell, c.set, c.value);
+            else
+                graph->clearValueSetCell(c.string, c.cell, c.set);
+        }
+    } else {
+        if (d.clearAll)
+            graph->clearBars();
+        for (const CellChange& c : d.cells) {
+            if (c.valid)
+                graph->setBarCell(c.string, c.cell, c.value);
+            else
+                graph->clearBarCell(c.string, c.cell);
+        }
     }
-    graph->update();
+    widget->update();
 }
 
 } // namespace cellarray

@@ -1,4 +1,4 @@
-#include "link/ble/DonglePort.h"
+#include "link/DonglePort.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/CommunicatorSelector.h"
-#include "link/VersionGroup.h"
+#include "link/bind/VersionGroup.h"
 
 #include <QList>
 #include <QMutex>

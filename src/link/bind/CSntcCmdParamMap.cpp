@@ -1,6 +1,6 @@
-#include "link/CSntcCmdParamMap.h"
+#include "link/bind/CSntcCmdParamMap.h"
 
-#include "link/Param.h"
+#include "link/bind/Param.h"
 
 void CSntcCmdParamMap::addParam(Param* param)
 {

@@ -16,8 +16,25 @@ class QWidget;
 namespace cellarray {
 
 enum class Target {
-    Bars,    // CCellsGraph
-    Grouped, // GroupedCellsGraph
+    Bars,    // a cell bar graph: one value per cell
+    Grouped, // a grouped graph: several value sets per cell
+};
+
+// A cell graph as the cell-array bindings feed it. Every graph takes bar values; a graph with
+// value sets per cell says so and takes those as well.
+class CellGraphSink
+{
+public:
+    virtual ~CellGraphSink() = default;
+
+    virtual void setBarCell(int string, int cell, double value) = 0;
+    virtual void clearBarCell(int string, int cell) = 0;
+    virtual void clearBars() = 0;
+
+    virtual bool takesValueSets() const { return false; }
+    virtual void setValueSetCell(int, int, int, double) {}
+    virtual void clearValueSetCell(int, int, int) {}
+    virtual void clearValueSets() {}
 };
 
 struct CellChange
@@ -47,8 +64,8 @@ Decoded decode(Target target, const QString& name, const QStringList& list, int 
                const QVector<int>& cellsPerString);
 
 // Decodes the sentence against the current cell-group table and hands the result to the
-// graph `widget` (a CCellsGraph for Target::Bars, a GroupedCellsGraph for Target::Grouped),
-// then asks it to repaint. A widget of another type is left alone.
+// graph `widget` (any cell graph for Target::Bars, one that takes value sets for
+// Target::Grouped), then asks it to repaint. A widget of another type is left alone.
 void deliver(QWidget* widget, Target target, const QString& name, const QStringList& list, int offset, double scale);
 
 } // namespace cellarray

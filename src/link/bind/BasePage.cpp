@@ -1,9 +1,9 @@
-#include "link/BasePage.h"
+#include "link/bind/BasePage.h"
 
-#include "link/CSntcMap.h"
 #include "link/Communicator.h"
 #include "link/FirmwareVersion.h"
-#include "link/WidgetPolish.h"
+#include "link/bind/CSntcMap.h"
+#include "link/bind/WidgetPolish.h"
 
 #include <QMutexLocker>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "link/CSntcCmdMap.h"
+#include "link/bind/CSntcCmdMap.h"
 
-#include "link/Param.h"
+#include "link/bind/Param.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "app/WriteLog.h"
+#include "link/WriteLog.h"
 
 #include <atomic>
 #include <memory>

@@ -1,9 +1,7 @@
-#include "link/Param.h"
+#include "link/bind/Param.h"
 
-#include "config/ConfigPage.h"
-#include "link/FieldNumbers.h"
-#include "statistics/MyEventsView.h"
-#include "statistics/StatisticsView.h"
+#include "link/bind/FieldNumbers.h"
+#include "link/bind/RecordView.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +14,7 @@
 #include <limits>
 
 QString gDistanceUnit;
+std::function<bool(int function)> gPinFunctionAssigned;
 
 namespace {
 
@@ -166,11 +165,8 @@ void Param::updateText(const QString& field, const QString& unit)
         }
         break;
     case EventsViewKind:
-        if (auto* view = qobject_cast<MyEventsView*>(widget))
-            view->addRecord(field);
-        break;
     case StatisticsViewKind:
-        if (auto* view = qobject_cast<::StatisticsView*>(widget))
+        if (auto* view = dynamic_cast<RecordView*>(widget))
             view->addRecord(field);
         break;
     default:
@@ -228,8 +224,7 @@ void Param::updateBit(const QString& name, const QString& field, const QString& 
                                  (off == QLatin1String("OFF") || off == QLatin1String("Inactive")) &&
                                  (on == QLatin1String("ON") || on == QLatin1String("Active"));
         if (inputPinRow) {
-            ConfigPage* page = ConfigPage::instance();
-            if (!page || !page->isPinFunctionAssigned(offset))
+            if (!gPinFunctionAssigned || !gPinFunctionAssigned(offset))
                 b = 2;
         }
         setText(valueTexts.contains(b) ? valueTexts.value(b) : QString::number(b) + unit);

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "link/CSntcMap.h"
-#include "link/Param.h"
+#include "link/bind/CSntcMap.h"
+#include "link/bind/Param.h"
 
 namespace {
 

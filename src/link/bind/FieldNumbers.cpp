@@ -1,4 +1,4 @@
-#include "link/FieldNumbers.h"
+#include "link/bind/FieldNumbers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "config/ConfigPage.h"
-#include "link/CSntcMap.h"
-#include "link/Param.h"
+#include "link/bind/CSntcMap.h"
+#include "link/bind/Param.h"
 #include "statistics/MyEventsView.h"
 #include "statistics/StatisticsView.h"
 

@@ -1,6 +1,6 @@
-#include "link/Param.h"
+#include "link/bind/Param.h"
 
-#include "status/CellArrayDecoder.h"
+#include "link/bind/CellArrayDecoder.h"
 
 // The cell-array branch of update() for the cell bar graph and the grouped cell graph: the
 // sentence is decoded cell by cell and handed to the graph, which is then repainted.

@@ -3,12 +3,18 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
 // Name of the distance unit shown in place of "[DU]" in unit texts. Empty at start; the
 // main dialog clears it and the configuration page sets it from its distance-unit parameter.
 extern QString gDistanceUnit;
+
+// Whether an input pin is mapped to the given pin function; the input-pin rows of the status
+// page show the text of 2 while it is not. The configuration page, which reads the pin
+// mapping from the unit, registers it; while none is registered no function is assigned.
+extern std::function<bool(int function)> gPinFunctionAssigned;
 
 // Binds one field of one received sentence to one widget: turns the field's text into what
 // the widget shows, by value type and widget kind. Pages create the bindings and register

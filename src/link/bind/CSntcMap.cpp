@@ -1,4 +1,4 @@
-#include "link/CSntcMap.h"
+#include "link/bind/CSntcMap.h"
 
 CSntcMap::~CSntcMap()
 {

@@ -1,9 +1,9 @@
 #include "TestSupport.h"
-#include "link/BasePage.h"
-#include "link/CSntcMap.h"
 #include "link/Communicator.h"
 #include "link/CommunicatorSelector.h"
-#include "link/Param.h"
+#include "link/bind/BasePage.h"
+#include "link/bind/CSntcMap.h"
+#include "link/bind/Param.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/CSntcCmdParamMap.h"
+#include "link/bind/CSntcCmdParamMap.h"
 
 #include <QHash>
 #include <QList>

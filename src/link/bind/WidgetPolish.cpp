@@ -1,4 +1,4 @@
-#include "link/WidgetPolish.h"
+#include "link/bind/WidgetPolish.h"
 
 #include <QLayout>
 #include <QWidget>

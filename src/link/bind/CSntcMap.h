@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/CSntcCmdMap.h"
+#include "link/bind/CSntcCmdMap.h"
 
 #include <QHash>
 #include <QString>

@@ -1,0 +1,13 @@
+#include "TestSupport.h"
+
+#include "app/FirmwareWebCheck.h"
+
+#include <QUrl>
+
+// Handed only to the tests that link the shell. No test may reach out of this machine: the
+// firmware web check of every dialog a test brings up goes to a closed local port unless the
+// test starts its own server.
+namespace {
+const bool gRegistered = testsupport::addIsolationStep(
+    [] { FirmwareWebCheck::setDefaultPageUrlForTest(QUrl(QStringLiteral("http://127.0.0.1:9/support"))); });
+} // namespace
