@@ -39,7 +39,10 @@ struct CanBusSim::Device
     qint64 next = 0;
     CanDeviceSim loader;
 
-    QString name() const { return QStringLiteral("type %1 serial %2").arg(d.type).arg(d.serial, 8, 16, QLatin1Char('0')); }
+    QString name() const
+    {
+        return QStringLiteral("type %1 serial %2").arg(d.type).arg(d.serial, 8, 16, QLatin1Char('0'));
+    }
     bool isModule() const { return d.type == 1 || d.type == 9 || d.type == 10; }
 };
 

@@ -45,7 +45,7 @@ bool readNumber(const QJsonValue& v, qint64 max, qint64* out)
         bool ok = false;
         const QString s = v.toString().trimmed();
         value = s.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? s.mid(2).toLongLong(&ok, 16)
-                                                                         : s.toLongLong(&ok, 10);
+                                                                       : s.toLongLong(&ok, 10);
         if (!ok)
             value = -1;
     }
@@ -64,10 +64,14 @@ bool readDevice(const QJsonObject& o, CanBusDevice* device, QString* error)
         qint64 max;
         qint64 value;
         bool required;
-    } fields[] = {{"type", 0xFFFF, d.type, true},           {"serial", 0xFFFFFFFF, d.serial, true},
-                  {"version", 0xFFFFFFFF, d.version, false}, {"id", 0x1FFFFFFF, d.identifier, false},
-                  {"secondId", 0x1FFFFFFF, d.secondIdentifier, false}, {"bitRate", 0xFF, d.bitRate, false},
-                  {"cells", 0xFF, d.cells, false},             {"enumeration", 100000, d.enumeration, false},
+    } fields[] = {{"type", 0xFFFF, d.type, true},
+                  {"serial", 0xFFFFFFFF, d.serial, true},
+                  {"version", 0xFFFFFFFF, d.version, false},
+                  {"id", 0x1FFFFFFF, d.identifier, false},
+                  {"secondId", 0x1FFFFFFF, d.secondIdentifier, false},
+                  {"bitRate", 0xFF, d.bitRate, false},
+                  {"cells", 0xFF, d.cells, false},
+                  {"enumeration", 100000, d.enumeration, false},
                   {"sorting", 100000, d.sorting, false}};
     for (Field& f : fields) {
         const QJsonValue v = o.value(QLatin1String(f.key));
@@ -145,7 +149,8 @@ QStringList CanBusFault::descriptions()
 {
     QStringList lines;
     for (const FaultName& f : kFaults)
-        lines << QStringLiteral("  %1%2  %3").arg(QLatin1String(f.name), f.takesValue ? "=N" : "", QLatin1String(f.help));
+        lines
+            << QStringLiteral("  %1%2  %3").arg(QLatin1String(f.name), f.takesValue ? "=N" : "", QLatin1String(f.help));
     return lines;
 }
 

@@ -4,8 +4,8 @@
 #include "link/bind/CellGroupTable.h"
 #include "link/bind/Param.h"
 #include "update/canConfig.h"
-#include "widgets/MessageBox.h"
 #include "widgets/InputDialog.h"
+#include "widgets/MessageBox.h"
 #include "widgets/SignalWindowTab.h"
 #include "widgets/myTabWidget.h"
 
@@ -219,8 +219,9 @@ void ConfigPage::slotCanDeviceSortingRequest(uint8_t request)
     }
     QMessageBox box;
     box.setText(QStringLiteral("Cells sorting!"));
-    box.setInformativeText(request == 0 ? QStringLiteral("There are some cells to sort.\nIt will take some time. Continue?")
-                                        : QStringLiteral("Sorting of cells failed.\nRetry?"));
+    box.setInformativeText(request == 0
+                               ? QStringLiteral("There are some cells to sort.\nIt will take some time. Continue?")
+                               : QStringLiteral("Sorting of cells failed.\nRetry?"));
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Ok);
     const int answer = MessageBox::exec(box);

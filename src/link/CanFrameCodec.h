@@ -9,9 +9,9 @@
 // text in, values out: used by the CAN engines and by the simulated bus alike.
 namespace CanFrameCodec {
 
-constexpr uint32_t kCommandId = 0x1FFFFEE5;    // commands to devices addressed by type and serial
-constexpr uint32_t kReplyId = 0x1FFFFEE6;      // their replies
-constexpr uint32_t kAltReplyId = 0x1FFFE5E6;   // replies from older device firmware
+constexpr uint32_t kCommandId = 0x1FFFFEE5;         // commands to devices addressed by type and serial
+constexpr uint32_t kReplyId = 0x1FFFFEE6;           // their replies
+constexpr uint32_t kAltReplyId = 0x1FFFE5E6;        // replies from older device firmware
 constexpr uint32_t kBootloaderVersion = 0xFF00FF00; // version answer of a device in its bootloader
 constexpr uint32_t kExtendedMask = 0x1FFFFFFF;
 constexpr uint32_t kStandardMask = 0x7FF;
@@ -35,8 +35,8 @@ struct Frame
 {
     uint32_t identifier = 0; // as received (masking is the sender's business)
     bool extended = false;
-    int length = 0;          // the length field as sent, may exceed the data carried
-    QByteArray data;         // at most min(length, 8) bytes; missing bytes read as 0
+    int length = 0;  // the length field as sent, may exceed the data carried
+    QByteArray data; // at most min(length, 8) bytes; missing bytes read as 0
 
     uint8_t byte(int i) const { return i >= 0 && i < data.size() ? uint8_t(data.at(i)) : 0; }
     uint16_t word16(int i) const { return uint16_t(byte(i) | byte(i + 1) << 8); }

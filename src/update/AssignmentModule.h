@@ -19,10 +19,10 @@ struct AssignedModule
 // leading word, whether it carries a device type, and the cell text.
 struct ModuleKind
 {
-    const char* mimeType;   // "CGM/text" or "SCiB/text"
-    const char* word;       // "CGM" or "SCiB"
-    bool typed;             // the module has a device type (CGM)
-    const char* cellPrefix; // "CGM sn: " or "Module ID: "
+    const char* mimeType;    // "CGM/text" or "SCiB/text"
+    const char* word;        // "CGM" or "SCiB"
+    bool typed;              // the module has a device type (CGM)
+    const char* cellPrefix;  // "CGM sn: " or "Module ID: "
     const char* firstColumn; // tree header of the identity column
 
     static const ModuleKind& cellGroupModules();
@@ -36,9 +36,9 @@ struct ModuleKind
     bool sameModule(const AssignedModule& a, const AssignedModule& b) const;
 
     enum class Payload {
-        Foreign,  // not this kind's mime type, or not the right number of fields: ignored
-        BadWord,  // the right shape with another leading word
-        Module,   // a module of this kind
+        Foreign, // not this kind's mime type, or not the right number of fields: ignored
+        BadWord, // the right shape with another leading word
+        Module,  // a module of this kind
     };
     // Reads a drag payload. Fields that do not parse read as 0; the cell count is read as a
     // 16-bit number cut to its low 8 bits.

@@ -32,8 +32,8 @@ bool CommunicatorCanTransport::controlUnitUpdateRunning()
 bool CommunicatorCanTransport::transferActive()
 {
     Communicator* c = current();
-    return c && (c->firmwareUpdateRequested.load() || c->firmwareUpdateRunning.load() ||
-                 c->canUpdateRequested.load() || c->canUpdateRunning.load());
+    return c && (c->firmwareUpdateRequested.load() || c->firmwareUpdateRunning.load() || c->canUpdateRequested.load() ||
+                 c->canUpdateRunning.load());
 }
 
 void CommunicatorCanTransport::sendSentence(const QString& head, const QString& payload, int delayMs)

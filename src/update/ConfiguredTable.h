@@ -14,8 +14,8 @@ public:
     bool placeDevice(uint8_t string, uint8_t position, uint16_t deviceType, uint32_t serial, uint8_t cellCount);
     bool addDevice(uint16_t deviceType, uint32_t serial, uint8_t string, uint8_t position, uint8_t state,
                    uint8_t cellCount);
-    bool getCollectedDevice(uint8_t index, uint16_t& deviceType, uint32_t& serial, uint8_t& cellCount,
-                            uint8_t& string, uint8_t& position, uint8_t& state) const;
+    bool getCollectedDevice(uint8_t index, uint16_t& deviceType, uint32_t& serial, uint8_t& cellCount, uint8_t& string,
+                            uint8_t& position, uint8_t& state) const;
 
 signals:
     void sigDropDevice(uint16_t pn, uint32_t sn, uint8_t cellCount);
@@ -28,7 +28,10 @@ public slots:
     void slotTableDropAccepted(bool flag) { takeDropOutcome(flag); }
 
 protected:
-    void announceDroppedModule(const AssignedModule& m) override { emit sigDropDevice(m.deviceType, m.serial, m.cellCount); }
+    void announceDroppedModule(const AssignedModule& m) override
+    {
+        emit sigDropDevice(m.deviceType, m.serial, m.cellCount);
+    }
     void announceColumnCount(int value) override { emit sigColumnCountChanged(value); }
     void announceDropAccepted(bool accepted) override { emit sigTableDropAccepted(accepted); }
     void announceConfigurationChanged() override { emit sigConfigurationChanged(); }

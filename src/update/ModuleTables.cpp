@@ -36,8 +36,8 @@ bool ConfiguredTable::placeDevice(uint8_t string, uint8_t position, uint16_t dev
     return placeModule(string, position, {deviceType, serial, cellCount});
 }
 
-bool ConfiguredTable::addDevice(uint16_t deviceType, uint32_t serial, uint8_t string, uint8_t position,
-                                uint8_t state, uint8_t cellCount)
+bool ConfiguredTable::addDevice(uint16_t deviceType, uint32_t serial, uint8_t string, uint8_t position, uint8_t state,
+                                uint8_t cellCount)
 {
     return addModule({deviceType, serial, cellCount}, string, position, state);
 }

@@ -13,8 +13,8 @@ public:
 
     bool placeDevice(uint8_t string, uint8_t position, uint32_t moduleId, uint8_t cellCount);
     bool addDevice(uint32_t moduleId, uint8_t string, uint8_t position, uint8_t state, uint8_t cellCount);
-    bool getCollectedDevice(uint8_t index, uint32_t& moduleId, uint8_t& cellCount, uint8_t& string,
-                            uint8_t& position, uint8_t& state) const;
+    bool getCollectedDevice(uint8_t index, uint32_t& moduleId, uint8_t& cellCount, uint8_t& string, uint8_t& position,
+                            uint8_t& state) const;
 
 signals:
     void sigDropDevice(uint32_t ID, uint8_t cellCount);

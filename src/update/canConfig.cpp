@@ -104,8 +104,12 @@ bool canConfig::deviceExtended(uint8_t index) const
     return index < m_devices.size() && m_devices.at(index).extended;
 }
 
+// The running discovery, speed change and splitter configuration read the records by index;
+// they keep them until they end.
 void canConfig::clearDiscoveredDevices()
 {
+    if (m_discoveryRunning || m_speedChangeRunning || m_splitterRunning)
+        return;
     m_devices.clear();
 }
 

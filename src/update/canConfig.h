@@ -40,8 +40,8 @@ public:
     // Discovery.
     bool startDiscovery();
     int deviceCount() const;
-    bool getDevice(uint16_t& deviceType, uint32_t& serial, uint32_t& version, uint32_t& identifier,
-                   uint8_t& cellCount, uint8_t index) const;
+    bool getDevice(uint16_t& deviceType, uint32_t& serial, uint32_t& version, uint32_t& identifier, uint8_t& cellCount,
+                   uint8_t index) const;
     // The extended flag of a discovered device (not part of getDevice).
     bool deviceExtended(uint8_t index) const;
     void clearDiscoveredDevices();

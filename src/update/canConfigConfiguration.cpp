@@ -38,7 +38,8 @@ void canConfig::assignIdentifiers(uint16_t deviceType, int moduleNumber, int ent
         m_firstId = m_extended ? high + 1 : (b + 1) & 0x7FF;
         m_secondId = m_extended ? high : b & 0x7FF;
     } else {
-        m_firstId = m_extended ? (high | 8) + 4u * uint32_t(moduleNumber) : (b + 8 + 4u * uint32_t(moduleNumber)) & 0x7FF;
+        m_firstId =
+            m_extended ? (high | 8) + 4u * uint32_t(moduleNumber) : (b + 8 + 4u * uint32_t(moduleNumber)) & 0x7FF;
         m_secondId = m_extended ? high | 7 : (b + 7) & 0x7FF;
     }
 }
@@ -134,8 +135,8 @@ void canConfig::stepConfiguration()
     case 3:
     case 4: {
         const bool second = m_configState == 4;
-        const int r = second ? setDeviceSecondIdentifier(m_secondId, m_extended)
-                             : setDeviceIdentifier(m_firstId, m_extended);
+        const int r =
+            second ? setDeviceSecondIdentifier(m_secondId, m_extended) : setDeviceIdentifier(m_firstId, m_extended);
         if (r == 2) {
             m_retries = 0;
             m_configState = second ? 5 : 4;

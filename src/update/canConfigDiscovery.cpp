@@ -53,7 +53,7 @@ void canConfig::stepDiscovery()
         m_discoveryState = 8;
         break;
     case 8:
-        if (m_devicesLeft <= 0) {
+        if (m_devicesLeft <= 0 || m_deviceIndex >= m_devices.size()) {
             m_discoveryState = 14;
             break;
         }

@@ -69,8 +69,7 @@ int canConfig::readDeviceIdentifier(uint16_t deviceType, uint32_t serial)
 
 int canConfig::setDeviceIdentifier(uint32_t identifier, bool extended)
 {
-    return exchange(m_setIdEx, SetIdentifier, identifierPayload(identifier, extended), kShortWait,
-                    ResultKind::Arrival);
+    return exchange(m_setIdEx, SetIdentifier, identifierPayload(identifier, extended), kShortWait, ResultKind::Arrival);
 }
 
 int canConfig::setDeviceSecondIdentifier(uint32_t identifier, bool extended)

@@ -21,11 +21,14 @@ struct Rig
         QObject::connect(&engine, &canConfig::sigCanDeviceSortingRequest,
                          [this](uint8_t flag) { engine.answerSortingRequest(flag, true); });
         QObject::connect(&engine, &canConfig::sigCGMGen2StatusUpdate,
-                         [this](uint32_t a, uint32_t b, uint32_t c, uint32_t d) { progress << QList<uint32_t>{a, b, c, d}; });
+                         [this](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+                             progress << QList<uint32_t>{a, b, c, d};
+                         });
     }
     int run(int limit = 20000)
     {
-        return runUntil(engine, transport, bus, [this] { return !engine.isBusy(); }, limit);
+        return runUntil(
+            engine, transport, bus, [this] { return !engine.isBusy(); }, limit);
     }
     CanBusDevice onBus(uint32_t serial) const
     {
@@ -144,9 +147,9 @@ private slots:
         // read (4), write (5) and store (6), then the gen2 module's enumeration (7), cell
         // count read (8), write (9) and store (10). The entry is no module of the table.
         const QStringList frames = rig.transport.frames();
-        for (const char* f : {"00000108,0,0,4,0401D800", "00000108,0,0,3,050A0C", "00000108,0,0,3,060B00",
-                              "0000010C,0,0,3,070F01", "0000010C,0,0,4,0801D800", "0000010C,0,0,3,090A10",
-                              "0000010C,0,0,3,0A0B00"})
+        for (const char* f :
+             {"00000108,0,0,4,0401D800", "00000108,0,0,3,050A0C", "00000108,0,0,3,060B00", "0000010C,0,0,3,070F01",
+              "0000010C,0,0,4,0801D800", "0000010C,0,0,3,090A10", "0000010C,0,0,3,0A0B00"})
             QVERIFY2(frames.contains(QLatin1String(f)), f);
         QVERIFY(rig.transport.frames(QStringLiteral("00000114")).isEmpty());
     }

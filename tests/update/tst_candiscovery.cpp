@@ -35,7 +35,8 @@ struct Rig
     }
     int run(int limit = 5000)
     {
-        return runUntil(engine, transport, bus, [this] { return !engine.isBusy(); }, limit);
+        return runUntil(
+            engine, transport, bus, [this] { return !engine.isBusy(); }, limit);
     }
     struct Record
     {

@@ -27,7 +27,8 @@ struct Rig
     }
     int run(int limit = 20000)
     {
-        return runUntil(engine, transport, bus, [this] { return !engine.isBusy(); }, limit);
+        return runUntil(
+            engine, transport, bus, [this] { return !engine.isBusy(); }, limit);
     }
 };
 
@@ -141,7 +142,8 @@ private slots:
         // And the other way round, and during a firmware transfer.
         QVERIFY(scib.startDiscovery());
         QVERIFY(!rig.engine.startDiscovery());
-        runUntil(scib, rig.transport, rig.bus, [&] { return !scib.isBusy(); }, 1000);
+        runUntil(
+            scib, rig.transport, rig.bus, [&] { return !scib.isBusy(); }, 1000);
         rig.transport.transfer = true;
         QVERIFY(!rig.engine.startDiscovery());
         QVERIFY(!scib.startDiscovery());
