@@ -3,6 +3,7 @@
 #include "BmsFault.h"
 #include "BootloaderSession.h"
 #include "CanDeviceSim.h"
+#include "ParamStore.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -82,6 +83,10 @@ public:
     CanDeviceSim canDevice() const;
     void setCanDevice(uint16_t deviceType, uint32_t serial);
 
+    // The configuration parameters ("CF2"): every identifier of the program's catalogue plus
+    // the ones the live pack needs.
+    ParamStore& params() { return m_params; }
+
     static qint64 nowMs();
 
 private:
@@ -107,4 +112,5 @@ private:
     int m_length = 0;
     BootloaderSession m_boot; // under m_receiveMutex
     CanDeviceSim m_can;       // under m_mutex
+    ParamStore m_params;      // locks itself
 };

@@ -67,8 +67,12 @@ int main(int argc, char* argv[])
                                          QStringLiteral("Be the master of a network of this many units: send "
                                                         "\"MS2\" rows and the keep-alive frame every second."),
                                          QStringLiteral("units"));
-    parser.addOptions(
-        {family, serial, firmware, fault, strings, cells, speed, quiet, verbose, passwords, loginLevel, masterSlave});
+    const QCommandLineOption lineRate(QStringLiteral("line-rate"),
+                                      QStringLiteral("Carry bytes both ways no faster than this many per second "
+                                                     "(5760 for 57600 baud); 0 for as fast as possible."),
+                                      QStringLiteral("bytes/s"), QStringLiteral("0"));
+    parser.addOptions({family, serial, firmware, fault, strings, cells, speed, quiet, verbose, passwords, loginLevel,
+                       masterSlave, lineRate});
     parser.process(app);
 
     config.family = parser.value(family);
@@ -90,7 +94,15 @@ int main(int argc, char* argv[])
         }
     }
 
+    bool rateOk = false;
+    const int rate = parser.value(lineRate).toInt(&rateOk);
+    if (!rateOk || rate < 0) {
+        std::fprintf(stderr, "bms-sim: bad line rate \"%s\"\n", qPrintable(parser.value(lineRate)));
+        return 2;
+    }
+
     BmsSimulator unit(config);
+    unit.setLineRate(rate);
     LiveUnitModel pack(parser.value(strings).toInt(), parser.value(cells).toInt());
     pack.setSpeed(parser.value(speed).toDouble());
     pack.install(unit);
