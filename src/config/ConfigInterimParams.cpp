@@ -1,6 +1,7 @@
 #include "config/ConfigInterimParams.h"
 
 #include "config/ConfigParam.h"
+#include "config/catalogue/ParamCatalogue.h"
 
 namespace {
 
@@ -39,10 +40,45 @@ QVector<InterimParam> buildInterimParams()
     return list;
 }
 
+// The catalogue's first whole-value definition of the identifier (for a pin: its combo box).
+const ParamDef* catalogueRow(int identifier, bool combo)
+{
+    for (const ParamCatalogueTab& tab : paramCatalogue()) {
+        for (int i = 0; i < tab.count; ++i) {
+            const ParamDef& row = tab.rows[i];
+            if (row.id != identifier)
+                continue;
+            if (combo ? row.kind == KindComboBox : row.mask == 0xFFFFFFFFu)
+                return &row;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 const QVector<InterimParam>& interimParams()
 {
-    static const QVector<InterimParam> list = buildInterimParams();
+    static const QVector<InterimParam> list = [] {
+        QVector<InterimParam> built = buildInterimParams();
+        // Where the catalogue has the definition, its ranges count.
+        for (InterimParam& p : built) {
+            const bool combo = p.kind == kComboBox;
+            const ParamDef* row = catalogueRow(p.identifier, combo);
+            if (!row)
+                continue;
+            p.name = QString::fromLatin1(row->name);
+            p.valueType = row->type;
+            p.minimum = row->min;
+            p.maximum = row->max;
+            p.offset = row->offset;
+            p.step = row->step;
+            if (combo)
+                p.mask = row->mask;
+            p.minFirmware = QString::fromLatin1(row->minFw ? row->minFw : "");
+            p.maxFirmware = QString::fromLatin1(row->maxFw ? row->maxFw : "");
+        }
+        return built;
+    }();
     return list;
 }
