@@ -1,6 +1,7 @@
 #include "external/ExternalComponentsPage.h"
 
 #include "external/BluetoothModule.h"
+#include "external/DisplayUnit.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -14,4 +15,7 @@ ExternalComponentsPage::ExternalComponentsPage(QWidget* parent) : QWidget(parent
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addWidget(new BluetoothModule, 1);
+    // The display unit's page, and with it its serial link, exists from start-up on.
+    displayUnit = new DisplayUnit;
+    layout->addWidget(displayUnit);
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class DisplayUnit;
+
 // Stand-in of the external components page (display unit and Bluetooth module) until its
 // gallery and component pages are built.
 class ExternalComponentsPage : public QWidget
@@ -10,4 +12,6 @@ class ExternalComponentsPage : public QWidget
 
 public:
     explicit ExternalComponentsPage(QWidget* parent = nullptr);
+
+    DisplayUnit* displayUnit = nullptr;
 };
