@@ -92,7 +92,9 @@ int main(int argc, char** argv)
     const double cpu = cpuSeconds() - cpuWarm;
     const double measured = (wall.elapsed() - wallWarm) / 1000.0;
     const int listings = portlisting::systemListings() - listingsWarm;
-    DisplayUnit* display = dialog.externalComponentsPage ? dialog.externalComponentsPage->displayUnitPage() : nullptr;
+    auto* display = dialog.externalComponentsPage
+                        ? qobject_cast<DisplayUnit*>(dialog.externalComponentsPage->displayUnitPage())
+                        : nullptr;
     std::printf("panel-idle: start-up %.3f s CPU; measured %.1f s after a %.1f s warm-up\n", cpuStartUp, measured,
                 wallWarm / 1000.0);
     std::printf("  CPU %.3f s (every thread); system port listings %d in that time, %d in all; watch on /dev: %s\n",

@@ -57,9 +57,9 @@ ExternalComponentsPage::~ExternalComponentsPage()
     delete stack;
 }
 
-DisplayUnit* ExternalComponentsPage::displayUnitPage() const
+QWidget* ExternalComponentsPage::displayUnitPage() const
 {
-    return qobject_cast<DisplayUnit*>(stack->widget(DisplayUnitPage));
+    return stack->widget(DisplayUnitPage);
 }
 
 BluetoothModule* ExternalComponentsPage::bluetoothModulePage() const

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class BluetoothModule;
-class DisplayUnit;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
@@ -32,7 +31,7 @@ public:
     QVBoxLayout* pageLayout = nullptr;
     QPushButton* backButton = nullptr;
 
-    DisplayUnit* displayUnitPage() const;
+    QWidget* displayUnitPage() const;
     BluetoothModule* bluetoothModulePage() const;
 
 private:
