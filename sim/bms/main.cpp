@@ -3,6 +3,7 @@
 #include "BmsSimulator.h"
 #include "CellsAndNetwork.h"
 #include "LiveUnitModel.h"
+#include "UnitStatistics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +36,9 @@ int main(int argc, char* argv[])
         QStringLiteral("Simulated BMS control unit on a pseudo-terminal. Prints the terminal's path, then answers "
                        "the panel until stopped.\nStart the panel with VOSK_EXTRA_PORTS=<path>.\n\nFault modes "
                        "(--fault, repeatable or comma-separated):\n") +
-        BmsFault::descriptions().join(QLatin1Char('\n')));
+        BmsFault::descriptions().join(QLatin1Char('\n')) +
+        QStringLiteral("\n\nStatistics fault modes (--statistics-fault):\n") +
+        StatisticsFault::descriptions().join(QLatin1Char('\n')));
     parser.addHelpOption();
     const QCommandLineOption family(QStringLiteral("family"), QStringLiteral("Hardware family, BMS1 or BMS2."),
                                     QStringLiteral("name"), config.family);
@@ -67,8 +70,13 @@ int main(int argc, char* argv[])
                                          QStringLiteral("Be the master of a network of this many units: send "
                                                         "\"MS2\" rows and the keep-alive frame every second."),
                                          QStringLiteral("units"));
-    parser.addOptions(
-        {family, serial, firmware, fault, strings, cells, speed, quiet, verbose, passwords, loginLevel, masterSlave});
+    const QCommandLineOption events(QStringLiteral("events"), QStringLiteral("Entries in the event log."),
+                                    QStringLiteral("N"), QStringLiteral("300"));
+    const QCommandLineOption statisticsFault(QStringLiteral("statistics-fault"),
+                                             QStringLiteral("Statistics fault mode, see below."),
+                                             QStringLiteral("name[=N]"));
+    parser.addOptions({family, serial, firmware, fault, strings, cells, speed, quiet, verbose, passwords, loginLevel,
+                       masterSlave, events, statisticsFault});
     parser.process(app);
 
     config.family = parser.value(family);
@@ -90,10 +98,23 @@ int main(int argc, char* argv[])
         }
     }
 
+    QList<StatisticsFault> statisticsFaults;
+    for (const QString& text : parser.values(statisticsFault)) {
+        QString error;
+        if (!StatisticsFault::parseList(text, &statisticsFaults, &error)) {
+            std::fprintf(stderr, "bms-sim: %s\n", qPrintable(error));
+            return 2;
+        }
+    }
+
     BmsSimulator unit(config);
     LiveUnitModel pack(parser.value(strings).toInt(), parser.value(cells).toInt());
     pack.setSpeed(parser.value(speed).toDouble());
     pack.install(unit);
+    UnitStatistics statistics(qBound(0, parser.value(events).toInt(), 10000));
+    statistics.setFaults(statisticsFaults);
+    statistics.setSpeed(parser.value(speed).toDouble());
+    statistics.install(unit.unit());
     if (!unit.start()) {
         std::fprintf(stderr, "bms-sim: cannot open a pseudo-terminal\n");
         return 1;
