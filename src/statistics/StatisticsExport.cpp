@@ -7,6 +7,7 @@
 #include "statistics/StatisticsTiming.h"
 #include "widgets/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QPointer>
@@ -77,8 +78,6 @@ void StatisticsPage::captureRecord(const QString& sentence)
             return;
     }
     exportFlags = 0;
-    if (activeWait)
-        activeWait->quit();
 }
 
 // --- reads --------------------------------------------------------------------------------
@@ -86,16 +85,13 @@ void StatisticsPage::captureRecord(const QString& sentence)
 bool StatisticsPage::waitLocally(int ms, bool untilCaptured)
 {
     QPointer<Communicator> link(currentTransport());
-    if (!untilCaptured || exportFlags != 0) {
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(ms);
-        activeWait = untilCaptured ? &loop : nullptr;
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        activeWait = nullptr;
-    }
+    // The timer only wakes the wait at its end; each pass sleeps until an event arrives.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(ms);
+    waitCancelled = false;
+    while (deadline.isActive() && !waitCancelled && !(untilCaptured && exportFlags == 0))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     return link && link == currentTransport() && link->isConnected();
 }
 
@@ -188,9 +184,9 @@ bool StatisticsPage::exportStatistics(bool automatic)
 
 void StatisticsPage::reportDamagedStore(const QSettings& store)
 {
-    MessageBox::critical(this, tr("Critical!"),
-                         tr("The saved statistic values in\n%1\ncannot be read.\nNothing was sent to the unit.")
-                             .arg(store.fileName()));
+    MessageBox::critical(
+        this, tr("Critical!"),
+        tr("The saved statistic values in\n%1\ncannot be read.\nNothing was sent to the unit.").arg(store.fileName()));
 }
 
 bool StatisticsPage::importStatistics(bool automatic)

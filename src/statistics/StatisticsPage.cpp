@@ -108,8 +108,8 @@ SignalWindowTab* StatisticsPage::createStatisticsTab()
     auto* tab = new SignalWindowTab;
     auto* grid = new QGridLayout(tab);
     Param* binding = nullptr;
-    statisticsView = static_cast<StatisticsView*>(createParamWidget(tr("Statistics View"), QStringLiteral("SS1"), -1,
-                                                                    0, 0, 1, 0, Param::StatisticsViewKind, &binding));
+    statisticsView = static_cast<StatisticsView*>(createParamWidget(tr("Statistics View"), QStringLiteral("SS1"), -1, 0,
+                                                                    0, 1, 0, Param::StatisticsViewKind, &binding));
     statisticsView->setFirmwareSource([this] { return connectedFirmware(); });
     styleView(statisticsView);
     grid->addWidget(statisticsView, 0, 0, 1, 5);
@@ -132,8 +132,8 @@ SignalWindowTab* StatisticsPage::createEventsTab()
     auto* tab = new SignalWindowTab;
     auto* grid = new QGridLayout(tab);
     Param* binding = nullptr;
-    eventsView = static_cast<MyEventsView*>(createParamWidget(tr("Event Log View"), QStringLiteral("LG1"), -1, 0, 0,
-                                                              1, 0, Param::EventsViewKind, &binding));
+    eventsView = static_cast<MyEventsView*>(createParamWidget(tr("Event Log View"), QStringLiteral("LG1"), -1, 0, 0, 1,
+                                                              0, Param::EventsViewKind, &binding));
     styleView(eventsView);
     grid->addWidget(eventsView, 0, 0, 1, 5);
     grid->setRowStretch(0, 100);
@@ -222,8 +222,7 @@ void StatisticsPage::connectionStateChanged(bool connected)
         hardwareKnown = false;
         eventsTimer->stop();
         statisticsTimer->stop();
-        if (activeWait)
-            activeWait->quit(); // a read waiting for the unit gives up at once
+        waitCancelled = true; // a read waiting for the unit gives up at once
     } else if (linkUp && !wasUp && shownPage >= 0) {
         // Queries run while their tab is on screen and the link is up: a link that returns
         // with a tab on screen brings its timer back.

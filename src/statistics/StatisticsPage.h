@@ -9,7 +9,6 @@
 
 class MyEventsView;
 class Param;
-class QEventLoop;
 class QPushButton;
 class QSettings;
 class QTimer;
@@ -101,6 +100,6 @@ private:
 
     int shownPage = -1; // the main dialog's page in view, -1 before the first report
     bool readRunning = false;
-    QEventLoop* activeWait = nullptr;
+    bool waitCancelled = false; // set when the link goes down during a wait
     QMap<int, QString> captured;
 };

@@ -122,8 +122,7 @@ void writeExport(QSettings& store, const RecordSet& set, const QString& serial, 
     store.setValue(QLatin1String(kMarkerKey), 0);
 }
 
-ImportPlan planImport(const RecordSet& saved, const RecordSet& current, int lastSs1, bool automatic,
-                      bool clearExtra)
+ImportPlan planImport(const RecordSet& saved, const RecordSet& current, int lastSs1, bool automatic, bool clearExtra)
 {
     ImportPlan plan;
     auto leftAlone = [automatic](int index) { return automatic && (index == 0x12 || index == 0x1E); };

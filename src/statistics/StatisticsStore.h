@@ -11,9 +11,9 @@ class QSettings;
 // "Statistics" and the exporting unit's serial number and export date.
 namespace statstore {
 
-extern const char* const kMarkerKey;     // "Statistics"
-extern const char* const kSerialKey;     // the exporting unit's serial number (hex text)
-extern const char* const kDateKey;       // when the export was made (ISO 8601, UTC)
+extern const char* const kMarkerKey; // "Statistics"
+extern const char* const kSerialKey; // the exporting unit's serial number (hex text)
+extern const char* const kDateKey;   // when the export was made (ISO 8601, UTC)
 extern const char* const kManualOrganisation;
 extern const char* const kManualApplication;
 
@@ -57,8 +57,7 @@ struct ImportPlan
     QList<int> clears;    // "SS1" indices
 };
 // The automatic import leaves records 0x12 and 0x1E alone: its reads and exports skip them.
-ImportPlan planImport(const RecordSet& saved, const RecordSet& current, int lastSs1, bool automatic,
-                      bool clearExtra);
+ImportPlan planImport(const RecordSet& saved, const RecordSet& current, int lastSs1, bool automatic, bool clearExtra);
 
 // "SR1"/"SR2" + the record text after its name.
 QString restoreSentence(const QString& record);

@@ -23,11 +23,11 @@ enum StatisticsValueFormat {
 // How the Additional info column begins and whether the counter field is the value.
 enum StatisticsInfoKind {
     NoLabelInfo = 0,
-    CellInfo = 1,         // "On cell# " + cell number
-    PowerUpInfo = 2,      // "Last power-up", the counter is the value
-    LastEventInfo = 3,    // "Last event", the counter is the value
-    CounterInfo = 4,      // no label, the counter is the value
-    NoLabelDistance = 5,  // no label
+    CellInfo = 1,        // "On cell# " + cell number
+    PowerUpInfo = 2,     // "Last power-up", the counter is the value
+    LastEventInfo = 3,   // "Last event", the counter is the value
+    CounterInfo = 4,     // no label, the counter is the value
+    NoLabelDistance = 5, // no label
 };
 
 struct StatisticsRowDef

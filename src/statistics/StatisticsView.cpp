@@ -187,8 +187,9 @@ QString StatisticsView::formatInfo(int index, const QString& counterField, const
         if (!readUnsignedHex(timeField, t))
             return QString();
         const QDateTime at = bmsTimeToDateTime(t);
-        when = (label.isEmpty() ? tr("On ") : tr(" on ")) + QLocale::system().toString(at.date(), QLocale::ShortFormat) +
-               tr(" at ") + at.toString(QStringLiteral("HH:mm:ss"));
+        when = (label.isEmpty() ? tr("On ") : tr(" on ")) +
+               QLocale::system().toString(at.date(), QLocale::ShortFormat) + tr(" at ") +
+               at.toString(QStringLiteral("HH:mm:ss"));
     }
     return label + when;
 }

@@ -20,8 +20,7 @@ struct Wording
 
 const Wording kRowWording[] = {
     {23, TEXT("Overheat protection count"), TEXT("Cell module overheat protection count")},
-    {28, TEXT("High temperature power reduction count"),
-     TEXT("High cell module temperature\npower reduction count")},
+    {28, TEXT("High temperature power reduction count"), TEXT("High cell module temperature\npower reduction count")},
     {15, TEXT("Min Cell Temperature"), TEXT("Min cell module temperature")},
     {16, TEXT("Max Cell Temperature"), TEXT("Max cell module temperature")},
     {17, TEXT("Max Temperature Difference"), TEXT("Max cell module temperature difference")},

@@ -418,7 +418,10 @@ private slots:
             QStringList list;
             for (int i = 0; i <= last; ++i) {
                 if (!without.contains(i))
-                    list << QStringLiteral("%1,%2,00,00,00").arg(QLatin1String(name)).arg(i, 2, 16, QLatin1Char('0')).toUpper();
+                    list << QStringLiteral("%1,%2,00,00,00")
+                                .arg(QLatin1String(name))
+                                .arg(i, 2, 16, QLatin1Char('0'))
+                                .toUpper();
             }
             return list;
         };

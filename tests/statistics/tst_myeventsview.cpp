@@ -34,18 +34,36 @@ private slots:
         QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("event");
         QTest::addColumn<QString>("info");
-        QTest::newRow("charger disconnected, Wh") << "0,17,1F4,0" << "Charger disconnected" << "Last charge energy 500 Wh";
-        QTest::newRow("charger disconnected, kWh")
-            << "0,17,80000C,0" << "Charger disconnected" << "Last charge energy 12 kWh";
-        QTest::newRow("charger connected, kWh") << "0,16,80000C,0" << "Charger connected" << "Last discharge energy 12 kWh";
-        QTest::newRow("kWh ignores bits 24 to 31")
-            << "0,16,FF80000C,0" << "Charger connected" << "Last discharge energy 12 kWh";
-        QTest::newRow("no data") << "0,17,FFFFFFFF,0" << "Charger disconnected" << "";
-        QTest::newRow("empty data") << "0,17,,0" << "Charger disconnected" << "";
-        QTest::newRow("data not hex") << "0,17,12X,0" << "Charger disconnected" << "";
-        QTest::newRow("data on an event without info") << "0,1,1F4,0" << "BMS Started" << "";
-        QTest::newRow("code 0 has no text") << "0,0,FFFFFFFF,0" << "" << "";
-        QTest::newRow("last code") << "0,31,FFFFFFFF,0" << "Critically low pack voltage recovered" << "";
+        QTest::newRow("charger disconnected, Wh") << "0,17,1F4,0"
+                                                  << "Charger disconnected"
+                                                  << "Last charge energy 500 Wh";
+        QTest::newRow("charger disconnected, kWh") << "0,17,80000C,0"
+                                                   << "Charger disconnected"
+                                                   << "Last charge energy 12 kWh";
+        QTest::newRow("charger connected, kWh") << "0,16,80000C,0"
+                                                << "Charger connected"
+                                                << "Last discharge energy 12 kWh";
+        QTest::newRow("kWh ignores bits 24 to 31") << "0,16,FF80000C,0"
+                                                   << "Charger connected"
+                                                   << "Last discharge energy 12 kWh";
+        QTest::newRow("no data") << "0,17,FFFFFFFF,0"
+                                 << "Charger disconnected"
+                                 << "";
+        QTest::newRow("empty data") << "0,17,,0"
+                                    << "Charger disconnected"
+                                    << "";
+        QTest::newRow("data not hex") << "0,17,12X,0"
+                                      << "Charger disconnected"
+                                      << "";
+        QTest::newRow("data on an event without info") << "0,1,1F4,0"
+                                                       << "BMS Started"
+                                                       << "";
+        QTest::newRow("code 0 has no text") << "0,0,FFFFFFFF,0"
+                                            << ""
+                                            << "";
+        QTest::newRow("last code") << "0,31,FFFFFFFF,0"
+                                   << "Critically low pack voltage recovered"
+                                   << "";
     }
 
     void records()

@@ -151,8 +151,8 @@ private slots:
         QTest::addColumn<bool>("clearExtra");
         QTest::addColumn<QStringList>("restores");
         QTest::addColumn<QList<int>>("clears");
-        QTest::newRow("equal sets, automatic leaves 0x12 and 0x1E alone") << 0x35 << QList<int>{} << QList<int>{} << 0x35 << true << QStringList()
-                                    << QList<int>{};
+        QTest::newRow("equal sets, automatic leaves 0x12 and 0x1E alone")
+            << 0x35 << QList<int>{} << QList<int>{} << 0x35 << true << QStringList() << QList<int>{};
         QTest::newRow("unit mask first") << 0x35 << QList<int>{} << QList<int>{3, 0x32} << 0x35 << false
                                          << QStringList{ss1(0x32), ss1(3)} << QList<int>{};
         QTest::newRow("one key missing restores the right records")
@@ -160,8 +160,8 @@ private slots:
         QTest::newRow("automatic clears what the saved set lacks, never 0x12 or 0x1E")
             << 0x31 << QList<int>{0x12, 0x1E} << QList<int>{} << 0x35 << true << QStringList()
             << QList<int>{0x32, 0x33, 0x34, 0x35};
-        QTest::newRow("manual clears nothing") << 0x31 << QList<int>{} << QList<int>{} << 0x35 << false
-                                               << QStringList() << QList<int>{};
+        QTest::newRow("manual clears nothing")
+            << 0x31 << QList<int>{} << QList<int>{} << 0x35 << false << QStringList() << QList<int>{};
         QTest::newRow("records the unit does not keep stay out")
             << 0x35 << QList<int>{} << QList<int>{0x33} << 0x31 << false << QStringList() << QList<int>{};
     }
@@ -190,7 +190,8 @@ private slots:
 
     void sentences()
     {
-        QCOMPARE(restoreSentence("SS1,0A,000000C8,00000003,FFFFFFFF"), QStringLiteral("SR1,0A,000000C8,00000003,FFFFFFFF"));
+        QCOMPARE(restoreSentence("SS1,0A,000000C8,00000003,FFFFFFFF"),
+                 QStringLiteral("SR1,0A,000000C8,00000003,FFFFFFFF"));
         QCOMPARE(restoreSentence("SS2,07,1,2,3"), QStringLiteral("SR2,07,1,2,3"));
         QCOMPARE(clearSentenceHead(0x2D), QStringLiteral("SR1,2D,"));
     }

@@ -51,22 +51,28 @@ private slots:
         QTest::newRow("cell voltage") << "2.0.21.2" << QStringList() << "0A,C8,3,FFFFFFFF" << 10 << "4.00 V"
                                       << "On cell# 4";
         QTest::newRow("cell voltage on SCiB firmware")
-            << "2.0.21.2_SCiB" << QStringList() << "0A,C8,3,FFFFFFFF" << 10 << "3.00 V" << "On cell# 4";
+            << "2.0.21.2_SCiB" << QStringList() << "0A,C8,3,FFFFFFFF" << 10 << "3.00 V"
+            << "On cell# 4";
         QTest::newRow("temperature") << "2.0.21.2" << QStringList() << "0F,50,FFFFFFFF,FFFFFFFF" << 15 << "-20 \u00B0C"
                                      << "";
-        QTest::newRow("current") << "2.0.21.2" << QStringList() << "08,3E8,FFFFFFFF,FFFFFFFF" << 8 << "100.0 A" << "";
+        QTest::newRow("current") << "2.0.21.2" << QStringList() << "08,3E8,FFFFFFFF,FFFFFFFF" << 8 << "100.0 A"
+                                 << "";
         QTest::newRow("charge unscaled") << "2.0.21.2" << QStringList() << "00,1F4,FFFFFFFF,FFFFFFFF" << 0 << "500 Ah"
                                          << "";
         QTest::newRow("charge scaled") << "2.0.21.2" << QStringList{"32,3F,FFFFFFFF,FFFFFFFF"}
-                                       << "00,1F4,FFFFFFFF,FFFFFFFF" << 0 << "5.00 kAh" << "";
+                                       << "00,1F4,FFFFFFFF,FFFFFFFF" << 0 << "5.00 kAh"
+                                       << "";
         QTest::newRow("time unscaled") << "2.0.21.2" << QStringList() << "04,E10,FFFFFFFF,FFFFFFFF" << 4 << "3600 s"
                                        << "";
         QTest::newRow("time scaled") << "2.0.21.2" << QStringList{"32,10,0,0"} << "04,E10,FFFFFFFF,FFFFFFFF" << 4
-                                     << "10.00 h" << "";
+                                     << "10.00 h"
+                                     << "";
         QTest::newRow("energy kWh") << "2.0.21.2" << QStringList{"32,4,0,0"} << "02,4D2,FFFFFFFF,FFFFFFFF" << 2
-                                    << "12.34 kWh" << "";
-        QTest::newRow("mask of all F counts as none") << "2.0.21.2" << QStringList{"32,3F,0,0", "32,FFFFFFFF,0,0"}
-                                                      << "00,1F4,FFFFFFFF,FFFFFFFF" << 0 << "500 Ah" << "";
+                                    << "12.34 kWh"
+                                    << "";
+        QTest::newRow("mask of all F counts as none")
+            << "2.0.21.2" << QStringList{"32,3F,0,0", "32,FFFFFFFF,0,0"} << "00,1F4,FFFFFFFF,FFFFFFFF" << 0 << "500 Ah"
+            << "";
         QTest::newRow("distance") << "2.0.21.2" << QStringList() << "06,64,FFFFFFFF,FFFFFFFF" << 6 << "100 pulses"
                                   << "";
         // No value is empty in every format, never 4294967295 read as a number.
@@ -78,30 +84,35 @@ private slots:
                                             << "";
         QTest::newRow("value not hex") << "2.0.21.2" << QStringList() << "0D,12G4,FFFFFFFF,FFFFFFFF" << 13 << ""
                                        << "";
-        QTest::newRow("count of all F is 0") << "2.0.21.2" << QStringList() << "13," + none + "," + none + "," + none
-                                             << 19 << "0" << "";
-        QTest::newRow("count empty") << "2.0.21.2" << QStringList() << "13,0,,FFFFFFFF" << 19 << "" << "";
-        QTest::newRow("count ignores the value field")
-            << "2.0.21.2" << QStringList() << "1D,zz,5,FFFFFFFF" << 29 << "5" << "";
-        QTest::newRow("last event at time 0")
-            << "2.0.21.2" << QStringList() << "13,FFFFFFFF,2,00000000" << 19 << "2"
-            << "Last event on " + on(QDate(2000, 1, 1), "00:00:00");
+        QTest::newRow("count of all F is 0")
+            << "2.0.21.2" << QStringList() << "13," + none + "," + none + "," + none << 19 << "0"
+            << "";
+        QTest::newRow("count empty") << "2.0.21.2" << QStringList() << "13,0,,FFFFFFFF" << 19 << ""
+                                     << "";
+        QTest::newRow("count ignores the value field") << "2.0.21.2" << QStringList() << "1D,zz,5,FFFFFFFF" << 29 << "5"
+                                                       << "";
+        QTest::newRow("last event at time 0") << "2.0.21.2" << QStringList() << "13,FFFFFFFF,2,00000000" << 19 << "2"
+                                              << "Last event on " + on(QDate(2000, 1, 1), "00:00:00");
         QTest::newRow("power-up") << "2.0.21.2" << QStringList() << "12,0,9,00000000" << 18 << "9"
                                   << "Last power-up on " + on(QDate(2000, 1, 1), "00:00:00");
-        QTest::newRow("no label, time 0") << "2.0.21.2" << QStringList() << "08,3E8,FFFFFFFF,00000000" << 8
-                                          << "100.0 A" << "On " + on(QDate(2000, 1, 1), "00:00:00");
+        QTest::newRow("no label, time 0") << "2.0.21.2" << QStringList() << "08,3E8,FFFFFFFF,00000000" << 8 << "100.0 A"
+                                          << "On " + on(QDate(2000, 1, 1), "00:00:00");
         QTest::newRow("latest time") << "2.0.21.2" << QStringList() << "08,3E8,FFFFFFFF,FFFFFFFE" << 8 << "100.0 A"
                                      << "On " + on(QDate(2136, 2, 7), "06:28:14");
-        QTest::newRow("summer date unshifted") << "2.0.21.2" << QStringList() << "08,3E8,FFFFFFFF,1B587720" << 8
-                                               << "100.0 A" << "On " + on(QDate(2014, 7, 15), "23:34:56");
+        QTest::newRow("summer date unshifted")
+            << "2.0.21.2" << QStringList() << "08,3E8,FFFFFFFF,1B587720" << 8 << "100.0 A"
+            << "On " + on(QDate(2014, 7, 15), "23:34:56");
         QTest::newRow("time of 7 digits") << "2.0.21.2" << QStringList() << "08,3E8,FFFFFFFF,0000000" << 8 << "100.0 A"
                                           << "";
-        QTest::newRow("time of 9 digits") << "2.0.21.2" << QStringList() << "08,3E8,FFFFFFFF,000000000" << 8
-                                          << "100.0 A" << "";
+        QTest::newRow("time of 9 digits")
+            << "2.0.21.2" << QStringList() << "08,3E8,FFFFFFFF,000000000" << 8 << "100.0 A"
+            << "";
         QTest::newRow("time not hex empties the info")
-            << "2.0.21.2" << QStringList() << "0A,C8,3,0000000G" << 10 << "4.00 V" << "";
+            << "2.0.21.2" << QStringList() << "0A,C8,3,0000000G" << 10 << "4.00 V"
+            << "";
         QTest::newRow("cell number beyond 32 bits")
-            << "2.0.21.2" << QStringList() << "0B,0,FFFFFFFE,FFFFFFFF" << 11 << "2.00 V" << "On cell# 4294967295";
+            << "2.0.21.2" << QStringList() << "0B,0,FFFFFFFE,FFFFFFFF" << 11 << "2.00 V"
+            << "On cell# 4294967295";
     }
 
     void records()

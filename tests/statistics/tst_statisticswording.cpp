@@ -62,25 +62,41 @@ private slots:
         QTest::addColumn<QString>("firmware");
         QTest::addColumn<QString>("rows");
         QTest::addColumn<bool>("cellModules"); // rows 15-17, 23, 28 and events 12, 13, 20, 21
-        QTest::newRow("2.0.18 BMS1") << "BMS1" << "2.0.18" << "ms hidden, 45-49 hidden, 51-52 hidden, 53 hidden"
-                                     << false;
-        QTest::newRow("2.0.18 BMS2 counts as family 1")
-            << "BMS2" << "2.0.18" << "ms hidden, 45-49 hidden, 51-52 hidden, 53 hidden" << false;
-        QTest::newRow("2.0.19_RC9") << "BMS2" << "2.0.19_RC9" << "ms hidden, 45-49 shown, 51-52 hidden, 53 hidden"
-                                    << true;
+        QTest::newRow("2.0.18 BMS1") << "BMS1"
+                                     << "2.0.18"
+                                     << "ms hidden, 45-49 hidden, 51-52 hidden, 53 hidden" << false;
+        QTest::newRow("2.0.18 BMS2 counts as family 1") << "BMS2"
+                                                        << "2.0.18"
+                                                        << "ms hidden, 45-49 hidden, 51-52 hidden, 53 hidden" << false;
+        QTest::newRow("2.0.19_RC9") << "BMS2"
+                                    << "2.0.19_RC9"
+                                    << "ms hidden, 45-49 shown, 51-52 hidden, 53 hidden" << true;
         // 2.0.20 counts as older than 2.0.20_RC1, and the 2.1 line carries the 2.0 gates
         // 0.0.83 higher (the program's one availability test).
-        QTest::newRow("2.0.20") << "BMS2" << "2.0.20" << "ms hidden, 45-49 shown, 51-52 hidden, 53 hidden" << true;
-        QTest::newRow("2.0.21.2") << "BMS1" << "2.0.21.2" << "ms hidden, 45-49 shown, 51-52 shown, 53 shown" << true;
-        QTest::newRow("2.1.0_RC1 BMS2") << "BMS2" << "2.1.0_RC1" << "ms hidden, 45-49 hidden, 51-52 hidden, 53 hidden"
-                                        << false;
-        QTest::newRow("2.1.0_RC12 BMS2") << "BMS2" << "2.1.0_RC12"
+        QTest::newRow("2.0.20") << "BMS2"
+                                << "2.0.20"
+                                << "ms hidden, 45-49 shown, 51-52 hidden, 53 hidden" << true;
+        QTest::newRow("2.0.21.2") << "BMS1"
+                                  << "2.0.21.2"
+                                  << "ms hidden, 45-49 shown, 51-52 shown, 53 shown" << true;
+        QTest::newRow("2.1.0_RC1 BMS2") << "BMS2"
+                                        << "2.1.0_RC1"
+                                        << "ms hidden, 45-49 hidden, 51-52 hidden, 53 hidden" << false;
+        QTest::newRow("2.1.0_RC12 BMS2") << "BMS2"
+                                         << "2.1.0_RC12"
                                          << "ms hidden, 45-49 hidden, 51-52 hidden, 53 hidden" << false;
-        QTest::newRow("2.1.1 BMS2") << "BMS2" << "2.1.1" << "ms shown, 45-49 hidden, 51-52 hidden, 53 hidden" << false;
-        QTest::newRow("2.1.1 BMS1") << "BMS1" << "2.1.1" << "ms hidden, 45-49 hidden, 51-52 hidden, 53 hidden"
-                                    << false;
-        QTest::newRow("2.1.5 BMS2") << "BMS2" << "2.1.5" << "ms shown, 45-49 shown, 51-52 shown, 53 shown" << true;
-        QTest::newRow("2.1.5 BMS1") << "BMS1" << "2.1.5" << "ms hidden, 45-49 shown, 51-52 shown, 53 shown" << true;
+        QTest::newRow("2.1.1 BMS2") << "BMS2"
+                                    << "2.1.1"
+                                    << "ms shown, 45-49 hidden, 51-52 hidden, 53 hidden" << false;
+        QTest::newRow("2.1.1 BMS1") << "BMS1"
+                                    << "2.1.1"
+                                    << "ms hidden, 45-49 hidden, 51-52 hidden, 53 hidden" << false;
+        QTest::newRow("2.1.5 BMS2") << "BMS2"
+                                    << "2.1.5"
+                                    << "ms shown, 45-49 shown, 51-52 shown, 53 shown" << true;
+        QTest::newRow("2.1.5 BMS1") << "BMS1"
+                                    << "2.1.5"
+                                    << "ms hidden, 45-49 shown, 51-52 shown, 53 shown" << true;
     }
 
     void byFamilyAndFirmware()
@@ -101,9 +117,10 @@ private slots:
         const QStringList names{v->rowName(15), v->rowName(16), v->rowName(17), v->rowName(23), v->rowName(28)};
         const QStringList events{e->eventText(12), e->eventText(13), e->eventText(20), e->eventText(21)};
         if (cellModules) {
-            QCOMPARE(names, (QStringList{"Min cell module temperature", "Max cell module temperature",
-                                         "Max cell module temperature difference", "Cell module overheat protection count",
-                                         "High cell module temperature\npower reduction count"}));
+            QCOMPARE(names,
+                     (QStringList{"Min cell module temperature", "Max cell module temperature",
+                                  "Max cell module temperature difference", "Cell module overheat protection count",
+                                  "High cell module temperature\npower reduction count"}));
             QCOMPARE(events, (QStringList{"Cell module temperature critically high",
                                           "Critically high cell module temperature recovered",
                                           "Warning: High cell module temperature - reducing power",

@@ -7,11 +7,11 @@
 
 #include <QComboBox>
 #include <QDateTime>
-#include <QStandardItemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTextEdit>
 #include <limits>
 #include <memory>
