@@ -90,7 +90,8 @@ bool StatisticsPage::waitLocally(int ms, bool untilCaptured)
     deadline.setSingleShot(true);
     deadline.start(ms);
     waitCancelled = false;
-    while (deadline.isActive() && !waitCancelled && !(untilCaptured && exportFlags == 0))
+    // The transport is looked at again after every wake: it may have gone meanwhile.
+    while (deadline.isActive() && !waitCancelled && !(untilCaptured && exportFlags == 0) && link && link->isConnected())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     return link && link == currentTransport() && link->isConnected();
 }
