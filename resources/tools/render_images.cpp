@@ -1,5 +1,6 @@
 // Draws the program's built-in pictures: the splash screen, the application icon, the
-// page-list icons (plain and selected) and the language flags. The pictures are kept in
+// page-list icons (plain and selected), the language flags, the charge curves of the
+// Charging tab and the two current sensors of the SOC tab's help tip. The pictures are kept in
 // the repository; run this after changing a drawing:
 //
 //   cmake --build build --target vosk-render-images
@@ -18,6 +19,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPair>
 #include <QRadialGradient>
 #include <QtEndian>
 #include <QtMath>
@@ -328,6 +330,126 @@ QImage splash()
     return img;
 }
 
+// --- charge curves (320 x 240) ---------------------------------------------------------
+
+// One charging cycle: cell voltage and charge current over time, with the thresholds as
+// dashed level lines. Each firmware generation names its levels differently.
+struct ChargeCurve
+{
+    QColor voltage;
+    QColor current;
+    QList<QPair<qreal, QString>> voltageLevels; // height 0..1 of the plot, name
+    QString finishedLevel;
+};
+
+QImage chargeCurve(const ChargeCurve& c)
+{
+    const int w = 320, h = 240;
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF plot(34, 18, 270, 186);
+    auto at = [&](qreal x, qreal y) {
+        return QPointF(plot.left() + x * plot.width(), plot.bottom() - y * plot.height());
+    };
+
+    QFont small(gFontFamily);
+    small.setPixelSize(9);
+    p.setFont(small);
+    // Level lines with their names.
+    for (const auto& level : c.voltageLevels) {
+        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DashLine));
+        p.drawLine(at(0, level.first), at(1, level.first));
+        p.setPen(QColor(0x40, 0x40, 0x40));
+        p.drawText(QRectF(plot.left() + 4, at(0, level.first).y() - 12, plot.width() - 8, 11),
+                   Qt::AlignRight | Qt::AlignVCenter, level.second);
+    }
+    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DashLine));
+    p.drawLine(at(0, 0.12), at(1, 0.12));
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawText(QRectF(plot.left() + 4, at(0, 0.12).y() - 12, plot.width() - 8, 11), Qt::AlignRight | Qt::AlignVCenter,
+               c.finishedLevel);
+
+    // Axes.
+    p.setPen(ink(QColor(0x20, 0x20, 0x20), 1.5));
+    p.drawLine(plot.bottomLeft(), plot.topLeft());
+    p.drawLine(plot.bottomLeft(), plot.bottomRight());
+    p.drawText(QRectF(0, 0, 60, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("V, I"));
+    p.drawText(QRectF(w - 60, h - 16, 56, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("t"));
+
+    // Charge current: pre-charge, constant current, then falling to the finished level.
+    QPainterPath current;
+    current.moveTo(at(0.00, 0.22));
+    current.lineTo(at(0.14, 0.22));
+    current.lineTo(at(0.15, 0.55));
+    current.lineTo(at(0.62, 0.55));
+    current.cubicTo(at(0.72, 0.30), at(0.80, 0.16), at(0.92, 0.12));
+    current.lineTo(at(0.96, 0.12));
+    current.lineTo(at(0.97, 0.02));
+    current.lineTo(at(1.00, 0.02));
+    p.setPen(ink(c.current, 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(current);
+
+    // Cell voltage: climbing out of deep discharge, rising, then held at the top level.
+    const qreal top = c.voltageLevels.isEmpty() ? 0.85 : c.voltageLevels.first().first;
+    QPainterPath voltage;
+    voltage.moveTo(at(0.00, 0.30));
+    voltage.cubicTo(at(0.06, 0.38), at(0.12, 0.44), at(0.15, 0.50));
+    voltage.cubicTo(at(0.30, 0.58), at(0.50, 0.66), at(0.62, top));
+    voltage.lineTo(at(0.96, top));
+    voltage.cubicTo(at(0.97, top - 0.05), at(0.98, top - 0.08), at(1.00, top - 0.09));
+    p.setPen(ink(c.voltage, 2.5));
+    p.drawPath(voltage);
+
+    // Legend.
+    p.setPen(ink(c.voltage, 3));
+    p.drawLine(QPointF(48, h - 14), QPointF(66, h - 14));
+    p.setPen(ink(c.current, 3));
+    p.drawLine(QPointF(150, h - 14), QPointF(168, h - 14));
+    p.setPen(QColor(0x20, 0x20, 0x20));
+    p.drawText(QRectF(70, h - 21, 80, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Cell voltage"));
+    p.drawText(QRectF(172, h - 21, 90, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Charge current"));
+    return img;
+}
+
+// --- current sensors (200 x 120) -------------------------------------------------------
+
+// A dual range current sensor: a housing with the cable opening and its connector.
+QImage currentSensor(bool secondGeneration)
+{
+    const int w = 200, h = 120;
+    QImage img = blank(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor body = secondGeneration ? QColor(0x2d, 0x3a, 0x48) : QColor(0x1f, 0x1f, 0x1f);
+    p.setPen(ink(QColor(0x10, 0x10, 0x10), 2));
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(20, 18, 160, 84), secondGeneration ? 16 : 6, secondGeneration ? 16 : 6);
+    // The opening the pack cable runs through.
+    p.setBrush(Qt::white);
+    if (secondGeneration)
+        p.drawEllipse(QRectF(74, 34, 52, 52));
+    else
+        p.drawRoundedRect(QRectF(66, 40, 68, 40), 4, 4);
+    // Connector.
+    p.setBrush(QColor(0xe0, 0xe0, 0xe0));
+    p.drawRect(QRectF(150, 48, 36, 24));
+    for (int i = 0; i < 4; ++i) {
+        p.setBrush(QColor(0x90, 0x70, 0x20));
+        p.drawRect(QRectF(155 + i * 7, 55, 4, 10));
+    }
+    QFont small(gFontFamily);
+    small.setPixelSize(10);
+    small.setBold(true);
+    p.setFont(small);
+    p.setPen(secondGeneration ? kAccentLight : kAmber);
+    p.drawText(QRectF(24, 22, 110, 14), Qt::AlignLeft | Qt::AlignVCenter,
+               secondGeneration ? QStringLiteral("VOSK CS GEN2") : QStringLiteral("VOSK CS GEN1"));
+    return img;
+}
+
 // --- flags (32 x 20) -------------------------------------------------------------------
 
 QImage flagStripes(const QList<QColor>& colours, bool vertical)
@@ -414,5 +536,34 @@ int main(int argc, char** argv)
     ok &= save(flagStripes({Qt::white, QColor(0x00, 0x39, 0xa6), QColor(0xd5, 0x2b, 0x1e)}, false),
                root + "/languages/ru.png");
     ok &= save(flagUk(), root + "/languages/en.png");
+
+    const QColor green(0x1a, 0x9a, 0x3a), yellow(0xd9, 0xa4, 0x00), red(0xd0, 0x21, 0x21), blue(0x1f, 0x5f, 0xc8);
+    ok &= save(chargeCurve({green,
+                            yellow,
+                            {{0.85, "Fully Charged Voltage"},
+                             {0.93, "Maximum Allowed Voltage"},
+                             {0.62, "Early Balancing Threshold"},
+                             {0.50, "Pre-charge Threshold"},
+                             {0.30, "Empty Voltage"}},
+                            "Charge Finished Current"}),
+               root + "/images/chargeCurve1.png");
+    ok &= save(chargeCurve({green,
+                            yellow,
+                            {{0.85, "Fully Charged Voltage"},
+                             {0.93, "Maximum Allowed Voltage"},
+                             {0.62, "Early Balancing Threshold"},
+                             {0.50, "Pre-charge Threshold"}},
+                            "Charge Finished Current"}),
+               root + "/images/chargeCurve2.png");
+    ok &= save(chargeCurve({red,
+                            blue,
+                            {{0.85, "Fully Charged Voltage"},
+                             {0.74, "Charge Restart Voltage"},
+                             {0.62, "Early Balancing Threshold"},
+                             {0.50, "Pre-charge Threshold"}},
+                            "Charge Finished Current"}),
+               root + "/images/chargeCurve3.png");
+    ok &= save(currentSensor(false), root + "/images/cs_gen1.png");
+    ok &= save(currentSensor(true), root + "/images/cs_gen2.png");
     return ok ? 0 : 1;
 }
