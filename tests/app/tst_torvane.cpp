@@ -448,6 +448,8 @@ private slots:
         QFETCH(QStringList, sentences);
         QFETCH(bool, ends);
         link->versionSentence = QStringLiteral("VR1,BMS1,0000ABCD,") + firmware;
+        // The page reads the firmware from its own transport, which follows the dialog's.
+        dialog->statisticsPage->slotCommunicatorChanged(CommunicatorSelector::USB, link.get());
         dialog->statisticsPage->exportFlags = uint8_t(bits);
         QSettings own;
         QSettings manualStore(QStringLiteral("Korvaliteron"),
