@@ -88,6 +88,7 @@ bool StatisticsPage::waitLocally(int ms, bool untilCaptured)
     // The timer only wakes the wait at its end; each pass sleeps until an event arrives.
     QTimer deadline;
     deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer); // a coarse timer may end the wait 5 % early
     deadline.start(ms);
     waitCancelled = false;
     // The transport is looked at again after every wake: it may have gone meanwhile.

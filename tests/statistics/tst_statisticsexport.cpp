@@ -199,7 +199,7 @@ private slots:
             QCOMPARE(store->allKeys(), before);
             // Three queries, each given its full wait.
             QCOMPARE(sentSince(from, "SS1,?").size(), 3);
-            QVERIFY(BmsSimulator::nowMs() - start >= 3 * StatisticsTiming::current().readWaitMs - 50);
+            QVERIFY(BmsSimulator::nowMs() - start >= 3 * StatisticsTiming::current().readWaitMs - 30);
             return;
         }
         const QStringList ss1 = recordKeys(*store, "SS1");
