@@ -15,6 +15,7 @@
 #include "link/bind/WidgetPolish.h"
 #include "statistics/StatisticsPage.h"
 #include "status/StatusPage.h"
+#include "update/CanTransport.h"
 #include "update/ToshibaSCiBModuleConfig.h"
 #include "update/UpdatePage.h"
 #include "update/canConfig.h"
@@ -113,6 +114,8 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
 
     canEngine = new canConfig();
     scibEngine = new ToshibaSCiBModuleConfig();
+    // The engines send through whichever transport is current when they send.
+    CanTransport::setCommunicatorSource([this] { return communicator; });
 
     createPageList();
     pageList->setCurrentRow(0);
@@ -202,6 +205,7 @@ Torvane::~Torvane()
         clearLogWriter();
         ConfigPage::accessLevel = {};
         StatusPage::shell = {};
+        CanTransport::setCommunicatorSource({});
         gMainWindow = nullptr;
     }
     delete webCheck;
