@@ -123,8 +123,6 @@ private:
     void createPageList();
     void createLanguageMenu();
     void createOptionsMenu();
-    void captureStatistics(const QString& sentence, bool ss1);
-    static int lastSs1Index(const QString& firmware);
 
     QMutex communicatorMutex;
     QString languageDir;
