@@ -191,6 +191,84 @@ private slots:
         QVERIFY(sections.value(9)->isHidden());
     }
 
+    // The device tab follows BF10 and BF15 of the flag word, "Master/Slave" on the second
+    // generation also BF24, whatever came first: the version sentence or the read. The main
+    // dialog enables every tab when it is given a level; the page takes back what the flags
+    // do not allow.
+    void flagWordEnablesTabs_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("versionAfterRead");
+        QTest::addColumn<uint>("flags");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QStringList>("tail");    // tabs after "Pin Mapping"
+        QTest::addColumn<QList<bool>>("enabled"); // of the tail
+        QTest::newRow("first generation, device tab off")
+            << "VR1,BMS1,1234ABCD,2.0.19_RC9" << false << 0x0200u << "PW1,1" << QStringList{"CAN Devices"}
+            << QList<bool>{false};
+        QTest::newRow("first generation, device tab on") << "VR1,BMS1,1234ABCD,2.0.19_RC9" << false << 0x4200u
+                                                         << "PW1,1" << QStringList{"CAN Devices"} << QList<bool>{true};
+        QTest::newRow("second generation, both on")
+            << "VR1,BMS2,1234ABCD,2.1.3_RC5" << false << 0x804200u << "PW1,2"
+            << QStringList{"CAN Devices", "Master/Slave"} << QList<bool>{true, true};
+        QTest::newRow("second generation, master/slave off")
+            << "VR1,BMS2,1234ABCD,2.1.3_RC5" << false << 0x4200u << "PW1,2"
+            << QStringList{"CAN Devices", "Master/Slave"} << QList<bool>{true, false};
+        QTest::newRow("version sentence after the read")
+            << "VR1,BMS2,1234ABCD,2.1.3_RC5" << true << 0x4200u << "PW1,2" << QStringList{"CAN Devices", "Master/Slave"}
+            << QList<bool>{true, false};
+        QTest::newRow("SCiB, version sentence after the read")
+            << "VR1,BMS2,1234ABCD,2.1.3_RC5_SCiB" << true << 0x804000u << "PW1,2"
+            << QStringList{"Toshiba SCiB", "Master/Slave"} << QList<bool>{false, false};
+        QTest::newRow("logged out") << "VR1,BMS2,1234ABCD,2.1.3_RC5" << false << 0x804200u << "PW1,0"
+                                    << QStringList{"CAN Devices", "Master/Slave"} << QList<bool>{false, false};
+    }
+
+    void flagWordEnablesTabs()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, versionAfterRead);
+        QFETCH(uint, flags);
+        QFETCH(QString, login);
+        QFETCH(QStringList, tail);
+        QFETCH(QList<bool>, enabled);
+        CSntcMap map;
+        Communicator link;
+        ConfigPage page(&map, &link);
+        uint8_t level = 0;
+        // As the main dialog applies a level: from level 1 on every tab, else only the first.
+        ConfigPage::accessLevel = {[&level] { return level; },
+                                   [&level, &page](uint8_t l) {
+                                       level = l;
+                                       for (int i = 1; i < page.tabCount(); ++i)
+                                           page.setTabEnabled(i, l > 0);
+                                   }};
+        struct HookGuard
+        {
+            ~HookGuard() { ConfigPage::accessLevel = {}; }
+        } hookGuard;
+        link.versionSentence = version;
+        page.connectionStateChanged(false);
+        link.connected = true; // the transport reports a link it has
+        if (!versionAfterRead)
+            page.slotReceivedVersionString(version);
+        page.connectionStateChanged(true);
+        int guard = 0;
+        while (page.loading && page.awaitingReply && ++guard < 2000) {
+            const int id = page.expectedReplyPrefix.mid(4, 4).toInt(nullptr, 16);
+            page.processSentence(page.expectedReplyPrefix + (id == 0x1600 ? QString::number(flags, 16) : "0"));
+        }
+        QVERIFY(page.parametersLoaded);
+        page.processSentence(login);
+        if (versionAfterRead)
+            page.slotReceivedVersionString(version);
+        QTEST(QStringList(tabTitles(page).mid(6)), "tail");
+        QList<bool> got;
+        for (int i = 6; i < page.tabCount(); ++i)
+            got << page.getTabWidget()->isTabEnabled(i);
+        QCOMPARE(got, enabled);
+    }
+
     // The CAN base identifier follows BF12 whatever arrived first.
     void baseIdentifierLimitFollowsBf12()
     {
