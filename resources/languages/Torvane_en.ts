@@ -1831,10 +1831,6 @@ charger before configuring any parameters.</translation>
         <translation>Start upgrade</translation>
     </message>
     <message>
-        <source>Sets time interval after which display goes to sleep.&lt;br /&gt;To prevent display from sleeping input &lt;strong&gt;&apos;0&apos;&lt;/strong&gt;.</source>
-        <translation>Sets time interval after which display goes to sleep.&lt;br /&gt;To prevent display from sleeping input &lt;strong&gt;&apos;0&apos;&lt;/strong&gt;.</translation>
-    </message>
-    <message>
         <source>Contrast:</source>
         <translation>Contrast:</translation>
     </message>
@@ -2670,168 +2666,84 @@ power reduction count</translation>
         <translation>Current:</translation>
     </message>
     <message>
-        <source>Serial Number</source>
-        <translation>Serial Number</translation>
-    </message>
-    <message>
         <source>Serial Number of BMS</source>
         <translation>Serial Number of BMS</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
     </message>
     <message>
         <source>Status of BMS: Master or Slave</source>
         <translation>Status of BMS: Master or Slave</translation>
     </message>
     <message>
-        <source>CAN ID Base</source>
-        <translation>CAN ID Base</translation>
-    </message>
-    <message>
         <source>BMS ID Base</source>
         <translation>BMS ID Base</translation>
-    </message>
-    <message>
-        <source>String</source>
-        <translation>String</translation>
     </message>
     <message>
         <source>BMS String number</source>
         <translation>BMS String number</translation>
     </message>
     <message>
-        <source>Contactor</source>
-        <translation>Contactor</translation>
-    </message>
-    <message>
         <source>BMS Contactor status</source>
         <translation>BMS Contactor status</translation>
-    </message>
-    <message>
-        <source>Total Volt</source>
-        <translation>Total Volt</translation>
     </message>
     <message>
         <source>Total voltage</source>
         <translation>Total voltage</translation>
     </message>
     <message>
-        <source>Min Volt</source>
-        <translation>Min Volt</translation>
-    </message>
-    <message>
         <source>Minimum cell voltage</source>
         <translation>Minimum cell voltage</translation>
-    </message>
-    <message>
-        <source>Max Volt</source>
-        <translation>Max Volt</translation>
     </message>
     <message>
         <source>Maximum cell voltage</source>
         <translation>Maximum cell voltage</translation>
     </message>
     <message>
-        <source>Avg Volt</source>
-        <translation>Avg Volt</translation>
-    </message>
-    <message>
         <source>Average cell voltage</source>
         <translation>Average cell voltage</translation>
-    </message>
-    <message>
-        <source>Min Temp</source>
-        <translation>Min Temp</translation>
     </message>
     <message>
         <source>Minimum cell temperature</source>
         <translation>Minimum cell temperature</translation>
     </message>
     <message>
-        <source>Max Temp</source>
-        <translation>Max Temp</translation>
-    </message>
-    <message>
         <source>Maximum cell temperature</source>
         <translation>Maximum cell temperature</translation>
-    </message>
-    <message>
-        <source>Avg Temp</source>
-        <translation>Avg Temp</translation>
     </message>
     <message>
         <source>Average cell temperature</source>
         <translation>Average cell temperature</translation>
     </message>
     <message>
-        <source>Min Bal</source>
-        <translation>Min Bal</translation>
-    </message>
-    <message>
         <source>Maximum cell balancing rate</source>
         <translation>Maximum cell balancing rate</translation>
-    </message>
-    <message>
-        <source>Max Bal</source>
-        <translation>Max Bal</translation>
     </message>
     <message>
         <source>Minimum cell balancing rate</source>
         <translation>Minimum cell balancing rate</translation>
     </message>
     <message>
-        <source>Avg Bal</source>
-        <translation>Avg Bal</translation>
-    </message>
-    <message>
         <source>Average cell balancing rate</source>
         <translation>Average cell balancing rate</translation>
-    </message>
-    <message>
-        <source>Min Ext Temp</source>
-        <translation>Min Ext Temp</translation>
     </message>
     <message>
         <source>Minimum external cell temperature</source>
         <translation>Minimum external cell temperature</translation>
     </message>
     <message>
-        <source>Max Ext Temp</source>
-        <translation>Max Ext Temp</translation>
-    </message>
-    <message>
         <source>Maximum external cell temperature</source>
         <translation>Maximum external cell temperature</translation>
-    </message>
-    <message>
-        <source>Avg Ext Temp</source>
-        <translation>Avg Ext Temp</translation>
     </message>
     <message>
         <source>Average external cell temperature</source>
         <translation>Average external cell temperature</translation>
     </message>
     <message>
-        <source>Min Bal Curr</source>
-        <translation>Min Bal Curr</translation>
-    </message>
-    <message>
         <source>Maximum cell balancing current</source>
         <translation>Maximum cell balancing current</translation>
     </message>
     <message>
-        <source>Max Bal Curr</source>
-        <translation>Max Bal Curr</translation>
-    </message>
-    <message>
         <source>Minimum cell balancing current</source>
         <translation>Minimum cell balancing current</translation>
-    </message>
-    <message>
-        <source>Avg Bal Curr</source>
-        <translation>Avg Bal Curr</translation>
     </message>
     <message>
         <source>Average cell balancing current</source>
@@ -3379,10 +3291,6 @@ be replaced.</translation>
     <message>
         <source>Sends the internally stored statistics values to currently connected Vosk Control Unit.</source>
         <translation>Sends the internally stored statistics values to currently connected Vosk Control Unit.</translation>
-    </message>
-    <message>
-        <source>Please restart the Control Panel to activate new language.</source>
-        <translation>Please restart the Control Panel to activate new language.</translation>
     </message>
     <message>
         <source>Connected in bootloader mode</source>
