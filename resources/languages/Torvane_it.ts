@@ -3240,7 +3240,7 @@ modulo di cella:</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Aggiorna</translation>
+        <translation>Aggiornamento</translation>
     </message>
     <message>
         <source>External

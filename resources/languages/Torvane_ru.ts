@@ -3236,11 +3236,11 @@ Temperature:</source>
     </message>
     <message>
         <source>Configuration</source>
-        <translation>Конфигурация</translation>
+        <translation>Настройка</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Обновить</translation>
+        <translation>Обновление</translation>
     </message>
     <message>
         <source>External
