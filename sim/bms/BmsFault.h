@@ -26,6 +26,8 @@ struct BmsFault
         SilentRecords,   // bootloader: takes <value> records, then answers nothing at all
         CanSelectAcks,   // CAN device: answers only the first <value> select commands
         CanRefuseRecord, // CAN device: refuses its second record <value> times in a row
+        // once connected, sends absurd sentences and garbage lines on its own (seed <value>)
+        Hostile,
     };
 
     Kind kind = Silent;

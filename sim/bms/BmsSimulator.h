@@ -1,11 +1,13 @@
 #pragma once
 
 #include "BmsUnit.h"
+#include "HostileTraffic.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -57,6 +59,8 @@ public:
 
 private:
     void serve();
+    // The hostile fault: a burst of its traffic every few ms once the panel is connected.
+    void sendHostileTraffic();
     void deliver(const BmsUnit::Output& out);
     void writeBytes(const QByteArray& bytes);
 
@@ -68,4 +72,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_lineRate{0};
     std::thread m_thread;
+    std::unique_ptr<HostileTraffic> m_hostile;
+    bool m_hostileStarted = false;
+    int64_t m_nextHostileMs = 0;
 };

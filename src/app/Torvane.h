@@ -124,6 +124,9 @@ private:
     void createLanguageMenu();
     void createOptionsMenu();
     void captureStatistics(const QString& sentence, bool ss1);
+    void setOutputHeld(bool held);
+    // The unit runs its application firmware: neither its bootloader nor test firmware.
+    static bool runsApplication(Communicator* c);
     static int lastSs1Index(const QString& firmware);
 
     QMutex communicatorMutex;
@@ -132,6 +135,8 @@ private:
     uint8_t accessLevel = 0;
     int connectDots = 0;
     bool firstReport = true;
+    bool closeConfirmed = false; // asked and answered; the close waits for the link to settle
+    bool outputHeld = false;
 };
 
 extern Torvane* gMainWindow;

@@ -1,6 +1,7 @@
 #include "config/ConfigPage.h"
 
 #include "link/Communicator.h"
+#include "link/ConfigBackup.h"
 #include "link/bind/CellGroupTable.h"
 #include "link/bind/Param.h"
 #include "widgets/InputDialog.h"
@@ -171,6 +172,12 @@ void ConfigPage::slotReceivedVersionString(QString sentence)
 // The worker waits for the login dialog to be handled; whatever the user does, tell it so.
 void ConfigPage::slotLoginPressed()
 {
+    // One entry at a time: a login request arriving while the entry is open (it runs its own
+    // event loop) is answered by the open one.
+    static bool entryOpen = false;
+    if (entryOpen)
+        return;
+    entryOpen = true;
     const uint8_t level = accessLevel.get ? accessLevel.get() : 0;
     if (level < 2) {
         bool ok = false;
@@ -180,18 +187,26 @@ void ConfigPage::slotLoginPressed()
         if (ok && !password.isEmpty())
             sendSentence(QStringLiteral("PW1,"), password, 20);
     }
+    entryOpen = false;
     Communicator* t = currentTransport();
     if (t && t->loginAwaited)
         t->passwordEntered = true;
+    if (t)
+        t->passwordEntryOpen = false;
 }
 
 // Until the parameter restore exists, end the restore at once so the worker reconnects
-// instead of waiting for it.
+// instead of waiting for it; the backup counts as restored, so the unit is not factory-reset
+// again at its next connection.
 void ConfigPage::slotLoadConfigurationFromHardDrive()
 {
     Communicator* t = currentTransport();
     if (!t)
         return;
+    bool ok = false;
+    const uint32_t serial = t->versionSentence.section(QLatin1Char(','), 2, 2).toUInt(&ok, 16);
+    if (ok)
+        ConfigBackup::markRestored(serial);
     sendSentence(QStringLiteral("RS1,"), QString(), 20);
     t->configMode = false;
     t->restoreRunning = false;
