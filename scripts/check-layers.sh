@@ -15,7 +15,8 @@ allowed() {
     link) echo "link link/ble" ;;
     widgets) echo "widgets" ;;
     link/bind) echo "link/bind link link/ble widgets" ;;
-    config | config/tabs) echo "config config/tabs update link/bind link link/ble widgets" ;;
+    config/catalogue) echo "config/catalogue" ;;
+    config | config/tabs) echo "config config/tabs config/catalogue update link/bind link link/ble widgets" ;;
     status | statistics | update | external) echo "$1 link/bind link link/ble widgets" ;;
     app) echo "*" ;;
     *) echo "" ;;

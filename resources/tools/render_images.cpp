@@ -1,5 +1,7 @@
 // Draws the program's built-in pictures: the splash screen, the application icon, the
-// page-list icons (plain and selected) and the language flags. The pictures are kept in
+// page-list icons (plain and selected), the language flags, the charge curves of the
+// Charging tab, the two current sensors of the SOC tab's help tip, the pictures of the
+// external components gallery and the state icons of the module tables. The pictures are kept in
 // the repository; run this after changing a drawing:
 //
 //   cmake --build build --target vosk-render-images
@@ -18,6 +20,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPair>
 #include <QRadialGradient>
 #include <QtEndian>
 #include <QtMath>
@@ -328,6 +331,126 @@ QImage splash()
     return img;
 }
 
+// --- charge curves (320 x 240) ---------------------------------------------------------
+
+// One charging cycle: cell voltage and charge current over time, with the thresholds as
+// dashed level lines. Each firmware generation names its levels differently.
+struct ChargeCurve
+{
+    QColor voltage;
+    QColor current;
+    QList<QPair<qreal, QString>> voltageLevels; // height 0..1 of the plot, name
+    QString finishedLevel;
+};
+
+QImage chargeCurve(const ChargeCurve& c)
+{
+    const int w = 320, h = 240;
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF plot(34, 18, 270, 186);
+    auto at = [&](qreal x, qreal y) {
+        return QPointF(plot.left() + x * plot.width(), plot.bottom() - y * plot.height());
+    };
+
+    QFont small(gFontFamily);
+    small.setPixelSize(9);
+    p.setFont(small);
+    // Level lines with their names.
+    for (const auto& level : c.voltageLevels) {
+        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DashLine));
+        p.drawLine(at(0, level.first), at(1, level.first));
+        p.setPen(QColor(0x40, 0x40, 0x40));
+        p.drawText(QRectF(plot.left() + 4, at(0, level.first).y() - 12, plot.width() - 8, 11),
+                   Qt::AlignRight | Qt::AlignVCenter, level.second);
+    }
+    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DashLine));
+    p.drawLine(at(0, 0.12), at(1, 0.12));
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawText(QRectF(plot.left() + 4, at(0, 0.12).y() - 12, plot.width() - 8, 11), Qt::AlignRight | Qt::AlignVCenter,
+               c.finishedLevel);
+
+    // Axes.
+    p.setPen(ink(QColor(0x20, 0x20, 0x20), 1.5));
+    p.drawLine(plot.bottomLeft(), plot.topLeft());
+    p.drawLine(plot.bottomLeft(), plot.bottomRight());
+    p.drawText(QRectF(0, 0, 60, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("V, I"));
+    p.drawText(QRectF(w - 60, h - 16, 56, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("t"));
+
+    // Charge current: pre-charge, constant current, then falling to the finished level.
+    QPainterPath current;
+    current.moveTo(at(0.00, 0.22));
+    current.lineTo(at(0.14, 0.22));
+    current.lineTo(at(0.15, 0.55));
+    current.lineTo(at(0.62, 0.55));
+    current.cubicTo(at(0.72, 0.30), at(0.80, 0.16), at(0.92, 0.12));
+    current.lineTo(at(0.96, 0.12));
+    current.lineTo(at(0.97, 0.02));
+    current.lineTo(at(1.00, 0.02));
+    p.setPen(ink(c.current, 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(current);
+
+    // Cell voltage: climbing out of deep discharge, rising, then held at the top level.
+    const qreal top = c.voltageLevels.isEmpty() ? 0.85 : c.voltageLevels.first().first;
+    QPainterPath voltage;
+    voltage.moveTo(at(0.00, 0.30));
+    voltage.cubicTo(at(0.06, 0.38), at(0.12, 0.44), at(0.15, 0.50));
+    voltage.cubicTo(at(0.30, 0.58), at(0.50, 0.66), at(0.62, top));
+    voltage.lineTo(at(0.96, top));
+    voltage.cubicTo(at(0.97, top - 0.05), at(0.98, top - 0.08), at(1.00, top - 0.09));
+    p.setPen(ink(c.voltage, 2.5));
+    p.drawPath(voltage);
+
+    // Legend.
+    p.setPen(ink(c.voltage, 3));
+    p.drawLine(QPointF(48, h - 14), QPointF(66, h - 14));
+    p.setPen(ink(c.current, 3));
+    p.drawLine(QPointF(150, h - 14), QPointF(168, h - 14));
+    p.setPen(QColor(0x20, 0x20, 0x20));
+    p.drawText(QRectF(70, h - 21, 80, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Cell voltage"));
+    p.drawText(QRectF(172, h - 21, 90, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Charge current"));
+    return img;
+}
+
+// --- current sensors (200 x 120) -------------------------------------------------------
+
+// A dual range current sensor: a housing with the cable opening and its connector.
+QImage currentSensor(bool secondGeneration)
+{
+    const int w = 200, h = 120;
+    QImage img = blank(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor body = secondGeneration ? QColor(0x2d, 0x3a, 0x48) : QColor(0x1f, 0x1f, 0x1f);
+    p.setPen(ink(QColor(0x10, 0x10, 0x10), 2));
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(20, 18, 160, 84), secondGeneration ? 16 : 6, secondGeneration ? 16 : 6);
+    // The opening the pack cable runs through.
+    p.setBrush(Qt::white);
+    if (secondGeneration)
+        p.drawEllipse(QRectF(74, 34, 52, 52));
+    else
+        p.drawRoundedRect(QRectF(66, 40, 68, 40), 4, 4);
+    // Connector.
+    p.setBrush(QColor(0xe0, 0xe0, 0xe0));
+    p.drawRect(QRectF(150, 48, 36, 24));
+    for (int i = 0; i < 4; ++i) {
+        p.setBrush(QColor(0x90, 0x70, 0x20));
+        p.drawRect(QRectF(155 + i * 7, 55, 4, 10));
+    }
+    QFont small(gFontFamily);
+    small.setPixelSize(10);
+    small.setBold(true);
+    p.setFont(small);
+    p.setPen(secondGeneration ? kAccentLight : kAmber);
+    p.drawText(QRectF(24, 22, 110, 14), Qt::AlignLeft | Qt::AlignVCenter,
+               secondGeneration ? QStringLiteral("VOSK CS GEN2") : QStringLiteral("VOSK CS GEN1"));
+    return img;
+}
+
 // --- flags (32 x 20) -------------------------------------------------------------------
 
 QImage flagStripes(const QList<QColor>& colours, bool vertical)
@@ -369,7 +492,155 @@ QImage flagUk()
     return img;
 }
 
+// --- external components gallery (480 x 200) ------------------------------------------
+
+// The card every gallery picture is drawn on: a light panel with the component's name.
+QImage componentCard(const QString& title, const QString& subtitle, void (*drawDevice)(QPainter&))
+{
+    QImage img(480, 200, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient bg(0, 0, 0, 200);
+    bg.setColorAt(0, QColor(0xfa, 0xfc, 0xfe));
+    bg.setColorAt(1, QColor(0xe4, 0xeb, 0xf2));
+    p.fillRect(img.rect(), bg);
+    drawDevice(p);
+    QFont name(gFontFamily);
+    name.setPixelSize(26);
+    name.setBold(true);
+    p.setFont(name);
+    p.setPen(kNavy);
+    p.drawText(QRectF(250, 62, 215, 40), Qt::AlignLeft | Qt::AlignVCenter, title);
+    p.setPen(QPen(kAccent, 3));
+    p.drawLine(QPointF(252, 108), QPointF(320, 108));
+    QFont sub(gFontFamily);
+    sub.setPixelSize(14);
+    p.setFont(sub);
+    p.setPen(QColor(0x55, 0x66, 0x77));
+    p.drawText(QRectF(250, 116, 215, 44), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, subtitle);
+    return img;
+}
+
+void drawDisplayUnit(QPainter& p)
+{
+    // A panel-mounted display: dark bezel, lit screen with a few readings, three keys.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 40));
+    p.drawRoundedRect(QRectF(36, 34, 190, 140), 14, 14);
+    QLinearGradient bezel(0, 28, 0, 168);
+    bezel.setColorAt(0, kSlate);
+    bezel.setColorAt(1, kNavy);
+    p.setBrush(bezel);
+    p.drawRoundedRect(QRectF(30, 28, 190, 140), 14, 14);
+    QLinearGradient screen(0, 44, 0, 124);
+    screen.setColorAt(0, QColor(0x2f, 0x6f, 0x66));
+    screen.setColorAt(1, QColor(0x1c, 0x4a, 0x45));
+    p.setBrush(screen);
+    p.drawRoundedRect(QRectF(46, 44, 158, 82), 5, 5);
+    QFont big(gFontFamily);
+    big.setPixelSize(28);
+    big.setBold(true);
+    p.setFont(big);
+    p.setPen(kAccentLight);
+    p.drawText(QRectF(54, 50, 100, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("87%"));
+    QFont small(gFontFamily);
+    small.setPixelSize(13);
+    p.setFont(small);
+    p.setPen(QColor(0xc8, 0xf0, 0xe6));
+    p.drawText(QRectF(54, 92, 140, 28), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("52.8 V   -12.4 A"));
+    // A small battery gauge in the screen's corner.
+    p.setPen(QPen(kAccentLight, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(160, 58, 32, 16), 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccentLight);
+    p.drawRect(QRectF(192, 63, 3, 6));
+    p.drawRect(QRectF(163, 61, 22, 10));
+    // Keys.
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(i == 1 ? kAccent : QColor(0x5d, 0x6f, 0x82));
+        p.drawEllipse(QPointF(95 + i * 30, 146), 8, 8);
+    }
+}
+
+void drawBluetoothModule(QPainter& p)
+{
+    // A small module on a cable: a rounded enclosure with the radio rune and a status light.
+    p.setPen(QPen(QColor(0x5d, 0x6f, 0x82), 6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath cable;
+    cable.moveTo(20, 180);
+    cable.cubicTo(40, 150, 40, 140, 70, 130);
+    p.drawPath(cable);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 40));
+    p.drawRoundedRect(QRectF(76, 36, 120, 130), 22, 22);
+    QLinearGradient body(0, 30, 0, 160);
+    body.setColorAt(0, kSlate);
+    body.setColorAt(1, kNavy);
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(70, 30, 120, 130), 22, 22);
+    // Radio waves above the enclosure.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(QPen(QColor(0x3d, 0xc9, 0xa9, 220 - i * 60), 3, Qt::SolidLine, Qt::RoundCap));
+        const qreal r = 18 + i * 12;
+        p.drawArc(QRectF(200 - r, 40 - r, 2 * r, 2 * r), 200 * 16, 70 * 16);
+    }
+    // The rune.
+    QPainterPath rune;
+    rune.moveTo(112, 78);
+    rune.lineTo(146, 108);
+    rune.lineTo(130, 124);
+    rune.lineTo(130, 60);
+    rune.lineTo(146, 76);
+    rune.lineTo(112, 106);
+    p.setPen(ink(kWhite, 6));
+    p.drawPath(rune);
+    // Status light.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccentLight);
+    p.drawEllipse(QPointF(130, 144), 5, 5);
+}
+
 } // namespace
+
+// --- state icons of the module assignment tables (16 x 16) --------------------------------
+
+QImage stateIcon(char kind)
+{
+    QImage img = blank(16, 16);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (kind) {
+    case 'c': // configured: a green check mark
+        p.setPen(ink(QColor(0x1e, 0x9e, 0x3c), 2.6));
+        p.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
+        break;
+    case 'x': // not configured or placed twice: a red cross
+        p.setPen(ink(QColor(0xd0, 0x2b, 0x2b), 2.6));
+        p.drawLine(QPointF(4, 4), QPointF(12, 12));
+        p.drawLine(QPointF(12, 4), QPointF(4, 12));
+        break;
+    default: { // not confirmed: a question mark on an amber disc
+        p.setPen(Qt::NoPen);
+        p.setBrush(kAmber);
+        p.drawEllipse(QRectF(1, 1, 14, 14));
+        p.setPen(ink(kWhite, 1.8));
+        QPainterPath hook;
+        hook.moveTo(5.6, 6.0);
+        hook.cubicTo(5.6, 3.2, 10.4, 3.2, 10.4, 6.0);
+        hook.cubicTo(10.4, 7.8, 8.0, 7.8, 8.0, 9.8);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(hook);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kWhite);
+        p.drawEllipse(QPointF(8.0, 12.3), 1.1, 1.1);
+        break;
+    }
+    }
+    return img;
+}
 
 int main(int argc, char** argv)
 {
@@ -400,6 +671,17 @@ int main(int argc, char** argv)
 
     ok &= save(splash(), root + "/images/splash.png");
 
+    ok &= save(stateIcon('c'), root + "/images/icon_check.png");
+    ok &= save(stateIcon('x'), root + "/images/icon_x.png");
+    ok &= save(stateIcon('q'), root + "/images/icon_question.png");
+    QDir().mkpath(root + "/images/ext_comps");
+    ok &= save(componentCard(QStringLiteral("Display Unit"), QStringLiteral("Panel display: settings and firmware"),
+                             drawDisplayUnit),
+               root + "/images/ext_comps/display_unit.png");
+    ok &= save(componentCard(QStringLiteral("Bluetooth Module"), QStringLiteral("Wireless link to the control unit"),
+                             drawBluetoothModule),
+               root + "/images/ext_comps/bluetooth_module.png");
+
     const QByteArray ico = multiSizeIco({appIcon(48), appIcon(32), appIcon(16)});
     QFile icoFile(root + "/images/appicon.ico");
     if (ico.isEmpty() || !icoFile.open(QIODevice::WriteOnly) || icoFile.write(ico) != ico.size()) {
@@ -414,5 +696,34 @@ int main(int argc, char** argv)
     ok &= save(flagStripes({Qt::white, QColor(0x00, 0x39, 0xa6), QColor(0xd5, 0x2b, 0x1e)}, false),
                root + "/languages/ru.png");
     ok &= save(flagUk(), root + "/languages/en.png");
+
+    const QColor green(0x1a, 0x9a, 0x3a), yellow(0xd9, 0xa4, 0x00), red(0xd0, 0x21, 0x21), blue(0x1f, 0x5f, 0xc8);
+    ok &= save(chargeCurve({green,
+                            yellow,
+                            {{0.85, "Fully Charged Voltage"},
+                             {0.93, "Maximum Allowed Voltage"},
+                             {0.62, "Early Balancing Threshold"},
+                             {0.50, "Pre-charge Threshold"},
+                             {0.30, "Empty Voltage"}},
+                            "Charge Finished Current"}),
+               root + "/images/chargeCurve1.png");
+    ok &= save(chargeCurve({green,
+                            yellow,
+                            {{0.85, "Fully Charged Voltage"},
+                             {0.93, "Maximum Allowed Voltage"},
+                             {0.62, "Early Balancing Threshold"},
+                             {0.50, "Pre-charge Threshold"}},
+                            "Charge Finished Current"}),
+               root + "/images/chargeCurve2.png");
+    ok &= save(chargeCurve({red,
+                            blue,
+                            {{0.85, "Fully Charged Voltage"},
+                             {0.74, "Charge Restart Voltage"},
+                             {0.62, "Early Balancing Threshold"},
+                             {0.50, "Pre-charge Threshold"}},
+                            "Charge Finished Current"}),
+               root + "/images/chargeCurve3.png");
+    ok &= save(currentSensor(false), root + "/images/cs_gen1.png");
+    ok &= save(currentSensor(true), root + "/images/cs_gen2.png");
     return ok ? 0 : 1;
 }

@@ -23,6 +23,7 @@ const FaultInfo kFaults[] = {
     {BmsFault::CrLf, "crlf", false, false, 0, "ends replies with CR LF"},
     {BmsFault::RefuseConfigMode, "refuse-config-mode", false, false, 0, "never enters configuration mode"},
     {BmsFault::WrongPassword, "wrong-password", false, false, 0, "refuses every password"},
+    {BmsFault::NoLoginReply, "no-login-reply", false, false, 0, "never answers a login attempt or a logout"},
     {BmsFault::RefuseRecord, "refuse-record", true, true, 0, "bootloader refuses the second record N times in a row"},
     {BmsFault::DropAck, "drop-ack", true, true, 0, "bootloader drops the acknowledgement of record N (from 0)"},
     {BmsFault::SilentRecords, "silent-records", true, true, 0, "bootloader takes N records, then goes silent"},

@@ -21,6 +21,8 @@ struct BmsFault
         RefuseConfigMode,
         // refuses every password
         WrongPassword,
+        // never answers a login attempt or logout ("PW1" with anything but "?")
+        NoLoginReply,
         RefuseRecord,    // bootloader: refuses the second record <value> times in a row
         DropAck,         // bootloader: no acknowledgement for record number <value> (from 0)
         SilentRecords,   // bootloader: takes <value> records, then answers nothing at all

@@ -117,6 +117,12 @@ void BmsSimulator::deliver(const BmsUnit::Output& out)
 {
     if (out.delayMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(out.delayMs));
+    if (out.dropInput) {
+        const int master = m_master.load();
+        char chunk[512];
+        while (master >= 0 && ::read(master, chunk, sizeof chunk) > 0) {
+        }
+    }
     if (out.splitBytes > 0) {
         for (int pos = 0; pos < out.bytes.size(); pos += out.splitBytes) {
             writeBytes(out.bytes.mid(pos, out.splitBytes));

@@ -1,7 +1,7 @@
 #include "BmsUnit.h"
 
-#include "UnitSessions.h"
 #include "CellsAndNetwork.h"
+#include "UnitSessions.h"
 #include "link/SentenceCodec.h"
 
 #include <chrono>
@@ -40,6 +40,8 @@ void BmsUnit::receive(const char* data, int size)
     bool inBootloader = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (nowMs() < m_deafUntilMs)
+            return;
         faults = m_config.faults;
         inBootloader = m_config.firmware.startsWith(QLatin1String("boot"));
     }
@@ -76,6 +78,13 @@ void BmsUnit::receiveLines(const char* data, int size)
             QString sentence;
             if (line.valid) {
                 handleSentence(line.sentence);
+                if (m_dropLine) {
+                    // Restarting: the rest of what came with this sentence is lost.
+                    m_dropLine = false;
+                    m_length = 0;
+                    m_buffer[0] = 0;
+                    return;
+                }
             } else if (line.text.startsWith(SentenceCodec::kBootPromptAnswer) &&
                        SentenceCodec::checkLine(line.text.mid(1), &sentence)) {
                 // The panel's raw "#" (the answer to the bootloader's prompt) ran into the
@@ -196,10 +205,12 @@ void BmsUnit::setCanDevice(uint16_t deviceType, uint32_t serial)
     m_can.serial = serial;
 }
 
-void BmsUnit::queueSentence(const QString& sentence)
+void BmsUnit::queueSentence(const QString& sentence, int delayMs, bool dropInput)
 {
     Output out;
     out.bytes = SentenceCodec::frameText(sentence);
+    out.delayMs = delayMs;
+    out.dropInput = dropInput;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_sent.append({nowMs(), sentence});
     m_outbox.append(out);
@@ -287,6 +298,23 @@ int BmsUnit::malformedCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_malformed;
+}
+
+void BmsUnit::countMalformed()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_malformed;
+}
+
+void BmsUnit::ignoreInputFor(int ms)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_deafUntilMs = nowMs() + ms;
+    }
+    // Whatever else the unit held is lost with the restart. Called from a handler, which runs
+    // under the receive lock already, so the line reader clears its buffer when it returns.
+    m_dropLine = true;
 }
 
 void BmsUnit::clearRecords()

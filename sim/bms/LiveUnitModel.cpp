@@ -126,6 +126,8 @@ void LiveUnitModel::install(BmsUnit& unit)
         return version ? version(u, fields) : QStringList();
     });
 
+    installCommands(unit);
+
     const BmsUnit::Handler parameters = unit.handler(QStringLiteral("CF2"));
     unit.setHandler(QStringLiteral("CF2"), [this, parameters](BmsUnit& u, const QStringList& fields) {
         m_lastHeardMs = BmsSimulator::nowMs();
@@ -558,7 +560,11 @@ QString LiveUnitModel::sentenceLocked(const QString& name)
             out2 |= 1u << 5;
         f << hex(charging ? 0x80 : 0, 2) << hex(0, 2) << hex(out2, 2);
     } else if (name == QLatin1String("CS1")) {
-        if (chargerPresent) {
+        if (m_chargingForced) {
+            f << hex(1, 2) << hex(1, 2) << hex(clampInt(4.15 * cells * 10, 0, 0xFFFF), 4)
+              << hex(clampInt(kMainChargeA * 10, 0, 0xFFFF), 4) << hex(clampInt(packVolts * 10, 0, 0xFFFF), 4)
+              << hexSigned(std::lround(kMainChargeA * 10), 4);
+        } else if (chargerPresent) {
             const double setV = 4.15 * cells;
             const double setA = m_stage == MainCharging ? kMainChargeA : m_stage == Finished ? 0.0 : kPreChargeA;
             f << hex(1, 2) << hex(m_stage == Finished ? 0 : 1, 2) << hex(clampInt(setV * 10, 0, 0xFFFF), 4)
@@ -620,7 +626,7 @@ QString LiveUnitModel::sentenceLocked(const QString& name)
         f << hex(uint32_t(cells), 2) << hex(clampInt(lo * 100, 0, 0xFFFF), 4) << hex(clampInt(hi * 100, 0, 0xFFFF), 4)
           << hex(clampInt(avg * 100, 0, 0xFFFF), 4);
     } else if (name == QLatin1String("TD1")) {
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = QDateTime::currentDateTime().addSecs(m_clockOffsetSecs);
         const QDate d = now.date();
         const QTime t = now.time();
         auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -84,8 +85,15 @@ public:
     double stateOfCharge() const; // 0..1
     void setStateOfCharge(double soc);
     void setStatusBits(uint32_t protection, uint32_t powerReduction);
+    // "CS1" reports a charger that charges (field 1 "01") whatever the pack does.
+    void setChargingForced(bool forced);
+    // The unit's clock as "TD1" reports it (set by "TD1" with a date and time).
+    QDateTime clock() const;
 
 private:
+    // The one-shot commands of the configuration page: "TC1", "SC1", "RC1", "TD1", "TC2".
+    void installCommands(BmsUnit& unit);
+
     struct Cell
     {
         double capacityFactor; // relative to the nominal capacity
@@ -132,6 +140,8 @@ private:
     uint32_t m_protection = 0;
     uint32_t m_powerReduction = 0;
     bool m_statusForced = false;
+    bool m_chargingForced = false;
+    int64_t m_clockOffsetSecs = 0; // unit clock minus the computer's local time
 
     std::atomic<int64_t> m_lastHeardMs{0};
     std::atomic<bool> m_stop{false};

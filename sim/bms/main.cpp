@@ -1,6 +1,7 @@
 // bms-sim: a simulated BMS control unit on a pseudo-terminal. Prints the terminal's path
 // and answers the panel until stopped (Ctrl+C or SIGTERM).
 #include "BmsSimulator.h"
+#include "CanBusSim.h"
 #include "CellsAndNetwork.h"
 #include "LiveUnitModel.h"
 
@@ -35,7 +36,12 @@ int main(int argc, char* argv[])
         QStringLiteral("Simulated BMS control unit on a pseudo-terminal. Prints the terminal's path, then answers "
                        "the panel until stopped.\nStart the panel with VOSK_EXTRA_PORTS=<path>.\n\nFault modes "
                        "(--fault, repeatable or comma-separated):\n") +
-        BmsFault::descriptions().join(QLatin1Char('\n')));
+        BmsFault::descriptions().join(QLatin1Char('\n')) +
+        QStringLiteral("\n\nCAN bus (--can-bus demo, or a JSON file as described in sim/bms/README.md). Device "
+                       "faults, in a device's \"faults\" list:\n") +
+        CanBusFault::descriptions().join(QLatin1Char('\n')) +
+        QStringLiteral("\nUnit fault, in the top-level \"faults\" list:\n  can-echo  the unit repeats every CAN "
+                       "frame it forwards"));
     parser.addHelpOption();
     const QCommandLineOption family(QStringLiteral("family"), QStringLiteral("Hardware family, BMS1 or BMS2."),
                                     QStringLiteral("name"), config.family);
@@ -67,8 +73,21 @@ int main(int argc, char* argv[])
                                          QStringLiteral("Be the master of a network of this many units: send "
                                                         "\"MS2\" rows and the keep-alive frame every second."),
                                          QStringLiteral("units"));
-    parser.addOptions(
-        {family, serial, firmware, fault, strings, cells, speed, quiet, verbose, passwords, loginLevel, masterSlave});
+    const QCommandLineOption restartMs(QStringLiteral("restart-ms"),
+                                       QStringLiteral("After \"RS1\" hear nothing for N ms, then send the start-up "
+                                                      "banner (0: the banner at once)."),
+                                       QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption charging(QStringLiteral("charging"),
+                                      QStringLiteral("Report a charger that charges (\"CS1\" field 1 \"01\")."));
+    const QCommandLineOption param(QStringLiteral("param"),
+                                   QStringLiteral("Seed a parameter's raw value, e.g. 0x0800=0x8E (repeatable)."),
+                                   QStringLiteral("ID=HEX"));
+    const QCommandLineOption canBus(QStringLiteral("can-bus"),
+                                    QStringLiteral("CAN devices behind the unit: \"demo\" (a mixed bus) or a JSON "
+                                                   "file. -v prints what each device does."),
+                                    QStringLiteral("demo|file"));
+    parser.addOptions({family, serial, firmware, fault, strings, cells, speed, quiet, verbose, passwords, loginLevel,
+                       masterSlave, restartMs, charging, param, canBus});
     parser.process(app);
 
     config.family = parser.value(family);
@@ -81,6 +100,25 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "bms-sim: bad login level \"%s\"\n", qPrintable(parser.value(loginLevel)));
         return 2;
     }
+    bool restartOk = false;
+    config.restartMs = parser.value(restartMs).toInt(&restartOk);
+    if (!restartOk || config.restartMs < 0) {
+        std::fprintf(stderr, "bms-sim: bad restart time \"%s\"\n", qPrintable(parser.value(restartMs)));
+        return 2;
+    }
+    QList<QPair<int, uint32_t>> seeds;
+    for (const QString& text : parser.values(param)) {
+        const QStringList parts = text.split(QLatin1Char('='));
+        bool idOk = false;
+        bool valueOk = false;
+        const int id = parts.value(0).trimmed().toInt(&idOk, 16);
+        const uint32_t value = parts.value(1).trimmed().toUInt(&valueOk, 16);
+        if (parts.size() != 2 || !idOk || !valueOk || id < 0 || id > 0xFFFF) {
+            std::fprintf(stderr, "bms-sim: bad parameter \"%s\" (ID=HEX, e.g. 0x0800=0x8E)\n", qPrintable(text));
+            return 2;
+        }
+        seeds.append({id, value});
+    }
     const QStringList faultTexts = parser.values(fault);
     for (const QString& text : faultTexts) {
         QString error;
@@ -90,10 +128,29 @@ int main(int argc, char* argv[])
         }
     }
 
+    std::unique_ptr<CanBusSim> bus;
+    if (parser.isSet(canBus)) {
+        QString error;
+        const QString source = parser.value(canBus);
+        bus = source == QLatin1String("demo") ? CanBusSim::demo() : CanBusSim::fromFile(source, &error);
+        if (!bus) {
+            std::fprintf(stderr, "bms-sim: --can-bus: %s\n", qPrintable(error));
+            return 2;
+        }
+    }
+
     BmsSimulator unit(config);
     LiveUnitModel pack(parser.value(strings).toInt(), parser.value(cells).toInt());
     pack.setSpeed(parser.value(speed).toDouble());
     pack.install(unit);
+    pack.setChargingForced(parser.isSet(charging));
+    for (const auto& seed : seeds)
+        pack.setParameter(seed.first, seed.second);
+    if (bus) {
+        bus->install(unit.unit());
+        // The unit reports CAN devices in use.
+        pack.setParameter(0x1600, pack.parameter(0x1600) | 0x4200u);
+    }
     if (!unit.start()) {
         std::fprintf(stderr, "bms-sim: cannot open a pseudo-terminal\n");
         return 1;
@@ -147,6 +204,15 @@ int main(int argc, char* argv[])
             nextBroadcast += 1000;
             for (const QString& sentence : perCell.unsolicited(BmsSimulator::nowMs()))
                 unit.sendSentence(sentence);
+        }
+        if (bus) {
+            for (const QString& sentence : bus->tick())
+                unit.sendSentence(sentence);
+            const QStringList did = bus->takeLog();
+            for (const QString& line : did) {
+                if (chatty)
+                    std::fprintf(stderr, "CAN %s\n", qPrintable(line));
+            }
         }
         if (!chatty)
             continue;

@@ -16,6 +16,7 @@
 #include "link/bind/WidgetPolish.h"
 #include "statistics/StatisticsPage.h"
 #include "status/StatusPage.h"
+#include "update/CanTransport.h"
 #include "update/ToshibaSCiBModuleConfig.h"
 #include "update/UpdatePage.h"
 #include "update/canConfig.h"
@@ -120,11 +121,13 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
     pageStack->addWidget(configPage);
     updatePage = new UpdatePage(&sentenceMap, communicator, nullptr);
     pageStack->addWidget(updatePage);
-    externalComponentsPage = new ExternalComponentsPage(nullptr);
+    externalComponentsPage = new ExternalComponentsPage;
     pageStack->addWidget(externalComponentsPage);
 
     canEngine = new canConfig();
     scibEngine = new ToshibaSCiBModuleConfig();
+    // The engines send through whichever transport is current when they send.
+    CanTransport::setCommunicatorSource([this] { return communicator; });
 
     createPageList();
     pageList->setCurrentRow(0);
@@ -212,6 +215,7 @@ Torvane::~Torvane()
         clearLogWriter();
         ConfigPage::accessLevel = {};
         StatusPage::shell = {};
+        CanTransport::setCommunicatorSource({});
         gMainWindow = nullptr;
     }
     delete webCheck;

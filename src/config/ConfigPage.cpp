@@ -4,7 +4,9 @@
 #include "link/ConfigBackup.h"
 #include "link/bind/CellGroupTable.h"
 #include "link/bind/Param.h"
+#include "update/canConfig.h"
 #include "widgets/InputDialog.h"
+#include "widgets/MessageBox.h"
 #include "widgets/SignalWindowTab.h"
 #include "widgets/myTabWidget.h"
 
@@ -219,6 +221,34 @@ void ConfigPage::slotToshibaSCiBOperationStatus(int, int) {}
 
 void ConfigPage::slotCanSplitterConfigFinish(int) {}
 
-void ConfigPage::slotCanDeviceSortingRequest(uint8_t) {}
+// Until the page's CAN actions exist, the sorting questions are still asked and answered:
+// the engine holds the unit in configuration mode until it has its answer.
+void ConfigPage::slotCanDeviceSortingRequest(uint8_t request)
+{
+    canConfig* engine = canConfig::instance();
+    if (!engine)
+        return;
+    if (request > 1) {
+        engine->answerSortingRequest(2, false);
+        return;
+    }
+    QMessageBox box;
+    box.setText(QStringLiteral("Cells sorting!"));
+    box.setInformativeText(request == 0
+                               ? QStringLiteral("There are some cells to sort.\nIt will take some time. Continue?")
+                               : QStringLiteral("Sorting of cells failed.\nRetry?"));
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Ok);
+    const int answer = MessageBox::exec(box);
+    engine = canConfig::instance(); // the box ran an event loop
+    if (!engine)
+        return;
+    if (answer == QMessageBox::Ok)
+        engine->answerSortingRequest(request, true);
+    else if (answer == QMessageBox::Cancel)
+        engine->answerSortingRequest(request, false);
+    else
+        engine->answerSortingRequest(2, false);
+}
 
 void ConfigPage::slotCGMGen2StatusUpdate(uint32_t, uint32_t, uint32_t, uint32_t) {}

@@ -19,7 +19,8 @@ class QPainter;
 // One value per battery cell drawn as a vertical bar, all cell strings of the pack side by side,
 // with a value scale at the left and a tool tip for the cell under the pointer.
 //
-// The cell-group table statics below stand for the process-wide table of link/bind.
+// The cell-group table functions below read and write the one table of the whole process
+// (link/bind/CellGroupTable.h), which the configuration fills from the unit.
 class CCellsGraph : public QWidget, public cellarray::CellGraphSink
 {
     Q_OBJECT
@@ -48,6 +49,7 @@ public:
     void setBarCell(int string, int cell, double value) override { CCellsGraph::setCellValue(string, cell, value); }
     void clearBarCell(int string, int cell) override { CCellsGraph::clearCellValue(string, cell); }
     void clearBars() override { CCellsGraph::clearValues(); }
+
     float cellValue(int string, int cell) const;
 
     void setAlertRange(int low, int high);

@@ -241,6 +241,7 @@ private slots:
         QFETCH(int, maxMs);
         TimingOverride timing(quick());
         BmsSimConfig config;
+        config.firmware = QStringLiteral("2.0.21.0"); // "2222" is the level 2 password from here on
         config.loginLevel = startLevel;
         auto unit = startUnit(config);
         QVERIFY(unit);
@@ -326,6 +327,7 @@ private slots:
             store.sync();
         }
         BmsSimConfig config;
+        config.firmware = QStringLiteral("2.0.21.0"); // "2222" is the level 2 password from here on
         config.serial = unitSerial;
         auto unit = startUnit(config);
         QVERIFY(unit);
