@@ -30,6 +30,11 @@ struct BmsFault
         CanRefuseRecord, // CAN device: refuses its second record <value> times in a row
         // once connected, sends absurd sentences and garbage lines on its own (seed <value>)
         Hostile,
+        // parameters: only identifiers the unit's firmware offers answer
+        StrictParams,
+        ParamSilent,     // parameter <value> (hex identifier) never answers
+        ParamDrop,       // the first reply of parameter <value> is lost
+        ParamExtraField, // replies of parameter <value> carry a fourth field
     };
 
     Kind kind = Silent;

@@ -31,6 +31,22 @@ void BmsUnit::registerDefaultHandlers()
     });
     UnitSessions::install(*this);
     CellsAndNetwork().install(*this);
+
+    // Parameters: queries answered with the identifier's width, writes stored and echoed.
+    defineCatalogueParameters(m_params);
+    // What the status page reads, for a unit without a live pack: display periods 1.0 s and
+    // 5.0 s, the three strings of 34 cells the per-cell sentences tell of, no flags, no
+    // charger, the broadcast identifier, the pins.
+    const std::pair<int, uint32_t> statusValues[] = {{0x0010, 10}, {0x0013, 3}, {0x0100, 34},         {0x0111, 50},
+                                                     {0x1600, 0},  {0x1800, 0}, {0x1E00, 0x19B4FFFFu}};
+    for (const auto& v : statusValues)
+        m_params.setValue(v.first, v.second);
+    for (int pin = 0x0800; pin <= 0x080F; ++pin) // pin functions: none assigned
+        m_params.setValue(pin, 0);
+    m_handlers.insert(QStringLiteral("CF2"), [](BmsUnit& unit, const QStringList& fields) {
+        const BmsSimConfig c = unit.config();
+        return unit.m_params.handle(fields, c.firmware, c.faults);
+    });
 }
 
 void BmsUnit::receive(const char* data, int size)

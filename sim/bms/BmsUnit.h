@@ -3,6 +3,7 @@
 #include "BmsFault.h"
 #include "BootloaderSession.h"
 #include "CanDeviceSim.h"
+#include "ParamStore.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -90,6 +91,10 @@ public:
     CanDeviceSim canDevice() const;
     void setCanDevice(uint16_t deviceType, uint32_t serial);
 
+    // The configuration parameters ("CF2"): every identifier of the program's catalogue plus
+    // the ones the live pack needs.
+    ParamStore& params() { return m_params; }
+
     static qint64 nowMs();
 
 private:
@@ -117,4 +122,5 @@ private:
     bool m_dropLine = false;  // under m_receiveMutex: set by ignoreInputFor() from a handler
     BootloaderSession m_boot; // under m_receiveMutex
     CanDeviceSim m_can;       // under m_mutex
+    ParamStore m_params;      // locks itself
 };

@@ -73,6 +73,10 @@ int main(int argc, char* argv[])
                                          QStringLiteral("Be the master of a network of this many units: send "
                                                         "\"MS2\" rows and the keep-alive frame every second."),
                                          QStringLiteral("units"));
+    const QCommandLineOption lineRate(QStringLiteral("line-rate"),
+                                      QStringLiteral("Carry bytes both ways no faster than this many per second "
+                                                     "(5760 for 57600 baud); 0 for as fast as possible."),
+                                      QStringLiteral("bytes/s"), QStringLiteral("0"));
     const QCommandLineOption restartMs(QStringLiteral("restart-ms"),
                                        QStringLiteral("After \"RS1\" hear nothing for N ms, then send the start-up "
                                                       "banner (0: the banner at once)."),
@@ -87,7 +91,7 @@ int main(int argc, char* argv[])
                                                    "file. -v prints what each device does."),
                                     QStringLiteral("demo|file"));
     parser.addOptions({family, serial, firmware, fault, strings, cells, speed, quiet, verbose, passwords, loginLevel,
-                       masterSlave, restartMs, charging, param, canBus});
+                       masterSlave, restartMs, charging, param, canBus, lineRate});
     parser.process(app);
 
     config.family = parser.value(family);
@@ -128,6 +132,12 @@ int main(int argc, char* argv[])
         }
     }
 
+    bool rateOk = false;
+    const int rate = parser.value(lineRate).toInt(&rateOk);
+    if (!rateOk || rate < 0) {
+        std::fprintf(stderr, "bms-sim: bad line rate \"%s\"\n", qPrintable(parser.value(lineRate)));
+        return 2;
+    }
     std::unique_ptr<CanBusSim> bus;
     if (parser.isSet(canBus)) {
         QString error;
@@ -140,6 +150,7 @@ int main(int argc, char* argv[])
     }
 
     BmsSimulator unit(config);
+    unit.setLineRate(rate);
     LiveUnitModel pack(parser.value(strings).toInt(), parser.value(cells).toInt());
     pack.setSpeed(parser.value(speed).toDouble());
     pack.install(unit);

@@ -566,6 +566,13 @@ void Torvane::slotUpdateStatus(int iStatus)
     if (up && !runsApplication(c))
         pageList->item(3)->setFlags(Qt::ItemIsEnabled);
 
+    // Telling the pages again that the link is down changes nothing in them, but each time
+    // it re-laid out the whole window: most of what the program cost while it searched.
+    const bool alreadyDown = reportedDown && !up && !firstReport;
+    reportedDown = !up;
+    if (alreadyDown)
+        return;
+
     const QString statusText = c->statusText;
     if (statusText == QLatin1String("version LED_TEST") || statusText == QLatin1String("version CAN_RETRANSMITTER")) {
         static_cast<BasePage*>(updatePage)->connectionStateChanged(up);

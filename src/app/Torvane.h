@@ -137,6 +137,9 @@ private:
     bool firstReport = true;
     bool closeConfirmed = false; // asked and answered; the close waits for the link to settle
     bool outputHeld = false;
+    // The last report said the link is down: while no unit answers, the worker reports that
+    // on every pass, and only the first such report needs to reach the pages.
+    bool reportedDown = false;
 };
 
 extern Torvane* gMainWindow;

@@ -23,6 +23,10 @@ struct LinkTiming
     int outgoingQueueLimit = 64; // sentences waiting for the port; more are dropped and reported
     int guiWaitPollMs = 5;       // step of a GUI-thread wait for the unit's answer (configuration mode)
 
+    // The system's serial port list (every port scan of the program reads it).
+    int portListRefreshMs = 60000; // re-listed at least this often, even when no device node came or went
+    int portListSettleMs = 3000;   // re-listed on every call this long after a node came or went
+
     // Configuration mode, login and the restore after a firmware update.
     int configModeTries = 3;          // "CM1," commands before configuration mode counts as refused
     int configModeSettleMs = 500;     // after each "CM1," before its answer is looked for

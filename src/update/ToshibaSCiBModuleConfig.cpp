@@ -41,7 +41,7 @@ CanTransport* ToshibaSCiBModuleConfig::transport() const
 
 bool ToshibaSCiBModuleConfig::isBusy() const
 {
-    return m_busy || m_ending;
+    return m_busy || m_switchingMode;
 }
 
 uint32_t ToshibaSCiBModuleConfig::moduleOf(uint32_t identifier)
@@ -56,7 +56,11 @@ bool ToshibaSCiBModuleConfig::startDiscovery()
 {
     if (isBusy() || (gCanConfig && gCanConfig->isBusy()) || transport()->transferActive())
         return false;
-    if (!transport()->enterConfigMode())
+    // Events run while the unit answers: no second start meanwhile.
+    m_switchingMode = true;
+    const bool entered = transport()->enterConfigMode();
+    m_switchingMode = false;
+    if (!entered)
         return false;
     m_modules.clear();
     m_state = 0;
@@ -184,8 +188,8 @@ void ToshibaSCiBModuleConfig::finish(bool sort)
     }
     m_busy = false;
     m_state = 0;
-    m_ending = true;
+    m_switchingMode = true;
     transport()->leaveConfigMode();
-    m_ending = false;
+    m_switchingMode = false;
     emit sigToshibSCiBModuleOperationStatus(Finished, 0);
 }

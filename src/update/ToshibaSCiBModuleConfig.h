@@ -78,7 +78,7 @@ private:
     QList<ConfiguredModule> m_configured;
     QList<uint32_t> m_unassigned;
     bool m_busy = false;
-    bool m_ending = false;
+    bool m_switchingMode = false;
     uint8_t m_state = 0;
     uint8_t m_module = 1;
     uint32_t m_turns = 0;

@@ -41,7 +41,7 @@ CanTransport* canConfig::transport() const
 bool canConfig::isBusy() const
 {
     return m_configurationRunning || m_discoveryRunning || m_speedChangeRunning || m_splitterRunning ||
-           m_listenerOpen || m_ending;
+           m_listenerOpen || m_switchingMode;
 }
 
 // Operations share the turn counter and the reply mailbox, and the first to end would leave
@@ -53,6 +53,16 @@ bool canConfig::mayStart() const
     if (gToshibaSCiBModuleConfig && gToshibaSCiBModuleConfig->isBusy())
         return false;
     return !transport()->transferActive();
+}
+
+// Entering and leaving configuration mode wait for the unit's answer while events are
+// processed; no operation may start meanwhile.
+bool canConfig::switchConfigMode(bool on)
+{
+    m_switchingMode = true;
+    const bool done = on ? transport()->enterConfigMode() : transport()->leaveConfigMode();
+    m_switchingMode = false;
+    return done;
 }
 
 void canConfig::slotCanProcess()
@@ -71,7 +81,7 @@ void canConfig::slotCanProcess()
 
 bool canConfig::startDiscovery()
 {
-    if (!mayStart() || !transport()->enterConfigMode())
+    if (!mayStart() || !switchConfigMode(true))
         return false;
     m_devices.clear();
     m_discoveryState = 0;
@@ -139,7 +149,7 @@ void canConfig::setCgmGen2Request(int kind)
 
 bool canConfig::startConfiguration(uint16_t baseIdentifier, bool extended, uint8_t speedCode)
 {
-    if (!mayStart() || !transport()->enterConfigMode())
+    if (!mayStart() || !switchConfigMode(true))
         return false;
     m_base = baseIdentifier;
     m_extended = extended;
@@ -196,7 +206,7 @@ bool canConfig::getConfigDevice(uint8_t index, uint8_t& status, uint32_t& serial
 
 bool canConfig::startCanSpeedChange(uint8_t speedCode)
 {
-    if (!mayStart() || !transport()->enterConfigMode())
+    if (!mayStart() || !switchConfigMode(true))
         return false;
     m_speedCode = speedCode;
     m_speedState = 0;
@@ -230,7 +240,7 @@ bool canConfig::startSplitterConfiguration()
     m_splitterEntries.clear();
     for (const auto& e : distinct)
         m_splitterEntries.append({e.first, e.second});
-    if (!transport()->enterConfigMode())
+    if (!switchConfigMode(true))
         return false;
     m_splitterState = 0;
     m_splitterRunning = true;

@@ -193,7 +193,8 @@ private:
     bool m_discoveryRunning = false;
     bool m_speedChangeRunning = false;
     bool m_splitterRunning = false;
-    bool m_ending = false; // an operation is leaving configuration mode
+    bool m_switchingMode = false; // configuration mode is being entered or left (events run meanwhile)
+    bool switchConfigMode(bool on);
 
     uint32_t m_turns = 0;
 

@@ -240,9 +240,7 @@ void canConfig::stepConfiguration()
         m_configurationRunning = false;
         m_moduleFlag = false;
         m_configState = 0;
-        m_ending = true;
-        transport()->leaveConfigMode();
-        m_ending = false;
+        switchConfigMode(false);
         emit sigCanDeviceOperationStatus(Finished, Configuration);
         break;
     }

@@ -157,8 +157,6 @@ void canConfig::endDiscovery()
         std::stable_sort(m_devices.begin(), m_devices.end(),
                          [](const Device& a, const Device& b) { return a.identifier < b.identifier; });
     }
-    m_ending = true;
-    transport()->leaveConfigMode();
-    m_ending = false;
+    switchConfigMode(false);
     emit sigCanDeviceOperationStatus(failed ? Failed : Finished, Discovery);
 }

@@ -114,10 +114,10 @@ void canConfig::stepSpeedChange()
         m_speedState = 0;
         // The page restarts the unit on this report; no operation may start before the
         // unit has left configuration mode below.
-        m_ending = true;
+        m_switchingMode = true;
         emit sigCanDeviceOperationStatus(Finished, SpeedChange);
         transport()->leaveConfigMode();
-        m_ending = false;
+        m_switchingMode = false;
         break;
     }
 }
@@ -221,9 +221,7 @@ void canConfig::stepSplitterConfiguration()
         m_splitterRunning = false;
         m_splitterState = 0;
         const int result = m_splitterResult;
-        m_ending = true;
-        transport()->leaveConfigMode();
-        m_ending = false;
+        switchConfigMode(false);
         emit sigCanSplitterConfigFinish(result);
         break;
     }

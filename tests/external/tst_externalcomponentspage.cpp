@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "external/BluetoothModule.h"
 #include "external/ExternalComponentsPage.h"
+#include "external/usbport.h"
 #include "link/CommunicatorSelector.h"
 #include "widgets/ClickableLabel.h"
 
@@ -43,6 +44,12 @@ class TestExternalComponentsPage : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The display unit's page comes with this page; its link must not open the machine's ports.
+        usbport::setDefaultPortListerForTests([] { return QStringList(); });
+    }
+
     void init() { CommunicatorSelector::instance().selectCommunicator(CommunicatorSelector::Dummy); }
 
     void galleryAfterConstruction()

@@ -29,6 +29,12 @@ public:
     {
         if (!connected || refuseConfigMode)
             return false;
+        // The real transport processes events while it waits for the unit; once.
+        if (whileEntering) {
+            const std::function<void()> once = std::move(whileEntering);
+            whileEntering = nullptr;
+            once();
+        }
         wire << QStringLiteral("CM1,1");
         sentAtTurn << turn;
         pauses << 0;
@@ -57,6 +63,7 @@ public:
     bool updateRunning = false;
     bool transfer = false;
     bool refuseConfigMode = false;
+    std::function<void()> whileEntering;
     int turn = 0;
     QStringList wire;
     QList<int> pauses;

@@ -148,6 +148,19 @@ private slots:
         QVERIFY(!rig.engine.startDiscovery());
         QVERIFY(!scib.startDiscovery());
         rig.transport.transfer = false;
+
+        // A second start from an event handled while the first waits for configuration mode.
+        rig.status.clear();
+        bool nested = true;
+        rig.transport.whileEntering = [&] {
+            nested = rig.engine.startConfiguration(0x100, false, 3) || scib.startDiscovery();
+        };
+        QVERIFY(rig.engine.startDiscovery());
+        QVERIFY(!nested);
+        QCOMPARE(rig.status, (QList<QPair<int, int>>{{0, 0}}));
+        QCOMPARE(rig.transport.wire.count(QStringLiteral("CM1,1")), 3);
+        rig.run();
+
         rig.transport.refuseConfigMode = true;
         rig.status.clear();
         QVERIFY(!rig.engine.startConfiguration(0x100, false, 3));
