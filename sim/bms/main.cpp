@@ -4,6 +4,7 @@
 #include "CanBusSim.h"
 #include "CellsAndNetwork.h"
 #include "LiveUnitModel.h"
+#include "UnitStatistics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,8 @@ int main(int argc, char* argv[])
                        "the panel until stopped.\nStart the panel with VOSK_EXTRA_PORTS=<path>.\n\nFault modes "
                        "(--fault, repeatable or comma-separated):\n") +
         BmsFault::descriptions().join(QLatin1Char('\n')) +
+        QStringLiteral("\n\nStatistics fault modes (--statistics-fault):\n") +
+        StatisticsFault::descriptions().join(QLatin1Char('\n')) +
         QStringLiteral("\n\nCAN bus (--can-bus demo, or a JSON file as described in sim/bms/README.md). Device "
                        "faults, in a device's \"faults\" list:\n") +
         CanBusFault::descriptions().join(QLatin1Char('\n')) +
@@ -86,12 +89,17 @@ int main(int argc, char* argv[])
     const QCommandLineOption param(QStringLiteral("param"),
                                    QStringLiteral("Seed a parameter's raw value, e.g. 0x0800=0x8E (repeatable)."),
                                    QStringLiteral("ID=HEX"));
+    const QCommandLineOption events(QStringLiteral("events"), QStringLiteral("Entries in the event log."),
+                                    QStringLiteral("N"), QStringLiteral("300"));
+    const QCommandLineOption statisticsFault(QStringLiteral("statistics-fault"),
+                                             QStringLiteral("Statistics fault mode, see below."),
+                                             QStringLiteral("name[=N]"));
     const QCommandLineOption canBus(QStringLiteral("can-bus"),
                                     QStringLiteral("CAN devices behind the unit: \"demo\" (a mixed bus) or a JSON "
                                                    "file. -v prints what each device does."),
                                     QStringLiteral("demo|file"));
     parser.addOptions({family, serial, firmware, fault, strings, cells, speed, quiet, verbose, passwords, loginLevel,
-                       masterSlave, restartMs, charging, param, canBus, lineRate});
+                       masterSlave, restartMs, charging, param, canBus, lineRate, events, statisticsFault});
     parser.process(app);
 
     config.family = parser.value(family);
@@ -132,6 +140,15 @@ int main(int argc, char* argv[])
         }
     }
 
+    QList<StatisticsFault> statisticsFaults;
+    for (const QString& text : parser.values(statisticsFault)) {
+        QString error;
+        if (!StatisticsFault::parseList(text, &statisticsFaults, &error)) {
+            std::fprintf(stderr, "bms-sim: %s\n", qPrintable(error));
+            return 2;
+        }
+    }
+
     bool rateOk = false;
     const int rate = parser.value(lineRate).toInt(&rateOk);
     if (!rateOk || rate < 0) {
@@ -162,6 +179,10 @@ int main(int argc, char* argv[])
         // The unit reports CAN devices in use.
         pack.setParameter(0x1600, pack.parameter(0x1600) | 0x4200u);
     }
+    UnitStatistics statistics(qBound(0, parser.value(events).toInt(), 10000));
+    statistics.setFaults(statisticsFaults);
+    statistics.setSpeed(parser.value(speed).toDouble());
+    statistics.install(unit.unit());
     if (!unit.start()) {
         std::fprintf(stderr, "bms-sim: cannot open a pseudo-terminal\n");
         return 1;

@@ -123,11 +123,9 @@ private:
     void createPageList();
     void createLanguageMenu();
     void createOptionsMenu();
-    void captureStatistics(const QString& sentence, bool ss1);
     void setOutputHeld(bool held);
     // The unit runs its application firmware: neither its bootloader nor test firmware.
     static bool runsApplication(Communicator* c);
-    static int lastSs1Index(const QString& firmware);
 
     QMutex communicatorMutex;
     QString languageDir;

@@ -109,6 +109,20 @@ private slots:
         QCOMPARE(page.stack->currentWidget(), page.galleryPage);
         QVERIFY(!page.backButton->isVisible());
 
+        // The display unit's link keeps looking for its unit while another page is shown.
+        int listings = 0;
+        usbport::setDefaultPortListerForTests([&listings] {
+            ++listings;
+            return QStringList();
+        });
+        ExternalComponentsPage withLink;
+        withLink.show();
+        QTest::mouseClick(withLink.gallery.images().at(1), Qt::LeftButton);
+        QTest::mouseClick(withLink.backButton, Qt::LeftButton);
+        const int before = listings;
+        QTRY_VERIFY_WITH_TIMEOUT(listings > before, 3000);
+        usbport::setDefaultPortListerForTests(nullptr);
+
         QWidget* display = page.displayUnitPage();
         QTest::mouseClick(page.gallery.images().at(0), Qt::LeftButton);
         QCOMPARE(page.stack->currentWidget(), display);
