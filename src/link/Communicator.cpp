@@ -36,9 +36,11 @@ Communicator::~Communicator() = default;
 
 void Communicator::resetConnection()
 {
+    // What is already queued still goes out: the worker writes it to the port that is still
+    // open before it looks for a unit again ("FD1," of the factory defaults is sent and the
+    // link reset right after it). A new port or a lost link drops the queue.
     configMode = false;
     connected = false;
-    dropPendingSentences("the link was reset");
     emit sigStatusChanged(0);
 }
 
@@ -117,12 +119,15 @@ void Communicator::sleepUnlessStopped(int ms)
     // One wait for the whole pause, ended early by requestStop(). Waking every 10 ms to look
     // at the flag was most of what the idle program cost.
     QMutexLocker lock(&pauseMutex);
+    // A sentence queued from another thread wakes the pause, so it goes out now rather than
+    // at the end of the pause; one not yet due ends the wait when it falls due.
     while (!stopRequested.load()) {
-        if (onWorkerThread())
-            writePendingSentences(false);
-        const qint64 left = ms - clock.elapsed();
+        const int dueInMs = onWorkerThread() ? writePendingSentences(false) : -1;
+        qint64 left = ms - clock.elapsed();
         if (left <= 0)
             return;
+        if (dueInMs > 0)
+            left = std::min<qint64>(left, dueInMs);
         pauseEnded.wait(&pauseMutex, QDeadlineTimer(left));
     }
 }

@@ -68,7 +68,9 @@ public:
     // Writes the queued sentences that are due. With waitForPacing the calling (worker)
     // thread sleeps through the pauses between them; without, it stops at the first one not
     // yet due. Either way it stops at a sentence the port does not take. Worker thread only.
-    void writePendingSentences(bool waitForPacing);
+    // Returns the milliseconds until the next queued sentence falls due, or -1 when none
+    // waits for its pause (the queue is empty, or the port takes nothing for now).
+    int writePendingSentences(bool waitForPacing);
     // Sentences queued and not yet taken by the port.
     int pendingSentenceCount() const;
     bool isOutputHeld() const { return outputHeldReported.load(); }

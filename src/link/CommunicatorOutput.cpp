@@ -67,6 +67,7 @@ void Communicator::sendSentence(const QString& name, const QString& fields, int 
 
 bool Communicator::queueSentence(const QByteArray& text, int pauseMs)
 {
+    bool queued = false;
     bool overflowNow = false;
     {
         QMutexLocker lock(&outputMutex);
@@ -77,8 +78,16 @@ bool Communicator::queueSentence(const QByteArray& text, int pauseMs)
             overflowReported = true;
         } else {
             outgoing.enqueue(OutgoingSentence{text, pauseMs, outputClock.elapsed(), 0});
-            return true;
+            queued = true;
         }
+    }
+    if (queued) {
+        // The worker may be in its pause between two passes: it writes the sentence now.
+        if (!onWorkerThread()) {
+            QMutexLocker lock(&pauseMutex);
+            pauseEnded.wakeAll();
+        }
+        return true;
     }
     // One report per episode: a unit that holds XOFF for minutes must not fill the log.
     if (overflowNow)
@@ -113,7 +122,7 @@ void Communicator::dropPendingSentences(const char* reason)
         writeLog(QStringLiteral("%1 queued sentence(s) not sent, %2").arg(dropped).arg(QLatin1String(reason)), 3);
 }
 
-void Communicator::writePendingSentences(bool waitForPacing)
+int Communicator::writePendingSentences(bool waitForPacing)
 {
     const LinkTiming& timing = LinkTiming::current();
     // One writer at a time: two would both take the head of the queue. Only a transport
@@ -123,14 +132,14 @@ void Communicator::writePendingSentences(bool waitForPacing)
     if (waitForPacing)
         writer.lock();
     else if (!writer.try_lock())
-        return;
+        return -1;
     for (;;) {
         QByteArray rest;
         int pauseLeft = 0;
         {
             QMutexLocker lock(&outputMutex);
             if (outgoing.isEmpty())
-                return;
+                return -1;
             const OutgoingSentence& next = outgoing.head();
             if (next.written == 0) {
                 const qint64 from = std::max(next.queuedAtMs, lastWriteMs);
@@ -140,7 +149,7 @@ void Communicator::writePendingSentences(bool waitForPacing)
         }
         if (pauseLeft > 0) {
             if (!waitForPacing || stopRequested)
-                return;
+                return pauseLeft;
             QThread::msleep(static_cast<unsigned long>(pauseLeft));
             continue;
         }
@@ -158,7 +167,7 @@ void Communicator::writePendingSentences(bool waitForPacing)
         {
             QMutexLocker lock(&outputMutex);
             if (outgoing.isEmpty())
-                return; // dropped meanwhile (link reset from the GUI thread)
+                return -1; // dropped meanwhile (the link was lost)
             OutgoingSentence& next = outgoing.head();
             const qint64 now = outputClock.elapsed();
             if (taken < 0) {
@@ -191,7 +200,7 @@ void Communicator::writePendingSentences(bool waitForPacing)
             emit sigOutputHeld(true);
         }
         if (sent.isEmpty())
-            return; // the port takes nothing more for now; the next pass tries again
+            return -1; // the port takes nothing more for now; the next pass tries again
         if (resumed) {
             writeLog(QStringLiteral("Output to the BMS flows again"), 0);
             emit sigOutputHeld(false);

@@ -36,6 +36,7 @@ public:
     QString section(QChar separator, int start, int end = -1) const { return get().section(separator, start, end); }
     bool startsWith(QLatin1String prefix) const { return get().startsWith(prefix); }
     bool startsWith(const QString& prefix) const { return get().startsWith(prefix); }
+    bool endsWith(const QString& suffix) const { return get().endsWith(suffix); }
     bool contains(QLatin1String text) const { return get().contains(text); }
     bool contains(const QString& text) const { return get().contains(text); }
     bool isEmpty() const { return get().isEmpty(); }

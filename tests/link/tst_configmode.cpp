@@ -449,11 +449,12 @@ private slots:
     // that entry instead of opening a second one on top of it.
     void passwordEntryIsNeverStacked()
     {
-        QSKIP("to be adapted to the simulated unit's new login answers");
         LinkTiming t = quick();
         t.passwordEntryLimitMs = 300;
         TimingOverride timing(t);
-        auto unit = startUnit();
+        BmsSimConfig config;
+        config.firmware = QStringLiteral("2.0.21.0"); // "2222" is the level 2 password from here on
+        auto unit = startUnit(config);
         QVERIFY(unit);
         auto comm = connectTo(*unit);
         QVERIFY(comm);
@@ -505,7 +506,6 @@ private slots:
     // next connections of that unit connect normally, without another factory reset.
     void restoreRunsOncePerBackup()
     {
-        QSKIP("to be adapted to the simulated unit's new restart (input ignored while restarting)");
         LinkTiming t = quick();
         t.keepAliveIntervalMs = 200;
         t.keepAliveLossMs = 799;
@@ -516,7 +516,10 @@ private slots:
             store.setValue(QStringLiteral("Serial Number"), qlonglong(0x1234ABCD));
             store.sync();
         }
-        auto unit = startUnit();
+        BmsSimConfig config;
+        config.firmware = QStringLiteral("2.0.21.0");
+        config.serial = QStringLiteral("1234ABCD");
+        auto unit = startUnit(config);
         QVERIFY(unit);
         auto* comm = new SimPortCommunicator({unit->slavePath()});
         MainDialogRole dialog(comm);
