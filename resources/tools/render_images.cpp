@@ -1,6 +1,7 @@
 // Draws the program's built-in pictures: the splash screen, the application icon, the
 // page-list icons (plain and selected), the language flags, the charge curves of the
-// Charging tab and the two current sensors of the SOC tab's help tip. The pictures are kept in
+// Charging tab, the two current sensors of the SOC tab's help tip and the pictures of the
+// external components gallery. The pictures are kept in
 // the repository; run this after changing a drawing:
 //
 //   cmake --build build --target vosk-render-images
@@ -491,6 +492,117 @@ QImage flagUk()
     return img;
 }
 
+// --- external components gallery (480 x 200) ------------------------------------------
+
+// The card every gallery picture is drawn on: a light panel with the component's name.
+QImage componentCard(const QString& title, const QString& subtitle, void (*drawDevice)(QPainter&))
+{
+    QImage img(480, 200, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient bg(0, 0, 0, 200);
+    bg.setColorAt(0, QColor(0xfa, 0xfc, 0xfe));
+    bg.setColorAt(1, QColor(0xe4, 0xeb, 0xf2));
+    p.fillRect(img.rect(), bg);
+    drawDevice(p);
+    QFont name(gFontFamily);
+    name.setPixelSize(26);
+    name.setBold(true);
+    p.setFont(name);
+    p.setPen(kNavy);
+    p.drawText(QRectF(250, 62, 215, 40), Qt::AlignLeft | Qt::AlignVCenter, title);
+    p.setPen(QPen(kAccent, 3));
+    p.drawLine(QPointF(252, 108), QPointF(320, 108));
+    QFont sub(gFontFamily);
+    sub.setPixelSize(14);
+    p.setFont(sub);
+    p.setPen(QColor(0x55, 0x66, 0x77));
+    p.drawText(QRectF(250, 116, 215, 44), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, subtitle);
+    return img;
+}
+
+void drawDisplayUnit(QPainter& p)
+{
+    // A panel-mounted display: dark bezel, lit screen with a few readings, three keys.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 40));
+    p.drawRoundedRect(QRectF(36, 34, 190, 140), 14, 14);
+    QLinearGradient bezel(0, 28, 0, 168);
+    bezel.setColorAt(0, kSlate);
+    bezel.setColorAt(1, kNavy);
+    p.setBrush(bezel);
+    p.drawRoundedRect(QRectF(30, 28, 190, 140), 14, 14);
+    QLinearGradient screen(0, 44, 0, 124);
+    screen.setColorAt(0, QColor(0x2f, 0x6f, 0x66));
+    screen.setColorAt(1, QColor(0x1c, 0x4a, 0x45));
+    p.setBrush(screen);
+    p.drawRoundedRect(QRectF(46, 44, 158, 82), 5, 5);
+    QFont big(gFontFamily);
+    big.setPixelSize(28);
+    big.setBold(true);
+    p.setFont(big);
+    p.setPen(kAccentLight);
+    p.drawText(QRectF(54, 50, 100, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("87%"));
+    QFont small(gFontFamily);
+    small.setPixelSize(13);
+    p.setFont(small);
+    p.setPen(QColor(0xc8, 0xf0, 0xe6));
+    p.drawText(QRectF(54, 92, 140, 28), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("52.8 V   -12.4 A"));
+    // A small battery gauge in the screen's corner.
+    p.setPen(QPen(kAccentLight, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(160, 58, 32, 16), 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccentLight);
+    p.drawRect(QRectF(192, 63, 3, 6));
+    p.drawRect(QRectF(163, 61, 22, 10));
+    // Keys.
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(i == 1 ? kAccent : QColor(0x5d, 0x6f, 0x82));
+        p.drawEllipse(QPointF(95 + i * 30, 146), 8, 8);
+    }
+}
+
+void drawBluetoothModule(QPainter& p)
+{
+    // A small module on a cable: a rounded enclosure with the radio rune and a status light.
+    p.setPen(QPen(QColor(0x5d, 0x6f, 0x82), 6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath cable;
+    cable.moveTo(20, 180);
+    cable.cubicTo(40, 150, 40, 140, 70, 130);
+    p.drawPath(cable);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 40));
+    p.drawRoundedRect(QRectF(76, 36, 120, 130), 22, 22);
+    QLinearGradient body(0, 30, 0, 160);
+    body.setColorAt(0, kSlate);
+    body.setColorAt(1, kNavy);
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(70, 30, 120, 130), 22, 22);
+    // Radio waves above the enclosure.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(QPen(QColor(0x3d, 0xc9, 0xa9, 220 - i * 60), 3, Qt::SolidLine, Qt::RoundCap));
+        const qreal r = 18 + i * 12;
+        p.drawArc(QRectF(200 - r, 40 - r, 2 * r, 2 * r), 200 * 16, 70 * 16);
+    }
+    // The rune.
+    QPainterPath rune;
+    rune.moveTo(112, 78);
+    rune.lineTo(146, 108);
+    rune.lineTo(130, 124);
+    rune.lineTo(130, 60);
+    rune.lineTo(146, 76);
+    rune.lineTo(112, 106);
+    p.setPen(ink(kWhite, 6));
+    p.drawPath(rune);
+    // Status light.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccentLight);
+    p.drawEllipse(QPointF(130, 144), 5, 5);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -521,6 +633,14 @@ int main(int argc, char** argv)
     }
 
     ok &= save(splash(), root + "/images/splash.png");
+
+    QDir().mkpath(root + "/images/ext_comps");
+    ok &= save(componentCard(QStringLiteral("Display Unit"), QStringLiteral("Panel display: settings and firmware"),
+                             drawDisplayUnit),
+               root + "/images/ext_comps/display_unit.png");
+    ok &= save(componentCard(QStringLiteral("Bluetooth Module"), QStringLiteral("Wireless link to the control unit"),
+                             drawBluetoothModule),
+               root + "/images/ext_comps/bluetooth_module.png");
 
     const QByteArray ico = multiSizeIco({appIcon(48), appIcon(32), appIcon(16)});
     QFile icoFile(root + "/images/appicon.ico");

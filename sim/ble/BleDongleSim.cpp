@@ -20,6 +20,13 @@ const FaultName kFaultNames[] = {
     {"split-output", BleDongleSim::FaultSplitOutput},
     {"busy-slot", BleDongleSim::FaultBusySlot},
     {"oversized-message", BleDongleSim::FaultOversizedMessage},
+    {"no-connect", BleDongleSim::FaultNoConnect},
+    {"connect-refused", BleDongleSim::FaultConnectRefused},
+    {"discovery-fails", BleDongleSim::FaultDiscoveryFails},
+    {"params-read-fails", BleDongleSim::FaultParamsReadFails},
+    {"notify-fails", BleDongleSim::FaultNotifyFails},
+    {"pairing-fails", BleDongleSim::FaultPairingFails},
+    {"refuse-data", BleDongleSim::FaultRefuseData},
 };
 
 // Bytes whose technology bits are not those of Bluetooth Low Energy, so they can never be
@@ -87,9 +94,30 @@ struct Context
 
 BleDongleSim::BleDongleSim(SimSentenceUnit* unit) : BleDongleSim(ModuleConfig(), unit) {}
 
-BleDongleSim::BleDongleSim(const ModuleConfig& config, SimSentenceUnit* unit) : m_module(config), m_unit(unit)
+BleDongleSim::BleDongleSim(const ModuleConfig& config, SimSentenceUnit* unit) : m_unit(unit)
 {
     m_parser.setCommandSide(true);
+    addModule(config);
+}
+
+int BleDongleSim::addModule(const ModuleConfig& config)
+{
+    ModuleState m;
+    m.config = config;
+    m_modules.push_back(m);
+    return static_cast<int>(m_modules.size()) - 1;
+}
+
+void BleDongleSim::setModuleName(int module, const std::string& name)
+{
+    if (module >= 0 && module < moduleCount())
+        m_modules[static_cast<size_t>(module)].config.name = name;
+}
+
+void BleDongleSim::setAdvertising(int module, bool on)
+{
+    if (module >= 0 && module < moduleCount())
+        m_modules[static_cast<size_t>(module)].advertising = on;
 }
 
 uint32_t BleDongleSim::faultByName(const std::string& name)
@@ -169,19 +197,23 @@ void BleDongleSim::advance(int ms)
     m_advertTimer += ms;
     while (m_advertTimer >= kAdvertIntervalMs) {
         m_advertTimer -= kAdvertIntervalMs;
-        advertise();
+        ++m_advertCount;
+        for (int i = 0; i < moduleCount(); ++i) {
+            if (m_modules[static_cast<size_t>(i)].advertising)
+                advertise(i);
+        }
     }
 }
 
-void BleDongleSim::advertise()
+void BleDongleSim::advertise(int module)
 {
-    ++m_advertCount;
-    const uint8_t* addr = m_module.address;
+    const ModuleConfig& config = m_modules[static_cast<size_t>(module)].config;
+    const uint8_t* addr = config.address;
     // Advertisement: flags, the module's service, the serial number.
     std::vector<uint8_t> adv = {0x02, 0x01, 0x06, 0x11, 0x07};
     const std::vector<uint8_t> service = reversed(BLED112_SERVICE_UUID, 16);
     adv.insert(adv.end(), service.begin(), service.end());
-    const uint32_t serial = static_cast<uint32_t>(m_module.serial);
+    const uint32_t serial = static_cast<uint32_t>(config.serial);
     const uint8_t manufacturer[] = {0x07,
                                     0xFF,
                                     0x5A,
@@ -194,13 +226,13 @@ void BleDongleSim::advertise()
     event(BGAPI_EVT_GAP_SCAN_RESPONSE,
           {-60, 0, BgapiArg(addr, 6), 0, 0xFF, BgapiArg(adv.data(), static_cast<int>(adv.size()))});
     // Scan response: the name.
-    const std::string name = m_module.name.substr(0, 29);
+    const std::string name = config.name.substr(0, 29);
     std::vector<uint8_t> rsp = {static_cast<uint8_t>(name.size() + 1), 0x09};
     rsp.insert(rsp.end(), name.begin(), name.end());
     event(BGAPI_EVT_GAP_SCAN_RESPONSE,
           {-61, 4, BgapiArg(addr, 6), 0, 0xFF, BgapiArg(rsp.data(), static_cast<int>(rsp.size()))});
 
-    if ((m_faults & FaultOversizedMessage) && m_advertCount % 3 == 0) {
+    if ((m_faults & FaultOversizedMessage) && module == 0 && m_advertCount % 3 == 0) {
         // An unknown message of 300 bytes and a scan response far longer than any real one.
         std::vector<uint8_t> unknown = {0x81, 0x2C, 0x07, 0x63};
         unknown.resize(4 + 300, 0x00);
@@ -215,7 +247,7 @@ void BleDongleSim::advertise()
 void BleDongleSim::connectionStatus(uint8_t flags, uint8_t bonding)
 {
     event(BGAPI_EVT_CONNECTION_STATUS,
-          {m_connection, static_cast<int>(flags), BgapiArg(m_module.address, 6), 0,
+          {m_connection, static_cast<int>(flags), BgapiArg(linked().config.address, 6), 0,
            static_cast<int>(BLED112_CONN_INTERVAL_MAX), 150, 0, static_cast<int>(bonding)});
 }
 
@@ -240,10 +272,12 @@ std::vector<uint8_t> BleDongleSim::parameterRecord() const
 {
     std::vector<uint8_t> record(BLED112_PARAMETERS_LENGTH, 0);
     for (int i = 0; i < 4; ++i) {
-        record[static_cast<size_t>(i)] = static_cast<uint8_t>(m_module.parameterWord >> (8 * i));
-        record[static_cast<size_t>(4 + i)] = static_cast<uint8_t>(m_module.pin >> (8 * i));
+        record[static_cast<size_t>(i)] =
+            static_cast<uint8_t>(m_modules[static_cast<size_t>(m_linked)].config.parameterWord >> (8 * i));
+        record[static_cast<size_t>(4 + i)] =
+            static_cast<uint8_t>(m_modules[static_cast<size_t>(m_linked)].config.pin >> (8 * i));
     }
-    record[12] = m_module.locked ? 1 : 0;
+    record[12] = m_modules[static_cast<size_t>(m_linked)].config.locked ? 1 : 0;
     return record;
 }
 
@@ -273,16 +307,21 @@ void BleDongleSim::moduleCommand(const uint8_t* data, int length)
 {
     if (length < 1)
         return;
+    ModuleState& module = linked();
+    module.commands.emplace_back(data, data + length);
+    if (m_commandObserver)
+        m_commandObserver(m_linked, module.commands.back());
+    ModuleConfig& config = module.config;
     if (data[0] != BLED112_COMMAND_PREFIX) {
-        if (!m_module.locked && length <= BLED112_MAX_WRITE)
-            m_module.name.assign(reinterpret_cast<const char*>(data), static_cast<size_t>(length));
+        if (!config.locked && length <= BLED112_MAX_WRITE)
+            config.name.assign(reinterpret_cast<const char*>(data), static_cast<size_t>(length));
         return;
     }
-    if (length < 2 || m_module.locked)
+    if (length < 2 || config.locked)
         return;
     switch (data[1]) {
     case BLED112_CMD_RESET_NAME:
-        m_module.name = ModuleConfig().name;
+        config.name = ModuleConfig().name;
         break;
     case BLED112_CMD_SET_PIN:
         if (length == 8) {
@@ -292,14 +331,14 @@ void BleDongleSim::moduleCommand(const uint8_t* data, int length)
                     return;
                 pin = pin * 10 + static_cast<uint32_t>(data[i] - '0');
             }
-            m_module.pin = pin;
+            config.pin = pin;
         }
         break;
     case BLED112_CMD_CLEAR_PIN:
-        m_module.pin = BLED112_NO_PIN;
+        config.pin = BLED112_NO_PIN;
         break;
     case BLED112_CMD_LOCK:
-        m_module.locked = true;
+        config.locked = true;
         break;
     case BLED112_CMD_RESET_DEVICE:
         ++m_resets;
@@ -327,8 +366,9 @@ void BleDongleSim::handleCommand(int row, const uint8_t* p, int length)
         for (int slot = 0; slot < slots; ++slot) {
             const bool busy = slot == m_connection || (slot == 0 && (m_faults & FaultBusySlot));
             const uint8_t none[6] = {};
-            event(BGAPI_EVT_CONNECTION_STATUS, {slot, busy ? 0x05 : 0, BgapiArg(busy ? m_module.address : none, 6), 0,
-                                                busy ? 39 : 0, busy ? 150 : 0, 0, 0xFF});
+            event(BGAPI_EVT_CONNECTION_STATUS,
+                  {slot, busy ? 0x05 : 0, BgapiArg(busy ? linked().config.address : none, 6), 0, busy ? 39 : 0,
+                   busy ? 150 : 0, 0, 0xFF});
         }
         return;
     }
@@ -361,23 +401,30 @@ void BleDongleSim::handleCommand(int row, const uint8_t* p, int length)
         m_scanning = true;
         respond(row, {0});
         return;
-    case BGAPI_CMD_GAP_CONNECT_DIRECT:
-        if (m_connection >= 0 || m_connecting) {
-            respond(row, {0x0181, 0});
+    case BGAPI_CMD_GAP_CONNECT_DIRECT: {
+        if (m_connection >= 0 || m_connecting || (m_faults & FaultConnectRefused)) {
+            respond(row, {m_connection >= 0 || m_connecting ? 0x0181 : 0x0182, 0});
             return;
         }
         respond(row, {0, 0});
         m_scanning = false; // the connection procedure replaces discovery
         m_connecting = true;
-        if (std::memcmp(p, m_module.address, 6) == 0 && !(m_faults & FaultSilentModule)) {
+        int target = -1;
+        for (int i = 0; i < moduleCount(); ++i) {
+            if (std::memcmp(p, m_modules[static_cast<size_t>(i)].config.address, 6) == 0)
+                target = i;
+        }
+        if (target >= 0 && !(m_faults & (FaultSilentModule | FaultNoConnect))) {
+            m_linked = target;
             m_connecting = false;
             m_connection = 0;
             m_encrypted = false;
             m_notify = false;
             m_staleBondPending = (m_faults & FaultStaleBond) != 0;
-            connectionStatus(0x05, (m_bonded || m_staleBondPending) ? 0 : 0xFF);
+            connectionStatus(0x05, (linked().bonded || m_staleBondPending) ? 0 : 0xFF);
         }
         return;
+    }
     case BGAPI_CMD_ATTCLIENT_READ_BY_GROUP_TYPE: {
         const int connection = p[0];
         const uint16_t start = le16(p + 1);
@@ -387,6 +434,10 @@ void BleDongleSim::handleCommand(int row, const uint8_t* p, int length)
             return;
         }
         respond(row, {connection, 0});
+        if (m_faults & FaultDiscoveryFails) {
+            event(BGAPI_EVT_ATTCLIENT_PROCEDURE_COMPLETED, {connection, 0x0181, static_cast<int>(end)});
+            return;
+        }
         if (start <= HService && end >= HService) {
             const std::vector<uint8_t> uuid = reversed(BLED112_SERVICE_UUID, 16);
             event(BGAPI_EVT_ATTCLIENT_GROUP_FOUND,
@@ -425,7 +476,7 @@ void BleDongleSim::handleCommand(int row, const uint8_t* p, int length)
             return;
         }
         respond(row, {connection, 0});
-        if (handle == HParams && m_encrypted) {
+        if (handle == HParams && m_encrypted && !(m_faults & FaultParamsReadFails)) {
             const std::vector<uint8_t> record = parameterRecord();
             event(BGAPI_EVT_ATTCLIENT_ATTRIBUTE_VALUE,
                   {connection, static_cast<int>(handle), 0, BgapiArg(record.data(), static_cast<int>(record.size()))});
@@ -443,7 +494,7 @@ void BleDongleSim::handleCommand(int row, const uint8_t* p, int length)
             return;
         }
         respond(row, {connection, 0});
-        if (handle == HDataFromConfig && m_encrypted && arrayLength == 2) {
+        if (handle == HDataFromConfig && m_encrypted && arrayLength == 2 && !(m_faults & FaultNotifyFails)) {
             m_notify = (array[0] & 0x01) != 0;
             event(BGAPI_EVT_ATTCLIENT_PROCEDURE_COMPLETED, {connection, 0, static_cast<int>(handle)});
         } else {
@@ -457,6 +508,10 @@ void BleDongleSim::handleCommand(int row, const uint8_t* p, int length)
         const uint16_t handle = le16(p + 1);
         if (connection != m_connection) {
             respond(row, {connection, 0x0186});
+            return;
+        }
+        if (handle == HDataTo && (m_faults & FaultRefuseData)) {
+            respond(row, {connection, 0x0182});
             return;
         }
         respond(row, {connection, 0});
@@ -479,10 +534,12 @@ void BleDongleSim::handleCommand(int row, const uint8_t* p, int length)
             return;
         }
         respond(row, {connection, 0});
-        if (m_staleBondPending) {
+        if (m_faults & FaultPairingFails) {
+            event(BGAPI_EVT_SM_BONDING_FAIL, {connection, 0x0308});
+        } else if (m_staleBondPending) {
             m_staleBondPending = false;
             event(BGAPI_EVT_SM_BONDING_FAIL, {connection, 0x0206});
-        } else if (m_bonded) {
+        } else if (linked().bonded) {
             m_encrypted = true;
             connectionStatus(0x03, 0);
         } else {
@@ -500,9 +557,10 @@ void BleDongleSim::handleCommand(int row, const uint8_t* p, int length)
         }
         respond(row, {0});
         m_passkeyAsked = false;
-        const uint32_t expected = m_module.pin != BLED112_NO_PIN ? m_module.pin : m_module.defaultPasskey;
+        const ModuleConfig& config = linked().config;
+        const uint32_t expected = config.pin != BLED112_NO_PIN ? config.pin : config.defaultPasskey;
         if (passkey == expected) {
-            m_bonded = true;
+            linked().bonded = true;
             m_encrypted = true;
             connectionStatus(0x03, 0);
         } else {
@@ -514,7 +572,7 @@ void BleDongleSim::handleCommand(int row, const uint8_t* p, int length)
         return;
     }
     case BGAPI_CMD_SM_DELETE_BONDING:
-        m_bonded = false;
+        linked().bonded = false;
         respond(row, {0});
         return;
     default: {

@@ -10,6 +10,7 @@ struct FaultInfo
     bool takesValue;
     int defaultValue;
     const char* help;
+    bool hexValue = false; // the value is a parameter identifier in hexadecimal ("0C07", "0x0C07")
 };
 
 const FaultInfo kFaults[] = {
@@ -23,11 +24,16 @@ const FaultInfo kFaults[] = {
     {BmsFault::CrLf, "crlf", false, false, 0, "ends replies with CR LF"},
     {BmsFault::RefuseConfigMode, "refuse-config-mode", false, false, 0, "never enters configuration mode"},
     {BmsFault::WrongPassword, "wrong-password", false, false, 0, "refuses every password"},
+    {BmsFault::NoLoginReply, "no-login-reply", false, false, 0, "never answers a login attempt or a logout"},
     {BmsFault::RefuseRecord, "refuse-record", true, true, 0, "bootloader refuses the second record N times in a row"},
     {BmsFault::DropAck, "drop-ack", true, true, 0, "bootloader drops the acknowledgement of record N (from 0)"},
     {BmsFault::SilentRecords, "silent-records", true, true, 0, "bootloader takes N records, then goes silent"},
     {BmsFault::CanSelectAcks, "can-select-acks", true, true, 0, "CAN device answers only the first N selects"},
     {BmsFault::CanRefuseRecord, "can-refuse-record", true, true, 0, "CAN device refuses its second record N times"},
+    {BmsFault::StrictParams, "strict-params", false, false, 0, "answers only parameters its firmware offers"},
+    {BmsFault::ParamSilent, "param-silent", true, true, 0, "never answers parameter ID (hex)", true},
+    {BmsFault::ParamDrop, "param-drop", true, true, 0, "loses the first reply of parameter ID (hex)", true},
+    {BmsFault::ParamExtraField, "param-extra-field", true, true, 0, "adds a fourth field to replies of ID (hex)", true},
 };
 
 } // namespace
@@ -45,7 +51,10 @@ bool BmsFault::parse(const QString& text, BmsFault* fault, QString* error)
         parsed.value = info.defaultValue;
         if (eq >= 0) {
             bool ok = false;
-            parsed.value = trimmed.mid(eq + 1).toInt(&ok);
+            QString number = trimmed.mid(eq + 1);
+            if (info.hexValue && number.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+                number = number.mid(2);
+            parsed.value = number.toInt(&ok, info.hexValue ? 16 : 10);
             if (!ok || parsed.value < 0) {
                 if (error)
                     *error = QStringLiteral("bad value in fault \"%1\"").arg(trimmed);
@@ -86,10 +95,14 @@ bool BmsFault::parseList(const QString& text, QList<BmsFault>* faults, QString* 
 QString BmsFault::toString() const
 {
     for (const FaultInfo& info : kFaults) {
-        if (info.kind == kind)
-            return info.needsValue || value != info.defaultValue
-                       ? QStringLiteral("%1=%2").arg(QLatin1String(info.name)).arg(value)
-                       : QString::fromLatin1(info.name);
+        if (info.kind != kind)
+            continue;
+        if (info.hexValue)
+            return QStringLiteral("%1=%2").arg(QLatin1String(info.name),
+                                               QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper());
+        return info.needsValue || value != info.defaultValue
+                   ? QStringLiteral("%1=%2").arg(QLatin1String(info.name)).arg(value)
+                   : QString::fromLatin1(info.name);
     }
     return QString();
 }
@@ -98,7 +111,8 @@ QStringList BmsFault::descriptions()
 {
     QStringList lines;
     for (const FaultInfo& info : kFaults) {
-        const QString name = QString::fromLatin1(info.name) + (info.needsValue   ? QStringLiteral("=N")
+        const QString name = QString::fromLatin1(info.name) + (info.hexValue     ? QStringLiteral("=ID")
+                                                               : info.needsValue ? QStringLiteral("=N")
                                                                : info.takesValue ? QStringLiteral("[=N]")
                                                                                  : QString());
         lines << QStringLiteral("  %1 %2").arg(name, -16).arg(QLatin1String(info.help));

@@ -21,11 +21,18 @@ struct BmsFault
         RefuseConfigMode,
         // refuses every password
         WrongPassword,
+        // never answers a login attempt or logout ("PW1" with anything but "?")
+        NoLoginReply,
         RefuseRecord,    // bootloader: refuses the second record <value> times in a row
         DropAck,         // bootloader: no acknowledgement for record number <value> (from 0)
         SilentRecords,   // bootloader: takes <value> records, then answers nothing at all
         CanSelectAcks,   // CAN device: answers only the first <value> select commands
         CanRefuseRecord, // CAN device: refuses its second record <value> times in a row
+        // parameters: only identifiers the unit's firmware offers answer
+        StrictParams,
+        ParamSilent,     // parameter <value> (hex identifier) never answers
+        ParamDrop,       // the first reply of parameter <value> is lost
+        ParamExtraField, // replies of parameter <value> carry a fourth field
     };
 
     Kind kind = Silent;

@@ -92,8 +92,26 @@ void BmsSimulator::serve()
 
 void BmsSimulator::deliver(const BmsUnit::Output& out)
 {
+    // One line: replies and unsolicited sentences go out one after the other.
+    std::lock_guard<std::mutex> line(m_deliverMutex);
     if (out.delayMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(out.delayMs));
+    // A throttled line carries the reply no faster than its rate: the whole reply is there
+    // once its last byte would have arrived.
+    const int rate = m_lineRate.load();
+    if (rate > 0) {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point done =
+            std::max(Clock::now(), m_outputFree) + std::chrono::microseconds(out.bytes.size() * 1000000LL / rate);
+        m_outputFree = done;
+        std::this_thread::sleep_until(done);
+    }
+    if (out.dropInput) {
+        const int master = m_master.load();
+        char chunk[512];
+        while (master >= 0 && ::read(master, chunk, sizeof chunk) > 0) {
+        }
+    }
     if (out.splitBytes > 0) {
         for (int pos = 0; pos < out.bytes.size(); pos += out.splitBytes) {
             writeBytes(out.bytes.mid(pos, out.splitBytes));

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -40,8 +41,8 @@ public:
     // Sends a sentence the unit was not asked for (framed, faults not applied).
     void sendSentence(const QString& sentence);
     void sendRaw(const QByteArray& bytes);
-    // Lets bytes from the panel arrive no faster than a real line would carry them
-    // (57600 baud 8N1: 5760 bytes/s); 0 turns the throttle off.
+    // Lets bytes travel no faster than a real line would carry them, both from the panel and
+    // back (57600 baud 8N1: 5760 bytes/s); 0 turns the throttle off.
     void setLineRate(int bytesPerSecond) { m_lineRate = bytesPerSecond; }
     // Closes the pty as if the USB cable were pulled.
     void closePort();
@@ -67,5 +68,7 @@ private:
     QString m_slavePath;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_lineRate{0};
+    std::chrono::steady_clock::time_point m_outputFree; // serving thread and sendSentence, under m_deliverMutex
+    std::mutex m_deliverMutex;
     std::thread m_thread;
 };

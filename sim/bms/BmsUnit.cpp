@@ -1,7 +1,7 @@
 #include "BmsUnit.h"
 
-#include "UnitSessions.h"
 #include "CellsAndNetwork.h"
+#include "UnitSessions.h"
 #include "link/SentenceCodec.h"
 
 #include <chrono>
@@ -31,6 +31,22 @@ void BmsUnit::registerDefaultHandlers()
     });
     UnitSessions::install(*this);
     CellsAndNetwork().install(*this);
+
+    // Parameters: queries answered with the identifier's width, writes stored and echoed.
+    defineCatalogueParameters(m_params);
+    // What the status page reads, for a unit without a live pack: display periods 1.0 s and
+    // 5.0 s, the three strings of 34 cells the per-cell sentences tell of, no flags, no
+    // charger, the broadcast identifier, the pins.
+    const std::pair<int, uint32_t> statusValues[] = {{0x0010, 10}, {0x0013, 3}, {0x0100, 34},         {0x0111, 50},
+                                                     {0x1600, 0},  {0x1800, 0}, {0x1E00, 0x19B4FFFFu}};
+    for (const auto& v : statusValues)
+        m_params.setValue(v.first, v.second);
+    for (int pin = 0x0800; pin <= 0x080F; ++pin) // pin functions: none assigned
+        m_params.setValue(pin, 0);
+    m_handlers.insert(QStringLiteral("CF2"), [](BmsUnit& unit, const QStringList& fields) {
+        const BmsSimConfig c = unit.config();
+        return unit.m_params.handle(fields, c.firmware, c.faults);
+    });
 }
 
 void BmsUnit::receive(const char* data, int size)
@@ -40,6 +56,8 @@ void BmsUnit::receive(const char* data, int size)
     bool inBootloader = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (nowMs() < m_deafUntilMs)
+            return;
         faults = m_config.faults;
         inBootloader = m_config.firmware.startsWith(QLatin1String("boot"));
     }
@@ -76,6 +94,13 @@ void BmsUnit::receiveLines(const char* data, int size)
             QString sentence;
             if (line.valid) {
                 handleSentence(line.sentence);
+                if (m_dropLine) {
+                    // Restarting: the rest of what came with this sentence is lost.
+                    m_dropLine = false;
+                    m_length = 0;
+                    m_buffer[0] = 0;
+                    return;
+                }
             } else if (line.text.startsWith(SentenceCodec::kBootPromptAnswer) &&
                        SentenceCodec::checkLine(line.text.mid(1), &sentence)) {
                 // The panel's raw "#" (the answer to the bootloader's prompt) ran into the
@@ -196,10 +221,12 @@ void BmsUnit::setCanDevice(uint16_t deviceType, uint32_t serial)
     m_can.serial = serial;
 }
 
-void BmsUnit::queueSentence(const QString& sentence)
+void BmsUnit::queueSentence(const QString& sentence, int delayMs, bool dropInput)
 {
     Output out;
     out.bytes = SentenceCodec::frameText(sentence);
+    out.delayMs = delayMs;
+    out.dropInput = dropInput;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_sent.append({nowMs(), sentence});
     m_outbox.append(out);
@@ -287,6 +314,23 @@ int BmsUnit::malformedCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_malformed;
+}
+
+void BmsUnit::countMalformed()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_malformed;
+}
+
+void BmsUnit::ignoreInputFor(int ms)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_deafUntilMs = nowMs() + ms;
+    }
+    // Whatever else the unit held is lost with the restart. Called from a handler, which runs
+    // under the receive lock already, so the line reader clears its buffer when it returns.
+    m_dropLine = true;
 }
 
 void BmsUnit::clearRecords()

@@ -3,6 +3,7 @@
 #include "BmsFault.h"
 #include "BootloaderSession.h"
 #include "CanDeviceSim.h"
+#include "ParamStore.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -22,6 +23,8 @@ struct BmsSimConfig
     // Passwords of login levels 1, 2, ... and the level the unit starts in (see UnitSessions).
     QStringList passwords{QStringLiteral("1111"), QStringLiteral("2222")};
     int loginLevel = 0;
+    // After "RS1" the restarting unit hears nothing for this long, then sends its banner.
+    int restartMs = 0;
     QList<BmsFault> faults;
 };
 
@@ -44,6 +47,7 @@ public:
         int delayMs = 0;        // wait before writing
         int splitBytes = 0;     // write in pieces of this size (0: at once)
         bool closePort = false; // close the port after writing
+        bool dropInput = false; // discard what arrived during the delay (a restarting unit)
     };
 
     struct Record
@@ -59,8 +63,9 @@ public:
     QList<Output> takeOutputs();
     // All queued replies as one byte stream (delays and splits are the port's business).
     QByteArray takeBytes();
-    // Queues a sentence the unit was not asked for (framed, faults not applied).
-    void queueSentence(const QString& sentence);
+    // Queues a sentence the unit was not asked for (framed, faults not applied), written after
+    // delayMs; with dropInput the port discards what the panel sent meanwhile.
+    void queueSentence(const QString& sentence, int delayMs = 0, bool dropInput = false);
 
     BmsSimConfig config() const;
     void setConfig(const BmsSimConfig& config);
@@ -74,13 +79,21 @@ public:
     QStringList receivedSentences() const;
     int receivedCount(const QString& sentence) const;
     int malformedCount() const;
+    // A well-framed command whose fields the unit cannot take counts as malformed too.
+    void countMalformed();
     void clearRecords();
+    // Drops every byte that arrives in the next ms milliseconds, as a restarting unit would.
+    void ignoreInputFor(int ms);
 
     // The bootloader (active while the firmware text begins "boot") and the CAN device
     // behind the unit.
     BootloaderSession bootloader() const;
     CanDeviceSim canDevice() const;
     void setCanDevice(uint16_t deviceType, uint32_t serial);
+
+    // The configuration parameters ("CF2"): every identifier of the program's catalogue plus
+    // the ones the live pack needs.
+    ParamStore& params() { return m_params; }
 
     static qint64 nowMs();
 
@@ -99,12 +112,15 @@ private:
     QList<Record> m_sent;
     QList<Output> m_outbox;
     int m_malformed = 0;
+    qint64 m_deafUntilMs = 0;
     int m_answered = 0; // sentences that got replies, for silent-after
     int m_replies = 0;  // replies queued, for drop / corrupt / close-after
 
     static constexpr int kBufferSize = 1024;
     char m_buffer[kBufferSize + 1];
     int m_length = 0;
+    bool m_dropLine = false;  // under m_receiveMutex: set by ignoreInputFor() from a handler
     BootloaderSession m_boot; // under m_receiveMutex
     CanDeviceSim m_can;       // under m_mutex
+    ParamStore m_params;      // locks itself
 };

@@ -1,6 +1,7 @@
 #include "LiveUnitModel.h"
 
 #include "BmsSimulator.h"
+#include "ParamStore.h"
 
 #include <QDateTime>
 
@@ -126,31 +127,19 @@ void LiveUnitModel::install(BmsUnit& unit)
         return version ? version(u, fields) : QStringList();
     });
 
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto it = m_parameters.cbegin(); it != m_parameters.cend(); ++it)
+            unit.params().setValue(it.key(), it.value());
+    }
+    m_store = &unit.params();
+    installCommands(unit);
+
     const BmsUnit::Handler parameters = unit.handler(QStringLiteral("CF2"));
     unit.setHandler(QStringLiteral("CF2"), [this, parameters](BmsUnit& u, const QStringList& fields) {
         m_lastHeardMs = BmsSimulator::nowMs();
-        const QString mine = parameterReply(fields);
-        if (!mine.isEmpty())
-            return QStringList{mine};
         return parameters ? parameters(u, fields) : QStringList();
     });
-}
-
-QString LiveUnitModel::parameterReply(const QStringList& fields)
-{
-    if (fields.size() < 2)
-        return QString();
-    bool ok = false;
-    const int id = fields.at(0).toInt(&ok, 16);
-    if (!ok || fields.at(0).size() != 4 || !hasParameter(id))
-        return QString();
-    if (fields.at(1) != QLatin1String("?")) {
-        const uint32_t value = fields.at(1).toUInt(&ok, 16);
-        if (!ok)
-            return QString();
-        setParameter(id, value);
-    }
-    return QStringLiteral("CF2,%1,%2").arg(hex(uint32_t(id), 4), parameterText(id, parameter(id)));
 }
 
 void LiveUnitModel::startBroadcast(BmsSimulator& unit)
@@ -198,12 +187,16 @@ QStringList LiveUnitModel::statusSentenceNames()
 
 bool LiveUnitModel::hasParameter(int identifier) const
 {
+    if (ParamStore* store = m_store.load())
+        return store->contains(identifier);
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_parameters.contains(identifier);
 }
 
 uint32_t LiveUnitModel::parameter(int identifier) const
 {
+    if (ParamStore* store = m_store.load())
+        return store->value(identifier);
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_parameters.value(identifier, 0);
 }
@@ -213,6 +206,8 @@ void LiveUnitModel::setParameter(int identifier, uint32_t value)
     const int width = 1 << ((identifier >> 8) & 3);
     if (width < 4)
         value &= (1u << (8 * width)) - 1;
+    if (ParamStore* store = m_store.load())
+        store->setValue(identifier, value);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_parameters.insert(identifier, value);
     // The pack's shape follows its parameters only while it matches: the simulated cells are
@@ -558,7 +553,11 @@ QString LiveUnitModel::sentenceLocked(const QString& name)
             out2 |= 1u << 5;
         f << hex(charging ? 0x80 : 0, 2) << hex(0, 2) << hex(out2, 2);
     } else if (name == QLatin1String("CS1")) {
-        if (chargerPresent) {
+        if (m_chargingForced) {
+            f << hex(1, 2) << hex(1, 2) << hex(clampInt(4.15 * cells * 10, 0, 0xFFFF), 4)
+              << hex(clampInt(kMainChargeA * 10, 0, 0xFFFF), 4) << hex(clampInt(packVolts * 10, 0, 0xFFFF), 4)
+              << hexSigned(std::lround(kMainChargeA * 10), 4);
+        } else if (chargerPresent) {
             const double setV = 4.15 * cells;
             const double setA = m_stage == MainCharging ? kMainChargeA : m_stage == Finished ? 0.0 : kPreChargeA;
             f << hex(1, 2) << hex(m_stage == Finished ? 0 : 1, 2) << hex(clampInt(setV * 10, 0, 0xFFFF), 4)
@@ -620,7 +619,7 @@ QString LiveUnitModel::sentenceLocked(const QString& name)
         f << hex(uint32_t(cells), 2) << hex(clampInt(lo * 100, 0, 0xFFFF), 4) << hex(clampInt(hi * 100, 0, 0xFFFF), 4)
           << hex(clampInt(avg * 100, 0, 0xFFFF), 4);
     } else if (name == QLatin1String("TD1")) {
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = QDateTime::currentDateTime().addSecs(m_clockOffsetSecs);
         const QDate d = now.date();
         const QTime t = now.time();
         auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include <thread>
 
 class BmsSimulator;
+class ParamStore;
 class BmsUnit;
 
 // The live state of a simulated control unit: a pack of several cell strings that is driven
@@ -40,8 +42,8 @@ public:
     LiveUnitModel(const LiveUnitModel&) = delete;
     LiveUnitModel& operator=(const LiveUnitModel&) = delete;
 
-    // Registers the sentence handlers of the model on the unit. A "CF2" handler the unit
-    // already has keeps answering the parameters the model does not hold.
+    // Registers the sentence handlers of the model on the unit and puts the pack's
+    // parameters into the unit's parameter store, which answers "CF2" from then on.
     void install(BmsUnit& unit);
     void install(BmsSimulator& unit);
     // Sends the status sentences every (parameter 0x10 x 100 ms) by themselves while a panel
@@ -59,7 +61,7 @@ public:
     QString sentence(const QString& name);
     static QStringList statusSentenceNames();
 
-    // Parameters ("CF2"), raw values as the unit holds them.
+    // Parameters ("CF2"), raw values as the unit holds them (the unit's store once installed).
     bool hasParameter(int identifier) const;
     uint32_t parameter(int identifier) const;
     void setParameter(int identifier, uint32_t value);
@@ -84,8 +86,15 @@ public:
     double stateOfCharge() const; // 0..1
     void setStateOfCharge(double soc);
     void setStatusBits(uint32_t protection, uint32_t powerReduction);
+    // "CS1" reports a charger that charges (field 1 "01") whatever the pack does.
+    void setChargingForced(bool forced);
+    // The unit's clock as "TD1" reports it (set by "TD1" with a date and time).
+    QDateTime clock() const;
 
 private:
+    // The one-shot commands of the configuration page: "TC1", "SC1", "RC1", "TD1", "TC2".
+    void installCommands(BmsUnit& unit);
+
     struct Cell
     {
         double capacityFactor; // relative to the nominal capacity
@@ -102,13 +111,13 @@ private:
     const Cell* cellAt(int string, int cell) const;
     double minMaxAvg(int what, double* min, double* max) const; // voltage 0, temp 1, ext 2, bal 3, balI 4
     QString sentenceLocked(const QString& name);
-    QString parameterReply(const QStringList& fields);
 
     mutable std::mutex m_mutex;
     int m_strings;
     int m_cellsPerString;
     QVector<Cell> m_cells;
-    QHash<int, uint32_t> m_parameters;
+    QHash<int, uint32_t> m_parameters; // until install()
+    std::atomic<ParamStore*> m_store{nullptr};
 
     bool m_frozen = false;
     double m_speed = 20.0;
@@ -132,6 +141,8 @@ private:
     uint32_t m_protection = 0;
     uint32_t m_powerReduction = 0;
     bool m_statusForced = false;
+    bool m_chargingForced = false;
+    int64_t m_clockOffsetSecs = 0; // unit clock minus the computer's local time
 
     std::atomic<int64_t> m_lastHeardMs{0};
     std::atomic<bool> m_stop{false};

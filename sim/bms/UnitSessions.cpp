@@ -1,6 +1,7 @@
 #include "UnitSessions.h"
 
 #include "BmsUnit.h"
+#include "link/FirmwareVersion.h"
 
 #include <algorithm>
 #include <memory>
@@ -30,11 +31,27 @@ bool hasFault(const BmsUnit& unit, BmsFault::Kind kind)
     return false;
 }
 
+// Firmware before 2.0.21.0 has one password level, later firmware two.
+int levelCount(const BmsSimConfig& config)
+{
+    return isVersionUnsupported(QStringLiteral("2.0.21.0"), QString(), config.firmware) ? 1 : 2;
+}
+
+// A level whose password was removed is granted without login, and so is every level above
+// a granted one while its password is empty too.
+int grantedLevel(const BmsSimConfig& config, int level)
+{
+    const int levels = levelCount(config);
+    while (level < levels && config.passwords.value(level).isEmpty())
+        ++level;
+    return std::min(level, levels);
+}
+
 int currentLevel(SessionState& state, const BmsUnit& unit)
 {
     if (state.level < 0)
         state.level = std::max(0, unit.config().loginLevel);
-    return state.level;
+    return grantedLevel(unit.config(), state.level);
 }
 
 } // namespace
@@ -55,24 +72,58 @@ void UnitSessions::install(BmsUnit& unit)
         return QStringList{state->configMode ? QStringLiteral("CM1,01") : QStringLiteral("CM1,00")};
     });
 
-    // Login: "?" reports the level; a password of level N logs in at N; a wrong one logs out.
+    // Login: "?" reports the level; the password of level N logs in at N; an empty one logs
+    // out; a wrong one logs out too and is answered "PW1,0". Only the first field counts.
     unit.setHandler(QStringLiteral("PW1"), [state](BmsUnit& u, const QStringList& fields) {
         std::lock_guard<std::mutex> lock(state->mutex);
+        const BmsSimConfig config = u.config();
         const QString given = fields.value(0);
-        int level = currentLevel(*state, u);
-        if (given != QLatin1String("?")) {
-            const int index = u.config().passwords.indexOf(given);
-            level = index >= 0 && !hasFault(u, BmsFault::WrongPassword) ? index + 1 : 0;
-            state->level = level;
+        if (given == QLatin1String("?"))
+            return QStringList{QStringLiteral("PW1,%1").arg(currentLevel(*state, u))};
+        int level = 0;
+        if (!given.isEmpty() && !hasFault(u, BmsFault::WrongPassword)) {
+            for (int l = levelCount(config); l >= 1; --l) {
+                const QString password = config.passwords.value(l - 1);
+                if (!password.isEmpty() && password == given) {
+                    level = l;
+                    break;
+                }
+            }
         }
-        return QStringList{QStringLiteral("PW1,%1").arg(level)};
+        state->level = level;
+        if (hasFault(u, BmsFault::NoLoginReply))
+            return QStringList();
+        return QStringList{QStringLiteral("PW1,%1").arg(grantedLevel(config, level))};
     });
 
-    // Restart: logged out, out of configuration mode, and the start-up banner.
-    unit.setHandler(QStringLiteral("RS1"), [state](BmsUnit&, const QStringList&) {
+    // New password of the level logged in at (refused while logged out); an empty one
+    // removes it. No answer.
+    unit.setHandler(QStringLiteral("PW2"), [state](BmsUnit& u, const QStringList& fields) {
+        std::lock_guard<std::mutex> lock(state->mutex);
+        const int level = currentLevel(*state, u);
+        if (level < 1)
+            return QStringList();
+        BmsSimConfig config = u.config();
+        while (config.passwords.size() < level)
+            config.passwords << QString();
+        config.passwords[level - 1] = fields.value(0);
+        u.setConfig(config);
+        state->level = level;
+        return QStringList();
+    });
+
+    // Restart: logged out, out of configuration mode; with a restart time the unit hears
+    // nothing for that long and then sends its start-up banner.
+    unit.setHandler(QStringLiteral("RS1"), [state](BmsUnit& u, const QStringList&) {
         std::lock_guard<std::mutex> lock(state->mutex);
         state->configMode = false;
         state->level = 0;
+        const int restartMs = u.config().restartMs;
+        if (restartMs > 0) {
+            u.ignoreInputFor(restartMs);
+            u.queueSentence(QStringLiteral("DB1,") + QLatin1String(kStartupBanner), restartMs, true);
+            return QStringList();
+        }
         return QStringList{QStringLiteral("DB1,") + QLatin1String(kStartupBanner)};
     });
 

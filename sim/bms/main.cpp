@@ -67,8 +67,21 @@ int main(int argc, char* argv[])
                                          QStringLiteral("Be the master of a network of this many units: send "
                                                         "\"MS2\" rows and the keep-alive frame every second."),
                                          QStringLiteral("units"));
-    parser.addOptions(
-        {family, serial, firmware, fault, strings, cells, speed, quiet, verbose, passwords, loginLevel, masterSlave});
+    const QCommandLineOption lineRate(QStringLiteral("line-rate"),
+                                      QStringLiteral("Carry bytes both ways no faster than this many per second "
+                                                     "(5760 for 57600 baud); 0 for as fast as possible."),
+                                      QStringLiteral("bytes/s"), QStringLiteral("0"));
+    const QCommandLineOption restartMs(QStringLiteral("restart-ms"),
+                                       QStringLiteral("After \"RS1\" hear nothing for N ms, then send the start-up "
+                                                      "banner (0: the banner at once)."),
+                                       QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption charging(QStringLiteral("charging"),
+                                      QStringLiteral("Report a charger that charges (\"CS1\" field 1 \"01\")."));
+    const QCommandLineOption param(QStringLiteral("param"),
+                                   QStringLiteral("Seed a parameter's raw value, e.g. 0x0800=0x8E (repeatable)."),
+                                   QStringLiteral("ID=HEX"));
+    parser.addOptions({family, serial, firmware, fault, strings, cells, speed, quiet, verbose, passwords, loginLevel,
+                       masterSlave, restartMs, charging, param, lineRate});
     parser.process(app);
 
     config.family = parser.value(family);
@@ -81,6 +94,25 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "bms-sim: bad login level \"%s\"\n", qPrintable(parser.value(loginLevel)));
         return 2;
     }
+    bool restartOk = false;
+    config.restartMs = parser.value(restartMs).toInt(&restartOk);
+    if (!restartOk || config.restartMs < 0) {
+        std::fprintf(stderr, "bms-sim: bad restart time \"%s\"\n", qPrintable(parser.value(restartMs)));
+        return 2;
+    }
+    QList<QPair<int, uint32_t>> seeds;
+    for (const QString& text : parser.values(param)) {
+        const QStringList parts = text.split(QLatin1Char('='));
+        bool idOk = false;
+        bool valueOk = false;
+        const int id = parts.value(0).trimmed().toInt(&idOk, 16);
+        const uint32_t value = parts.value(1).trimmed().toUInt(&valueOk, 16);
+        if (parts.size() != 2 || !idOk || !valueOk || id < 0 || id > 0xFFFF) {
+            std::fprintf(stderr, "bms-sim: bad parameter \"%s\" (ID=HEX, e.g. 0x0800=0x8E)\n", qPrintable(text));
+            return 2;
+        }
+        seeds.append({id, value});
+    }
     const QStringList faultTexts = parser.values(fault);
     for (const QString& text : faultTexts) {
         QString error;
@@ -90,10 +122,21 @@ int main(int argc, char* argv[])
         }
     }
 
+    bool rateOk = false;
+    const int rate = parser.value(lineRate).toInt(&rateOk);
+    if (!rateOk || rate < 0) {
+        std::fprintf(stderr, "bms-sim: bad line rate \"%s\"\n", qPrintable(parser.value(lineRate)));
+        return 2;
+    }
+
     BmsSimulator unit(config);
+    unit.setLineRate(rate);
     LiveUnitModel pack(parser.value(strings).toInt(), parser.value(cells).toInt());
     pack.setSpeed(parser.value(speed).toDouble());
     pack.install(unit);
+    pack.setChargingForced(parser.isSet(charging));
+    for (const auto& seed : seeds)
+        pack.setParameter(seed.first, seed.second);
     if (!unit.start()) {
         std::fprintf(stderr, "bms-sim: cannot open a pseudo-terminal\n");
         return 1;

@@ -116,7 +116,7 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
     pageStack->addWidget(configPage);
     updatePage = new UpdatePage(&sentenceMap, communicator, nullptr);
     pageStack->addWidget(updatePage);
-    externalComponentsPage = new ExternalComponentsPage(nullptr);
+    externalComponentsPage = new ExternalComponentsPage;
     pageStack->addWidget(externalComponentsPage);
 
     canEngine = new canConfig();

@@ -1,50 +1,98 @@
 #include "config/ConfigPage.h"
 
+#include "config/ConfigInterimParams.h"
 #include "link/Communicator.h"
-#include "link/bind/CellGroupTable.h"
-#include "link/bind/Param.h"
-#include "widgets/InputDialog.h"
 #include "widgets/SignalWindowTab.h"
 #include "widgets/myTabWidget.h"
 
-#include <QLabel>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegExpValidator>
+#include <QShortcut>
+#include <QSignalMapper>
+#include <QTabBar>
 #include <QTimer>
-#include <QVBoxLayout>
-
-#include <algorithm>
-#include <iterator>
 
 ConfigPage::AccessLevelHooks ConfigPage::accessLevel;
 
 namespace {
 ConfigPage* gConfigPage = nullptr;
-constexpr int kFirstPinMapping = 0x800;
-constexpr int kLastPinMapping = 0x80F;
-constexpr int kCellsStringCount = 0x13;
-constexpr int kCellCount = 0x100;
-constexpr int kStatusParameters[] = {0x10, 0x13, 0x100, 0x111, 0x1600, 0x1800, 0x1E00};
-constexpr int kQuerySpacingMs = 50;
 } // namespace
 
 ConfigPage::ConfigPage(CSntcMap* map, Communicator* transport, QWidget* parent) : BasePage(map, transport, parent)
 {
     gConfigPage = this;
+    setFocusPolicy(Qt::ClickFocus);
     gPinFunctionAssigned = [](int function) {
         const ConfigPage* page = ConfigPage::instance();
         return page && page->isPinFunctionAssigned(function);
     };
-    auto* general = new SignalWindowTab(nullptr);
-    auto* note = new QLabel(tr("Parameters of the connected control unit."), general);
-    note->setAlignment(Qt::AlignCenter);
-    auto* login = new QPushButton(tr("Login"), general);
-    connect(login, &QPushButton::clicked, this, &ConfigPage::slotLoginPressed);
-    auto* generalLayout = new QVBoxLayout(general);
-    generalLayout->addWidget(note);
-    generalLayout->addWidget(login, 0, Qt::AlignHCenter);
-    tabWidget = new myTabWidget({general}, {tr("Management")}, nullptr, this);
-    auto* layout = new QVBoxLayout(this);
+
+    editMapper = new QSignalMapper(this);
+    connect(editMapper, &QSignalMapper::mappedInt, this, &ConfigPage::slotValueChanging);
+    instantMapper = new QSignalMapper(this);
+    connect(instantMapper, &QSignalMapper::mappedInt, this, &ConfigPage::slotValueChanged);
+
+    const int digits[4] = {8, 3, 4, 3};
+    for (int i = 0; i < 4; ++i)
+        hexValidators[i] =
+            new QRegExpValidator(QRegExp(configparam::hexEntryPattern(digits[i]), Qt::CaseSensitive), this);
+
+    replyTimer = new QTimer(this);
+    replyTimer->setSingleShot(true);
+    connect(replyTimer, &QTimer::timeout, this, &ConfigPage::groupReplyTimedOut);
+    replyNotifier = new QTimer(this);
+    replyNotifier->setSingleShot(true);
+    unplacedHolder = new QWidget(this);
+    unplacedHolder->hide();
+
+    buildThermistorWindow();
+
+    tabPages << buildManagementTab(parent) << buildGeneralTab(parent) << buildChargingTab(parent)
+             << buildBatteryPackTab(parent) << buildSocTab(parent) << buildPinMappingTab(parent)
+             << buildCanDevicesTab(parent) << buildToshibaSCiBTab(parent) << buildMasterSlaveTab(parent);
+    tabTitles << tr("Management") << tr("General") << tr("Charging") << tr("Battery Pack") << tr("SOC")
+              << tr("Pin Mapping") << tr("CAN Devices") << tr("Toshiba SCiB") << tr("Master/Slave");
+    // The builders keep the device and master/slave pages; a builder still empty leaves
+    // them to the frame.
+    if (!canDevicesTabPage)
+        canDevicesTabPage = qobject_cast<SignalWindowTab*>(tabPages.at(6));
+    if (!scibTabPage)
+        scibTabPage = qobject_cast<SignalWindowTab*>(tabPages.at(7));
+    if (!masterSlaveTabPage)
+        masterSlaveTabPage = qobject_cast<SignalWindowTab*>(tabPages.at(8));
+
+    // The status page's inputs keep coming while the tabs that define them are not built.
+    addUnplacedRecords();
+
+    for (int i = 0; i < tabPages.size(); ++i) {
+        auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(i)), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcuts << shortcut;
+    }
+    tabWidget = new myTabWidget(tabPages, tabTitles, &shortcuts, this);
+    tabWidget->setFocusPolicy(Qt::WheelFocus);
+    tabWidget->setTabShape(QTabWidget::Rounded);
+    tabWidget->setElideMode(Qt::ElideNone);
+    tabWidget->setMinimumWidth(40);
+    tabWidget->tabBar()->setAutoFillBackground(true);
+    tabWidget->setUsesScrollButtons(true);
+    auto* layout = new QHBoxLayout(this);
     layout->addWidget(tabWidget);
+
+    managementButtons = QList<QWidget*>{loginButton, setPasswordButton, logoutButton, saveButton, loadButton};
+    restrictedWidgets = QList<QWidget*>{
+        calibrateCellsButton, calibrateExternalButton, resetCurrentButton,  defaultsButton,  setSocButton,
+        resetButton,          setDateTimeButton,       canDiscoverButton,   canCommitButton, scibCommitButton,
+        parallelRadioButton,  seriesRadioButton,       splitterCommitButton};
+
+    for (int section : {6, 1, 2, 3, 4, 5})
+        setSectionVisible(section, false);
+    undockTab(masterSlaveTabPage);
+    undockTab(scibTabPage);
 }
 
 ConfigPage::~ConfigPage()
@@ -53,6 +101,17 @@ ConfigPage::~ConfigPage()
         gConfigPage = nullptr;
         gPinFunctionAssigned = nullptr;
     }
+    // The groups are the page's; the records are owned through their groups. The lists are
+    // emptied first: the widgets die after this body, and a focus change they cause may still
+    // ask the page to commit.
+    const QMap<int, ParamGroup*> owned = paramGroups;
+    paramGroups.clear();
+    paramList.clear();
+    readQueue.clear();
+    for (ParamGroup* g : owned) {
+        qDeleteAll(g->params);
+        delete g;
+    }
 }
 
 ConfigPage* ConfigPage::instance()
@@ -60,95 +119,66 @@ ConfigPage* ConfigPage::instance()
     return gConfigPage;
 }
 
+// One record for each input of the status page that no tab defines yet, with the ranges the
+// parameter catalogue gives it. They carry no widget except the pin functions, which the
+// pin rule asks as combo boxes; those sit in a holder that is never shown.
+void ConfigPage::addUnplacedRecords()
+{
+    for (const InterimParam& def : interimParams()) {
+        if (paramGroups.contains(def.identifier))
+            continue;
+        ConfigParam* param = nullptr;
+        QWidget* widget = createParamWidget(def.name, def.kind, def.identifier, def.valueType, def.minimum, def.maximum,
+                                            def.offset, def.step, &param, def.minFirmware, def.maxFirmware);
+        if (param)
+            param->mask = def.mask;
+        if (widget)
+            widget->setParent(unplacedHolder);
+    }
+}
+
+// --- sections ------------------------------------------------------------------------------
+
+QWidget* ConfigPage::addSectionWidget(QWidget* widget, int section)
+{
+    QList<QWidget*>& list = sections[section];
+    if (widget && !list.contains(widget))
+        list.append(widget);
+    return widget;
+}
+
+void ConfigPage::setSectionVisible(int section, bool visible)
+{
+    const QList<QWidget*> list = sections.value(section);
+    for (QWidget* widget : list) {
+        if (!visible || isWidgetUnsupported(widget))
+            widget->hide();
+        else
+            widget->show();
+    }
+}
+
+void ConfigPage::showSectionWidgets(int section, int count)
+{
+    const QList<QWidget*> list = sections.value(section);
+    for (int i = 0; i < list.size(); ++i)
+        list.at(i)->setVisible(i < count);
+}
+
 bool ConfigPage::isPinFunctionAssigned(int function) const
 {
-    for (auto it = pinMappingValues.cbegin(); it != pinMappingValues.cend(); ++it)
-        if (static_cast<int>(it.value() & 0x7Fu) == function)
-            return true;
+    for (ParamGroup* g : paramGroups) {
+        if (g->identifier < 0x0800 || g->identifier > 0x080F)
+            continue;
+        for (const ConfigParam* p : qAsConst(g->params)) {
+            if (p->widgetKind == kComboBox && static_cast<int>(g->rawValue & 0x7Fu) == function)
+                return true;
+        }
+    }
     return false;
 }
 
-void ConfigPage::setPinMappingValue(int identifier, uint32_t raw)
-{
-    if (identifier >= kFirstPinMapping && identifier <= kLastPinMapping)
-        pinMappingValues.insert(identifier, raw);
-}
-
-// The login answer carries the granted level as the first digit of its field.
-void ConfigPage::processSentence(const QString& sentence)
-{
-    if (sentence.startsWith(QLatin1String("CF2,"))) {
-        takeParameterReply(sentence);
-        return;
-    }
-    if (!sentence.startsWith(QLatin1String("PW1,")) || !accessLevel.set)
-        return;
-    const QChar level = sentence.size() > 4 ? sentence.at(4) : QChar();
-    accessLevel.set(level.isDigit() ? uint8_t(level.digitValue()) : 0);
-}
-
-void ConfigPage::connectionStateChanged(bool up)
-{
-    linkUp = up;
-    if (accessLevel.set)
-        accessLevel.set(0);
-    if (!up) {
-        hardwareFamily = 0;
-        hardwareKnown = false;
-        pendingQueries.clear();
-        receivedParameters.clear();
-        return;
-    }
-    pendingQueries.clear();
-    for (int id : kStatusParameters)
-        pendingQueries << id;
-    for (int id = kFirstPinMapping; id <= kLastPinMapping; ++id)
-        pendingQueries << id;
-    queryNextStatusParameter();
-}
-
-void ConfigPage::queryNextStatusParameter()
-{
-    if (pendingQueries.isEmpty() || !linkUp)
-        return;
-    sendSentence(QStringLiteral("CF2,%1,").arg(pendingQueries.takeFirst(), 4, 16, QLatin1Char('0')).toUpper(),
-                 QStringLiteral("?"), 0);
-    if (!pendingQueries.isEmpty())
-        QTimer::singleShot(kQuerySpacingMs, this, &ConfigPage::queryNextStatusParameter);
-}
-
-// "CF2,<id>,<value>": both hexadecimal; the value is at most 32 bits wide.
-void ConfigPage::takeParameterReply(const QString& sentence)
-{
-    const QStringList fields = sentence.split(QLatin1Char(','));
-    if (fields.size() < 3 || fields.at(1).size() != 4 || fields.at(2).isEmpty() || fields.at(2).size() > 8)
-        return;
-    bool idOk = false, valueOk = false;
-    const int id = fields.at(1).toInt(&idOk, 16);
-    const uint32_t value = fields.at(2).toUInt(&valueOk, 16);
-    if (!idOk || !valueOk)
-        return;
-    if (id >= kFirstPinMapping && id <= kLastPinMapping) {
-        setPinMappingValue(id, value);
-        return;
-    }
-    if (std::find(std::begin(kStatusParameters), std::end(kStatusParameters), id) == std::end(kStatusParameters))
-        return;
-    receivedParameters.insert(id, value);
-    emit sigConfigParamUpdate(id, value);
-    if ((id == kCellsStringCount || id == kCellCount) && receivedParameters.contains(kCellsStringCount) &&
-        receivedParameters.contains(kCellCount)) {
-        // The table refuses 32 strings or more and then keeps its previous count.
-        const uint32_t strings = qMax<uint32_t>(1, receivedParameters.value(kCellsStringCount));
-        if (strings >= 32)
-            return;
-        cellgroups::setStringCount(strings);
-        for (uint32_t i = 0; i < strings; ++i)
-            cellgroups::setCellsInString(int(i), int(receivedParameters.value(kCellCount) / strings));
-    }
-}
-
-void ConfigPage::commitChangedParams(QWidget*, QWidget*) {}
+// --- tabs ------------------------------------------------------------------------------------
 
 int ConfigPage::tabCount() const
 {
@@ -161,49 +191,74 @@ void ConfigPage::setTabEnabled(int index, bool enabled)
         tabWidget->setTabEnabled(index, enabled);
 }
 
-void ConfigPage::slotReceivedVersionString(QString sentence)
+bool ConfigPage::isTabInBar(QWidget* page) const
 {
-    if (!sentence.startsWith(QLatin1String("VR1")) || hardwareKnown)
-        return;
-    takeHardwareFamily(sentence);
+    return tabWidget && page && tabWidget->indexOf(page) >= 0;
 }
 
-// The worker waits for the login dialog to be handled; whatever the user does, tell it so.
-void ConfigPage::slotLoginPressed()
+void ConfigPage::undockTab(QWidget* page)
 {
-    const uint8_t level = accessLevel.get ? accessLevel.get() : 0;
-    if (level < 2) {
-        bool ok = false;
-        const QString password = InputDialog::getText(nullptr, tr("Enter login password"),
-                                                      level == 0 ? tr("Level 1 password:") : tr("Level 2 password:"),
-                                                      QLineEdit::Password, QString(), &ok);
-        if (ok && !password.isEmpty())
-            sendSentence(QStringLiteral("PW1,"), password, 20);
+    if (!isTabInBar(page))
+        return;
+    tabWidget->removeTab(tabWidget->indexOf(page));
+}
+
+// myTabWidget::insertTabAt skips only floating pages when it turns the page's place in the
+// page list into a tab-bar position, so after a removal it would put "Toshiba SCiB" behind
+// "Master/Slave". The page goes in at its logical place and is then moved behind the last
+// docked page that comes before it in the page list.
+void ConfigPage::dockTab(QWidget* page, const QString& title)
+{
+    if (!tabWidget || !page || isTabInBar(page))
+        return;
+    const int logical = tabPages.indexOf(page);
+    if (logical < 0)
+        return;
+    tabWidget->insertTabAt(logical, page, title);
+    const int at = tabWidget->indexOf(page);
+    if (at < 0)
+        return;
+    int wanted = 0;
+    for (int k = 0; k < logical; ++k) {
+        if (isTabInBar(tabPages.at(k)))
+            ++wanted;
     }
-    Communicator* t = currentTransport();
-    if (t && t->loginAwaited)
-        t->passwordEntered = true;
+    if (wanted != at)
+        tabWidget->tabBar()->moveTab(at, wanted);
 }
 
-// Until the parameter restore exists, end the restore at once so the worker reconnects
-// instead of waiting for it.
-void ConfigPage::slotLoadConfigurationFromHardDrive()
+void ConfigPage::applyFlagTabRules()
 {
-    Communicator* t = currentTransport();
-    if (!t)
+    const ParamGroup* flags = group(0x1600);
+    if (!flags || !flags->received || !tabWidget)
         return;
-    sendSentence(QStringLiteral("RS1,"), QString(), 20);
-    t->configMode = false;
-    t->restoreRunning = false;
-    t->connected = false;
+    const bool mayEnable = !accessLevel.get || accessLevel.get() > 0;
+    auto apply = [this, mayEnable](QWidget* page, bool allowed) {
+        const int at = tabWidget->indexOf(page);
+        if (at < 0)
+            return;
+        const bool wanted = allowed && mayEnable;
+        if (tabWidget->isTabEnabled(at) != wanted)
+            tabWidget->setTabEnabled(at, wanted);
+    };
+    apply(canDevicesTabPage, (flags->rawValue & 0x4200u) == 0x4200u);
+    apply(scibTabPage, (flags->rawValue & 0x4200u) == 0x4200u);
+    if (hardwareKnown && hardwareFamily == 2)
+        apply(masterSlaveTabPage, (flags->rawValue & 0x804200u) == 0x804200u);
 }
 
-void ConfigPage::slotCanDeviceOperationStatus(int, int) {}
+void ConfigPage::setAccessLevel(uint8_t level)
+{
+    if (accessLevel.set)
+        accessLevel.set(level);
+    // The main dialog enables every tab from level 1 on; the flag rules take theirs back.
+    applyFlagTabRules();
+}
 
-void ConfigPage::slotToshibaSCiBOperationStatus(int, int) {}
-
-void ConfigPage::slotCanSplitterConfigFinish(int) {}
-
-void ConfigPage::slotCanDeviceSortingRequest(uint8_t) {}
-
-void ConfigPage::slotCGMGen2StatusUpdate(uint32_t, uint32_t, uint32_t, uint32_t) {}
+// A click on the page's own background takes the focus, so the main dialog commits the edit
+// of the field the user leaves.
+void ConfigPage::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+}

@@ -1,19 +1,52 @@
 #pragma once
 
+#include "config/ConfigParam.h"
 #include "link/bind/BasePage.h"
 
 #include <QHash>
 #include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
 class CSntcMap;
 class Communicator;
-
+class QDialog;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QRegExpValidator;
+class QShortcut;
+class QSignalMapper;
+class QSpinBox;
+class QTimer;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QMouseEvent;
+class SignalWindowTab;
 class myTabWidget;
 
-// The configuration page. For now only what the link, the value bindings and the main
-// dialog use of it; the parameter tabs and their behaviour come with the configuration core.
+// The configuration page: reads every configuration parameter of the connected control unit
+// when the link comes up, shows each one in a widget bound to a ConfigParam, writes what the
+// user edits, and adapts itself to the connected firmware and to the values it receives.
+//
+// The files of the page, by concern:
+//   ConfigPage.cpp          construction, tabs, sections, the records no tab places
+//   ConfigParamFactory.cpp  createParamWidget, decimals, hex validators
+//   ConfigParamDisplay.cpp  showParamValue's display half
+//   ConfigReactions.cpp     what arriving values change beyond their own widget
+//   ConfigTraffic.cpp       "CF2" replies and writes, edits, commits, the reply wait
+//   ConfigRead.cpp          clearing on disconnection and the read of all parameters
+//   ConfigFirmware.cpp      the rewrites that follow the connected firmware
+//   ConfigAccess.cpp, ConfigActions.cpp, ConfigFiles.cpp, ConfigRules.cpp,
+//   ConfigCanDevices.cpp, ConfigThermistor.cpp: login, unit actions, files and backup,
+//   consistency rules, CAN devices and master/slave, the thermistor window
+//   tabs/*.cpp              one builder per tab
 class ConfigPage : public BasePage
 {
     Q_OBJECT
@@ -22,14 +55,8 @@ public:
     ConfigPage(CSntcMap* map, Communicator* transport, QWidget* parent = nullptr);
     ~ConfigPage() override;
 
-    void processSentence(const QString& sentence) override;
-    void connectionStateChanged(bool up) override;
-    void commitChangedParams(QWidget* oldFocus, QWidget* newFocus) override;
-
-    // Tabs of the page; the main dialog locks all but the first below full access.
-    int tabCount() const;
-    void setTabEnabled(int index, bool enabled);
-    myTabWidget* getTabWidget() const { return tabWidget; }
+    // The configuration page of the program (there is one), or null before it is built.
+    static ConfigPage* instance();
 
     // Where the access level granted by the unit's login is kept: the main window registers
     // both while it exists. Without them a login answer changes nothing and the level reads 0.
@@ -40,39 +67,226 @@ public:
     };
     static AccessLevelHooks accessLevel;
 
-    // The configuration page of the program (there is one), or null before it is built.
-    static ConfigPage* instance();
+    // --- parameters ------------------------------------------------------------------------
+    // The factory every tab builder calls. Creates the record (and its group on first use),
+    // the widget for the kind (none for a kind outside the table), maps the widget's edit
+    // signal, and stores the record in *out when given. The widget has no parent.
+    QWidget* createParamWidget(const QString& name, int kind, int identifier, int valueType, double minimum,
+                               double maximum, int offset, double step, ConfigParam** out = nullptr,
+                               const QString& minFirmware = QString(), const QString& maxFirmware = QString());
+    // Shows the group's value in one parameter's widget, then runs the value reactions.
+    void showParamValue(ConfigParam* param);
+    const QList<ConfigParam*>& params() const { return paramList; }
+    ParamGroup* group(int identifier) const { return paramGroups.value(identifier); }
+    const QMap<int, ParamGroup*>& groups() const { return paramGroups; }
 
-    // True when one of the pin-mapping parameters (0x800 to 0x80F) currently holds the
-    // function: (raw value & 0x7F) == function.
+    // True when some pin-mapping combo box (0x0800 to 0x080F) holds the function in its
+    // group's value: (raw & 0x7F) == function.
     bool isPinFunctionAssigned(int function) const;
 
-    // Records the raw value of a pin-mapping parameter as the page shows it.
-    void setPinMappingValue(int identifier, uint32_t raw);
+    // --- sections --------------------------------------------------------------------------
+    QWidget* addSectionWidget(QWidget* widget, int section);
+    void setSectionVisible(int section, bool visible);
+    void showSectionWidgets(int section, int count);
+    QList<QWidget*> sectionWidgets(int section) const { return sections.value(section); }
+
+    // --- tabs ------------------------------------------------------------------------------
+    int tabCount() const;
+    void setTabEnabled(int index, bool enabled);
+    myTabWidget* getTabWidget() const { return tabWidget; }
+
+    // --- traffic ---------------------------------------------------------------------------
+    void processSentence(const QString& sentence) override;
+    void connectionStateChanged(bool connected) override;
+    void commitChangedParams(QWidget* oldFocus, QWidget* newFocus) override;
+    void parseConfigSentence(const QString& sentence);
+    // Waits for the reply to one parameter; true when it came in time. Runs a local loop that
+    // takes no user input, for callers that need the answer before they go on (files,
+    // backup); the read on connection does not use it.
+    bool waitForParamReply(int identifier);
+    void writeParam(ConfigParam* param);
+    void sendParamNow(int index);
+    // Field 3 of the transport's version sentence, empty without one.
+    QString firmwareText();
+
+    // --- state that several concerns share --------------------------------------------------
+    int loginLevel = 0;       // 0 not logged in, 1 level 1, 2 level 2
+    uint8_t chargingBits = 0; // "CS1" bit 0, "CS2" bit 1, "CS3" bit 2
+    bool parametersLoaded = false;
+    bool loading = false; // a read of all parameters runs, from its first query to its end
+    bool chargingWarningShown = false;
+    bool awaitingReply = false;
+    QString expectedReplyPrefix;
+    bool postUpdateRulesDue = false; // rules and writes after the next complete read
+    uint32_t rememberedCanSpeed = 0;
+    bool canDevicesDiscovered = false;
+    bool scibModulesDiscovered = false;
+
+    // Widgets the core switches; the tab builders set them.
+    SignalWindowTab* canDevicesTabPage = nullptr;
+    SignalWindowTab* scibTabPage = nullptr;
+    SignalWindowTab* masterSlaveTabPage = nullptr;
+    QPushButton* canDiscoverButton = nullptr;
+    QPushButton* canCommitButton = nullptr;
+    QPushButton* scibDiscoverButton = nullptr;
+    QPushButton* scibCommitButton = nullptr;
+    QCheckBox* extendedCanIdsWidget = nullptr;      // "BF12_USE_EXTENDED_CAN_IDS" (General tab)
+    QCheckBox* analogCurrentSensorWidget = nullptr; // "BF18_USE_ANALOG_CURRENT_SENSOR" (SOC tab)
+
+    // Management and restricted widgets, in the order the access rule addresses them.
+    QList<QWidget*> managementButtons;
+    QList<QWidget*> restrictedWidgets;
+    QPushButton* loginButton = nullptr;
+    QPushButton* logoutButton = nullptr;
+    QPushButton* setPasswordButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* loadButton = nullptr;
+    QPushButton* defaultsButton = nullptr;
+    QPushButton* resetButton = nullptr;
+    QPushButton* calibrateCellsButton = nullptr;
+    QPushButton* calibrateExternalButton = nullptr;
+    QPushButton* resetCurrentButton = nullptr;
+    QPushButton* setSocButton = nullptr;
+    QPushButton* setDateTimeButton = nullptr;
+    QRadioButton* parallelRadioButton = nullptr;
+    QRadioButton* seriesRadioButton = nullptr;
+    QPushButton* splitterCommitButton = nullptr;
+    QSpinBox* unitCountWidget = nullptr;
+    QList<QLineEdit*> unitStringWidgets;
+
+    // The tab builders. Each returns the tab's content page.
+    SignalWindowTab* buildManagementTab(QWidget* parent);
+    SignalWindowTab* buildGeneralTab(QWidget* parent);
+    SignalWindowTab* buildChargingTab(QWidget* parent);
+    SignalWindowTab* buildBatteryPackTab(QWidget* parent);
+    SignalWindowTab* buildSocTab(QWidget* parent);
+    SignalWindowTab* buildPinMappingTab(QWidget* parent);
+    SignalWindowTab* buildCanDevicesTab(QWidget* parent);
+    SignalWindowTab* buildToshibaSCiBTab(QWidget* parent);
+    SignalWindowTab* buildMasterSlaveTab(QWidget* parent);
+    void buildThermistorWindow();
+
+    // Enables the page's widgets by connection state and login level.
+    void updateAccessState();
+    void processLoginReply(const QString& sentence);
+    void processChargingState(const QString& sentence);
+    void showChargingWarning();
+    // Brings dependent parameters into line with the parameter at this index.
+    void applyParamRules(int index);
+
+    // The four hexadecimal entry validators: up to 8, 3, 4 and (a second one) 3 digits.
+    QRegExpValidator* hexValidators[4] = {nullptr, nullptr, nullptr, nullptr};
 
 signals:
-    // A received raw value of parameter 0x10, 0x111, 0x1600, 0x1800 or 0x1E00.
-    void sigConfigParamUpdate(int parameter, uint32_t value);
+    // A shown value of 0x0010, 0x0111, 0x1600, 0x1800 or 0x1E00; the status and update
+    // pages listen.
+    void sigConfigParamUpdate(int paramId, uint32_t paramValue);
+    void sigFirmwareUpdateProgress(int iProgress, int Stage);
 
 public slots:
-    void slotReceivedVersionString(QString sentence);
+    void slotValueChanging(int iParamIndex);
+    void slotValueChanged(int iParamIndex);
+    void slotCalibratePressed();
+    void slotSetSOCPressed();
+    void slotResetZeroCurrentPressed();
+    void slotRestoreDefaultsPressed();
+    void slotResetBMSPressed();
+    void slotLoadConfigPressed();
+    void slotSaveConfigPressed();
     void slotLoginPressed();
-    void slotLoadConfigurationFromHardDrive();
+    void slotLogoutPressed();
+    void slotSetPasswordPressed();
+    void slotSetDateTimePressed();
+    void slotDiscoverButtonPressed();
+    void slotConfigureButtonPressed();
+    void slotCanDeviceConfigurationChanged();
     void slotCanDeviceOperationStatus(int status, int operation);
+    void slotMasterSlaveConfigurationChanged();
+    void slotMasterSlaveUpdateSplitterConfiguration();
+    void slotCanSplitterConfigFinish(int status);
+    void slotCanDeviceSortingRequest(uint8_t flag);
+    void slotReceivedVersionString(QString qstr);
+    void slotCGMGen2StatusUpdate(uint32_t operation, uint32_t opStatus, uint32_t curDev, uint32_t devCount);
+    void slotCGMGen2StatusCancel();
+    void slotLoadConfigurationFromHardDrive();
+    void slotDiscoverToshibaSCiBModulesButtonPressed();
+    void slotConfigureToshibaSCiBButtonPressed();
+    void slotToshibaSCiBConfigurationChanged();
     void slotToshibaSCiBOperationStatus(int status, int operation);
-    void slotCanSplitterConfigFinish(int result);
-    void slotCanDeviceSortingRequest(uint8_t request);
-    void slotCGMGen2StatusUpdate(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    myTabWidget* tabWidget = nullptr;
-    QHash<int, uint32_t> pinMappingValues; // identifier -> raw value, 0x800..0x80F only
+    // Construction.
+    void addUnplacedRecords();
+    // Tabs: puts a known page back into the tab bar after every docked page that comes
+    // before it in the page list, whatever was inserted or removed before.
+    void dockTab(QWidget* page, const QString& title);
+    void undockTab(QWidget* page);
+    bool isTabInBar(QWidget* page) const;
+    // The device tab follows BF10 and BF15 of 0x1600; on generation 2 "Master/Slave" also
+    // follows BF24.
+    void applyFlagTabRules();
+    void setAccessLevel(uint8_t level);
 
-    // Until the full parameter read exists, the page reads at link-up the parameters that
-    // the status page and the bindings depend on, one query per timer tick so the window
-    // never waits on the pauses between them.
-    void queryNextStatusParameter();
-    void takeParameterReply(const QString& sentence);
-    QList<int> pendingQueries;
-    QHash<int, uint32_t> receivedParameters;
+    // Display and reactions.
+    void showValueInWidget(ConfigParam* param, bool editable);
+    void runValueReactions(ConfigParam* param);
+    void updateCellTopology();
+    void adjustPinItemsForCharger(uint32_t chargerType);
+    void adjustChargerSections(uint32_t chargerType);
+    void adjustIdentifierLimits(uint32_t flags);
+    void sendCurrentSensorSetting();
+
+    // Traffic.
+    bool readWidgetValue(ConfigParam* param, double* value) const;
+    void markEdited(ConfigParam* param);
+
+    // The read on connection, driven by replies and a reply timer.
+    void prepareProgressDialog();
+    void clearParams(bool connected);
+    void startRead(const QString& firmware);
+    void queryNextGroup();
+    void sendGroupQuery();
+    void groupReplied();
+    void groupReplyTimedOut();
+    void finishRead();
+    void abortRead();
+    void closeProgressDialog();
+    void refreshDeviceTabsAfterRead();
+    void clearDeviceTables();
+
+    // Firmware rewrites.
+    void adjustForFirmware(const QString& firmware);
+    void adjustGroupForFirmware(ParamGroup* group, const QString& firmware);
+    void adjustCellVoltageRanges(const QString& firmware);
+    void adjustDeviceTabs(const QString& firmware);
+    void adjustPinItemsForFirmware(QComboBox* combo, const QString& firmware);
+    void adjustChargerList(QComboBox* combo, const QString& firmware);
+
+    myTabWidget* tabWidget = nullptr;
+    QList<QWidget*> tabPages; // in page order
+    QStringList tabTitles;
+    QList<QShortcut*> shortcuts;
+    QSignalMapper* editMapper = nullptr;
+    QSignalMapper* instantMapper = nullptr;
+    QWidget* unplacedHolder = nullptr; // parent of the widgets no tab places; never shown
+
+    QList<ConfigParam*> paramList;
+    QMap<int, ParamGroup*> paramGroups;
+    QHash<int, QList<QWidget*>> sections;
+
+    // Read state.
+    QDialog* progressDialog = nullptr;
+    QProgressBar* progressBar = nullptr;
+    QLabel* progressLabel = nullptr;
+    bool progressHidden = false;
+    QList<ParamGroup*> readQueue;
+    int readPosition = 0;
+    int readTries = 0;
+    bool readWaiting = false;
+    QString readFirmware;
+    QTimer* replyTimer = nullptr;
+    QTimer* replyNotifier = nullptr; // fires once an awaited reply came, for a waiting loop
 };

@@ -1,177 +1,144 @@
 #include "external/BluetoothModule.h"
 
-#include "widgets/InputDialog.h"
-#include "widgets/MessageBox.h"
-#include "widgets/TableView.h"
+#include "widgets/ButtonDelegate.h"
 
-#include <QLabel>
-#include <QStandardItemModel>
-#include <QTimer>
-#include <QVBoxLayout>
-#include <algorithm>
+#include <QApplication>
+#include <QDialog>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
 
-BluetoothModule::BluetoothModule(QWidget* parent) : QWidget(parent)
+DeviceRow::DeviceRow(const QString& idText, const QString& nameText, const QString& serialText)
+    : ID(idText), name(nameText), serial(serialText)
 {
-    scanSwitch = new LabelToggleSwitch(tr("Scan for Bluetooth modules"));
-    connectSwitch = new LabelToggleSwitch(tr("Connect to selected module"));
-    connectSwitch->setEnabled(false);
-    deviceModel = new QStandardItemModel(0, 3, this);
-    deviceModel->setHorizontalHeaderLabels({tr("Index"), tr("Name"), tr("Serial number")});
-    deviceTable = new TableView;
-    deviceTable->setModel(deviceModel);
-    deviceTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    deviceTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    statusLabel = new QLabel;
-    pinLabel = new QLabel;
-    dongleCheckTimer = new QTimer(this);
+    ageingTimer.setSingleShot(true);
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(scanSwitch);
-    layout->addWidget(deviceTable, 1);
-    layout->addWidget(connectSwitch);
-    layout->addWidget(statusLabel);
-    layout->addWidget(pinLabel);
+bool DeviceRow::sameAs(const QString& idText, const QString& nameText, const QString& serialText) const
+{
+    return ID.text() == idText && name.text() == nameText && serial.text() == serialText;
+}
+
+// The argument is not used: the page is built without a parent, and the external components
+// page puts it into its stack.
+BluetoothModule::BluetoothModule(QWidget*) : QWidget(nullptr)
+{
+    deviceModel.setColumnCount(3);
+    dongleCheckTimer.setInterval(1000);
+    hintTimer.setSingleShot(true);
+    connect(&hintTimer, &QTimer::timeout, this, &BluetoothModule::restoreConnectHint);
+
+    buildLayout();
+    buildDeviceTable();
+
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white, Qt::SolidPattern));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    buildPasskeyDialog();
+    installEventFilter(this);
+    disableSettings();
+}
+
+BluetoothModule::~BluetoothModule()
+{
+    removeEventFilter(this);
+    delete passkeyDialog;
+    for (DeviceRow* row : deviceRows)
+        delete row;
+    deviceRows.clear();
+    selectedDevice = nullptr;
+}
+
+void BluetoothModule::buildLayout()
+{
+    auto* page = new QGridLayout(this);
+    page->setSpacing(10);
+    page->setContentsMargins(5, 0, 0, 0);
+
+    auto* left = new QGridLayout;
+    left->setSpacing(10);
+    const QFont switchFont(QStringLiteral("Ubuntu"), 10);
+    scanSwitch = new LabelToggleSwitch(tr("Scan for Vosk BMS devices"), switchFont);
+    connectSwitch = new LabelToggleSwitch(tr("Connect"), switchFont);
+    left->addWidget(scanSwitch, 0, 0);
+    left->addWidget(connectSwitch, 1, 0);
+    left->addWidget(&deviceView, 2, 0, 2, 1);
+    left->setRowStretch(2, 1);
+
+    auto* right = new QGridLayout;
+    right->addWidget(buildSettingsGroup(), 0, 0);
+
+    page->addLayout(left, 0, 0);
+    page->addLayout(right, 0, 1);
+    page->setColumnStretch(2, 1);
+    page->setRowStretch(1, 1);
 
     connect(scanSwitch, &LabelToggleSwitch::stateChanged, this, &BluetoothModule::moduleDiscoveryStateChanged);
     connect(connectSwitch, &LabelToggleSwitch::stateChanged, this, &BluetoothModule::connectionRequestStateChanged);
+
+    // Fixed at the width a widget without parent has at this point.
+    setFixedWidth(width());
 }
 
-void BluetoothModule::moduleDiscoveryStateChanged(LabelToggleSwitch::SwitchState state)
+void BluetoothModule::buildDeviceTable()
 {
-    CommunicatorSelector& selector = CommunicatorSelector::instance();
-    if (state == LabelToggleSwitch::On) {
-        if (selector.getSelection() == CommunicatorSelector::Bluetooth)
-            return;
-        previousSelection = selector.getSelection();
-        if (Communicator* current = selector.getCommunicator())
-            current->resetConnection();
-        selector.selectCommunicator(CommunicatorSelector::Bluetooth);
-        if (selector.getSelection() != CommunicatorSelector::Bluetooth) {
-            // No Bluetooth transport in this build: stay on the link we have.
-            processDongleFault();
-            return;
-        }
-        selector.startWorker();
-        if (BluetoothCommunicator* ble = bluetooth()) {
-            const auto q = Qt::QueuedConnection;
-            connect(ble, &BluetoothCommunicator::NewDeviceFound, this, &BluetoothModule::NewDeviceFound, q);
-            connect(ble, &BluetoothCommunicator::DongleConnectionFailed, this, &BluetoothModule::processDongleFault, q);
-            connect(ble, &BluetoothCommunicator::Disconnected, this, &BluetoothModule::Disconnected, q);
-            connect(ble, &BluetoothCommunicator::Connected, this, &BluetoothModule::Connected, q);
-            connect(ble, &BluetoothCommunicator::passkeyRequested, this, &BluetoothModule::providePasskey, q);
-            connect(ble, &BluetoothCommunicator::incorrectPasskey, this, &BluetoothModule::providePasskey, q);
-            connect(ble, &BluetoothCommunicator::PasskeyReceived, this, &BluetoothModule::SetUserPasskeyFromDevice, q);
-            dongleCheckTimer->disconnect();
-            connect(dongleCheckTimer, &QTimer::timeout, ble, &BluetoothCommunicator::CheckSerialPortConnection, q);
-            dongleCheckTimer->start(1000);
-        }
-        connectSwitch->setEnabled(true);
-        return;
+    deviceView.setItemDelegate(new ButtonDelegate(&deviceView));
+    deviceView.setObjectName(QStringLiteral("BluetoothView"));
+    deviceView.setModel(&deviceModel);
+
+    QHeaderView* header = deviceView.horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setStretchLastSection(true);
+    deviceView.verticalHeader()->hide();
+
+    deviceView.setShowGrid(false);
+    deviceView.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    deviceView.setSelectionMode(QAbstractItemView::SingleSelection);
+    deviceView.setDragEnabled(false);
+    deviceView.setFocusPolicy(Qt::NoFocus);
+    deviceView.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    deviceView.verticalScrollBar()->setFixedWidth(8);
+
+    const struct
+    {
+        const char* text;
+        int width;
+    } columns[] = {{QT_TR_NOOP("ID"), 20}, {QT_TR_NOOP("Name"), 135}, {QT_TR_NOOP("BMS S/N"), 90}};
+    for (int c = 0; c < 3; ++c) {
+        auto* item = new QStandardItem(tr(columns[c].text));
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        item->setTextAlignment(Qt::AlignCenter);
+        deviceModel.setHorizontalHeaderItem(c, item);
+        deviceView.setColumnWidth(c, columns[c].width);
     }
-    connectSwitch->setState(LabelToggleSwitch::Off);
-    connectSwitch->setEnabled(false);
-    dongleCheckTimer->stop();
-    setDeviceSettingsEnabled(false);
-    if (selector.getSelection() == CommunicatorSelector::Bluetooth) {
-        selector.selectCommunicator(previousSelection);
-        selector.startWorker();
+
+    deviceView.setFixedWidth(260);
+    deviceView.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+
+    connect(&deviceView, &QAbstractItemView::pressed, this, &BluetoothModule::onRowPressed);
+    connect(&deviceView, &QAbstractItemView::doubleClicked, this, &BluetoothModule::onRowDoubleClicked);
+    connect(&deviceView, &TableView::selectedRow, this, &BluetoothModule::setSelectedDevice);
+}
+
+void BluetoothModule::openConfigPage()
+{
+    show();
+    raise();
+}
+
+bool BluetoothModule::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == this && event->type() == QEvent::MouseButtonPress) {
+        // A press beside the fields ends an edit; an emptied name field shows the chosen
+        // module's name again.
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        restoreNameField();
     }
-}
-
-BluetoothCommunicator* BluetoothModule::bluetooth() const
-{
-    CommunicatorSelector& selector = CommunicatorSelector::instance();
-    if (selector.getSelection() != CommunicatorSelector::Bluetooth)
-        return nullptr;
-    return qobject_cast<BluetoothCommunicator*>(selector.getCommunicator());
-}
-
-void BluetoothModule::connectionRequestStateChanged(LabelToggleSwitch::SwitchState state)
-{
-    BluetoothCommunicator* ble = bluetooth();
-    if (!ble)
-        return;
-    if (state == LabelToggleSwitch::Off) {
-        ble->disconnectDevice();
-        return;
-    }
-    const QModelIndexList rows = deviceTable->selectionModel()->selectedRows();
-    if (rows.isEmpty()) {
-        connectSwitch->setState(LabelToggleSwitch::Off);
-        return;
-    }
-    BTDevInfo device;
-    const int row = rows.first().row();
-    device.index = uint8_t(deviceModel->item(row, 0)->text().toUInt());
-    device.name = deviceModel->item(row, 1)->text().toStdString();
-    device.value = deviceModel->item(row, 2)->text().toInt();
-    ble->connectDevice(device);
-}
-
-void BluetoothModule::NewDeviceFound(BTDevInfo device)
-{
-    const QString index = QString::number(device.index);
-    const QString name = QString::fromStdString(device.name);
-    const QString serial = QString::number(device.value);
-    for (int row = 0; row < deviceModel->rowCount(); ++row) {
-        if (deviceModel->item(row, 0)->text() == index) {
-            deviceModel->item(row, 1)->setText(name);
-            deviceModel->item(row, 2)->setText(serial);
-            return;
-        }
-    }
-    deviceModel->appendRow({new QStandardItem(index), new QStandardItem(name), new QStandardItem(serial)});
-}
-
-// Asks for the module's six-digit passkey; a wrong one is asked for again by the transport.
-void BluetoothModule::providePasskey()
-{
-    BluetoothCommunicator* ble = bluetooth();
-    if (!ble)
-        return;
-    for (;;) {
-        bool ok = false;
-        const QString text = InputDialog::getText(this, tr("Bluetooth pairing"), tr("Passkey (6 digits):"),
-                                                  QLineEdit::Password, QString(), &ok);
-        if (!ok)
-            return;
-        const QString digits = text.trimmed();
-        if (digits.size() == 6 && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); })) {
-            const QByteArray latin = digits.toLatin1();
-            ble->providePasskey(latin.constData());
-            return;
-        }
-        MessageBox::warning(this, tr("Bluetooth pairing"), tr("The passkey has six digits."));
-    }
-}
-
-void BluetoothModule::SetUserPasskeyFromDevice(BTDevPasskey passkey)
-{
-    pinLabel->setText(tr("PIN: %1").arg(QString::fromLatin1(passkey.digits, 6)));
-}
-
-void BluetoothModule::Connected()
-{
-    BluetoothCommunicator* ble = bluetooth();
-    if (ble && ble->isDeviceLocked()) {
-        statusLabel->setText(tr("Connected (module locked)"));
-        return;
-    }
-    setDeviceSettingsEnabled(true);
-}
-
-void BluetoothModule::Disconnected()
-{
-    setDeviceSettingsEnabled(false);
-}
-
-void BluetoothModule::processDongleFault()
-{
-    scanSwitch->changeState(LabelToggleSwitch::Off);
-    MessageBox::warning(this, tr("Bluetooth"), tr("The Bluetooth dongle was not found."));
-}
-
-void BluetoothModule::setDeviceSettingsEnabled(bool on)
-{
-    statusLabel->setText(on ? tr("Connected") : QString());
+    return QWidget::eventFilter(watched, event);
 }

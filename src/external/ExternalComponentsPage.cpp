@@ -1,17 +1,86 @@
 #include "external/ExternalComponentsPage.h"
 
 #include "external/BluetoothModule.h"
+#include "widgets/ClickableLabel.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
-ExternalComponentsPage::ExternalComponentsPage(QWidget* parent) : QWidget(parent)
+ExternalComponentsPage::ExternalComponentsPage() : QWidget(nullptr)
 {
-    auto* title = new QLabel(tr("BMS Bluetooth module"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title);
-    layout->addWidget(new BluetoothModule, 1);
+    stack = new QStackedWidget;
+    galleryPage = new QWidget;
+    galleryLayout = new QVBoxLayout;
+    pageLayout = new QVBoxLayout;
+    backButton = new QPushButton;
+
+    // Until the display unit's own page is part of the program, its place in the stack is
+    // held by an empty page, so the positions of the pictures and pages stay as they are.
+    auto* displayUnit = new QWidget;
+    stack->addWidget(displayUnit);
+    gallery.addImage(QStringLiteral(":/images/ext_comps/display_unit.png"), tr("Display Unit"), [displayUnit] {
+        displayUnit->show();
+        displayUnit->raise();
+    });
+    auto* bluetoothModule = new BluetoothModule;
+    stack->addWidget(bluetoothModule);
+    gallery.addImage(QStringLiteral(":/images/ext_comps/bluetooth_module.png"), tr("Bluetooth Module"),
+                     [bluetoothModule] { bluetoothModule->openConfigPage(); });
+
+    for (ClickableLabel* picture : gallery.images()) {
+        galleryLayout->addWidget(picture, 0, Qt::AlignHCenter);
+        connect(picture, &ClickableLabel::clicked, picture, [this, picture] { showComponent(picture); });
+    }
+    galleryPage->setLayout(galleryLayout);
+
+    backButton->setText(tr("Back to list"));
+    backButton->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    backButton->setContentsMargins(0, 0, 0, 0);
+    backButton->hide();
+    connect(backButton, &QPushButton::clicked, this, &ExternalComponentsPage::backToList);
+
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(5);
+    pageLayout->addWidget(stack, 2);
+    pageLayout->addWidget(backButton, 0);
+    setLayout(pageLayout);
+
+    stack->addWidget(galleryPage);
+    stack->setCurrentWidget(galleryPage);
+}
+
+ExternalComponentsPage::~ExternalComponentsPage()
+{
+    // The back button, then the stack with the gallery page and the component pages; the
+    // gallery (a member) goes last, after its pictures.
+    delete backButton;
+    delete stack;
+}
+
+QWidget* ExternalComponentsPage::displayUnitPage() const
+{
+    return stack->widget(DisplayUnitPage);
+}
+
+BluetoothModule* ExternalComponentsPage::bluetoothModulePage() const
+{
+    return qobject_cast<BluetoothModule*>(stack->widget(BluetoothModulePage));
+}
+
+// Runs after the picture's own action (connected first, when the picture was made).
+void ExternalComponentsPage::showComponent(QObject* picture)
+{
+    const int index = gallery.images().indexOf(static_cast<ClickableLabel*>(picture));
+    stack->setCurrentIndex(index);
+    if (QWidget* current = stack->currentWidget())
+        stack->resize(current->sizeHint());
+    backButton->show();
+}
+
+void ExternalComponentsPage::backToList()
+{
+    stack->setCurrentWidget(galleryPage);
+    backButton->hide();
 }

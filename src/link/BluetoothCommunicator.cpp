@@ -39,6 +39,46 @@ QMutex eventQueueMutex;
 QQueue<BTDevInfo> foundDeviceQueue;
 QQueue<uint16_t> linkEventQueue;
 
+// The driver's error and warning records, copied (the text lives in the driver).
+struct DriverError
+{
+    int16_t category;
+    uint16_t code;
+    QString text;
+};
+QQueue<DriverError> driverErrorQueue;
+constexpr int kDriverErrorQueueLimit = 64;
+
+qint64 attemptClockMs()
+{
+    static QElapsedTimer clock;
+    static QMutex clockMutex;
+    QMutexLocker lock(&clockMutex);
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+// The steps of a connection attempt whose failure means the module will never become
+// ready: pairing (1), connect (3), discovery (4, 11), notifications (10, 14), the
+// parameters read (11, 13). Warnings (0), scan or procedure-end refusals (4 and 5 outside
+// an attempt) and refused unacknowledged writes (15) leave an attempt alone.
+bool endsAttempt(int16_t category)
+{
+    switch (category) {
+    case 1:
+    case 3:
+    case 4:
+    case 10:
+    case 11:
+    case 13:
+    case 14:
+        return true;
+    default:
+        return false;
+    }
+}
+
 DonglePort* donglePort = nullptr;
 BLED112_InputFunction driverInput = nullptr;
 
@@ -83,7 +123,14 @@ void onDriverEvent(uint16_t type, const void* payload)
         }
         break;
     }
-    default: // errors and warnings are not reported by the transport
+    case BLED112_EVENT_ERROR: {
+        const auto* error = static_cast<const BLED112_Error*>(payload);
+        QMutexLocker lock(&eventQueueMutex);
+        if (driverErrorQueue.size() < kDriverErrorQueueLimit)
+            driverErrorQueue.enqueue({error->category, error->code, QString::fromLatin1(error->text)});
+        break;
+    }
+    default:
         break;
     }
 }
@@ -104,6 +151,7 @@ BluetoothCommunicator::BluetoothCommunicator() : dongle(std::make_unique<DongleP
     QMutexLocker lock(&eventQueueMutex);
     foundDeviceQueue.clear();
     linkEventQueue.clear();
+    driverErrorQueue.clear();
 }
 
 BluetoothCommunicator::~BluetoothCommunicator()
@@ -164,13 +212,21 @@ int BluetoothCommunicator::openDongle()
     // A port that does not open (or that another link holds) is tried again a few times,
     // then the dongle counts as missing: the user hears of it instead of waiting forever.
     for (int attempt = 1;; ++attempt) {
+        bool busy = false;
         {
             QMutexLocker lock(&driverMutex);
             if (dongle->open(donglePortName))
                 break;
+            busy = dongle->lastOpenWasBusy();
         }
-        if (stopRequested || attempt >= bleTiming().openAttempts)
+        if (stopRequested || attempt >= bleTiming().openAttempts) {
+            // The user is told the dongle was not found; the log says why.
+            if (busy)
+                writeLog(QStringLiteral("Bluetooth dongle port %1 is busy: another program or link holds it")
+                             .arg(donglePortName),
+                         0);
             return -1;
+        }
         QThread::msleep(static_cast<unsigned long>(bleTiming().openRetryMs));
     }
     QMutexLocker lock(&driverMutex);
@@ -184,7 +240,7 @@ int BluetoothCommunicator::openDongle()
 
 void BluetoothCommunicator::closeDongle()
 {
-    if (!dongleOpened)
+    if (!dongleOpened.load())
         return;
     {
         QMutexLocker lock(&driverMutex);
@@ -196,14 +252,14 @@ void BluetoothCommunicator::closeDongle()
     deviceConnected = false;
     QThread::msleep(static_cast<unsigned long>(bleTiming().teardownPauseMs));
     QMutexLocker lock(&driverMutex);
+    dongleOpened = false;
     dongle->close();
     donglePort = nullptr;
-    dongleOpened = false;
 }
 
 void BluetoothCommunicator::feedDongleInput(int waitMs)
 {
-    if (!dongleOpened)
+    if (!dongleOpened.load())
         return;
     QElapsedTimer waited;
     waited.start();
@@ -214,7 +270,8 @@ void BluetoothCommunicator::feedDongleInput(int waitMs)
     {
         QMutexLocker lock(&driverMutex);
         uint8_t buffer[512];
-        for (int rounds = 0; rounds < 64; ++rounds) {
+        // Looked at again under the lock: the port is closed under it too.
+        for (int rounds = 0; rounds < 64 && dongleOpened.load(); ++rounds) {
             result = dongle->read(buffer, sizeof buffer);
             if (result <= 0)
                 break;
@@ -234,10 +291,17 @@ void BluetoothCommunicator::drainQueues()
 {
     QQueue<BTDevInfo> found;
     QQueue<uint16_t> events;
+    QQueue<DriverError> errors;
     {
         QMutexLocker lock(&eventQueueMutex);
         found.swap(foundDeviceQueue);
         events.swap(linkEventQueue);
+        errors.swap(driverErrorQueue);
+    }
+    // Errors first: a failed step is reported before the disconnection it leads to.
+    while (!errors.isEmpty()) {
+        const DriverError e = errors.dequeue();
+        handleDriverError(e.category, e.code, e.text);
     }
     while (!found.isEmpty())
         emit NewDeviceFound(found.dequeue());
@@ -253,10 +317,51 @@ void BluetoothCommunicator::drainQueues()
     }
 }
 
+void BluetoothCommunicator::handleDriverError(int16_t category, uint16_t code, const QString& text)
+{
+    if (category == 0 && code == 0)
+        return; // the driver's warnings about call order
+    writeLog(QStringLiteral("Bluetooth dongle: %1 (step %2, code 0x%3)")
+                 .arg(text)
+                 .arg(category)
+                 .arg(code, 4, 16, QLatin1Char('0')),
+             0);
+    if (attemptPending.load() && endsAttempt(category))
+        failAttempt(text);
+}
+
+void BluetoothCommunicator::armAttemptDeadline(int ms)
+{
+    attemptDeadlineMs = attemptClockMs() + ms;
+}
+
+void BluetoothCommunicator::checkAttemptDeadline()
+{
+    if (attemptPending.load() && attemptClockMs() >= attemptDeadlineMs.load())
+        failAttempt(QStringLiteral("The Bluetooth module did not answer in time."));
+}
+
+void BluetoothCommunicator::failAttempt(const QString& reason)
+{
+    if (!attemptPending.exchange(false))
+        return;
+    emit connectionFailed(reason);
+    int result = 0;
+    {
+        QMutexLocker lock(&driverMutex);
+        result = BLED112_disconnect();
+    }
+    // Nothing left to drop in the driver: no event of the dongle will end the attempt, so
+    // it ends here as a disconnection would.
+    if (result != 0)
+        handleLinkEvent(BLED112_EVENT_DISCONNECTED);
+}
+
 void BluetoothCommunicator::handleLinkEvent(uint16_t code)
 {
     switch (code) {
     case BLED112_EVENT_DISCONNECTED: {
+        attemptPending = false;
         deviceConnected = false;
         const bool linkWasUp = connected.exchange(false);
         emit Disconnected();
@@ -274,6 +379,7 @@ void BluetoothCommunicator::handleLinkEvent(uint16_t code)
         break;
     }
     case BLED112_EVENT_CONNECTED: {
+        attemptPending = false;
         deviceConnected = true;
         emit Connected();
         BTDevPasskey passkey;
@@ -288,6 +394,9 @@ void BluetoothCommunicator::handleLinkEvent(uint16_t code)
         break;
     }
     case BLED112_EVENT_PASSKEY_REQUEST:
+        // The attempt now waits for the user, who may take longer than the radio steps.
+        if (attemptPending.load())
+            armAttemptDeadline(bleTiming().passkeyWaitMs);
         emit passkeyRequested();
         break;
     case BLED112_EVENT_PASSKEY_MISMATCH:
@@ -315,6 +424,7 @@ void BluetoothCommunicator::run()
         // Without a sentence link there is nothing else to do but wait for the dongle.
         feedDongleInput(connected ? 0 : bleTiming().idlePassMs);
         drainQueues();
+        checkAttemptDeadline();
         if (!open(QIODevice::ReadWrite))
             continue;
         if (firmwareUpdateRequested)
@@ -347,11 +457,17 @@ void BluetoothCommunicator::run()
 int BluetoothCommunicator::connectDevice(const BTDevInfo& device)
 {
     QMutexLocker lock(&driverMutex);
-    return BLED112_connect(device.index);
+    const int result = BLED112_connect(device.index);
+    if (result == 0) {
+        armAttemptDeadline(bleTiming().connectAttemptMs);
+        attemptPending = true;
+    }
+    return result;
 }
 
 int BluetoothCommunicator::disconnectDevice()
 {
+    attemptPending = false;
     int result = 0;
     {
         QMutexLocker lock(&driverMutex);
@@ -395,7 +511,11 @@ void BluetoothCommunicator::setDevicePin(const char* digits, bool set)
 int BluetoothCommunicator::providePasskey(const char* digits)
 {
     QMutexLocker lock(&driverMutex);
-    return BLED112_enter_passkey(digits);
+    const int result = BLED112_enter_passkey(digits);
+    // Back to the radio steps' limit once the user has answered.
+    if (result == 0 && attemptPending.load())
+        armAttemptDeadline(bleTiming().connectAttemptMs);
+    return result;
 }
 
 bool BluetoothCommunicator::isDeviceLocked()
@@ -458,7 +578,42 @@ qint64 BluetoothCommunicator::write(const char* data, qint64 size)
 {
     if (size < 0 || size > INT32_MAX)
         return -1;
-    QMutexLocker lock(&driverMutex);
-    const int result = BLED112_send_data(reinterpret_cast<const uint8_t*>(data), static_cast<int>(size));
-    return result == 0 ? size : -1;
+    BLED112_WriteAnswers before;
+    BLED112_WriteAnswers after;
+    {
+        QMutexLocker lock(&driverMutex);
+        BLED112_write_answers(&before);
+        if (BLED112_send_data(reinterpret_cast<const uint8_t*>(data), static_cast<int>(size)) != 0)
+            return -1;
+        BLED112_write_answers(&after);
+    }
+    // The dongle answers every piece; a refused piece means the sentence did not go out
+    // whole, so the write counts as failed instead of being lost silently.
+    return awaitWriteAnswers(after.sent, before.refused) ? size : -1;
+}
+
+bool BluetoothCommunicator::awaitWriteAnswers(uint32_t sent, uint32_t refusedBefore)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        BLED112_WriteAnswers now;
+        {
+            QMutexLocker lock(&driverMutex);
+            BLED112_write_answers(&now);
+        }
+        if (now.refused != refusedBefore) {
+            writeLog(QStringLiteral("Bluetooth dongle refused to send data to the module (code 0x%1)")
+                         .arg(now.lastRefusal, 4, 16, QLatin1Char('0')),
+                     0);
+            return false;
+        }
+        if (now.answered - sent < 0x80000000u) // answered >= sent, counting through a wrap
+            return true;
+        if (waited.elapsed() >= bleTiming().writeAnswerMs || !dongleOpened.load()) {
+            writeLog(QStringLiteral("Bluetooth dongle did not confirm data sent to the module"), 0);
+            return false;
+        }
+        feedDongleInput(2);
+    }
 }

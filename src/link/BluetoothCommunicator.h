@@ -88,6 +88,11 @@ signals:
     void passkeyRequested();
     void incorrectPasskey();
     void PasskeyReceived(BTDevPasskey passkey);
+    // A connection attempt ended without the module becoming ready: the dongle refused the
+    // connect, a step of it failed (discovery, parameters, notifications, pairing), or it
+    // made no progress within its limit. The transport has already asked the dongle to drop
+    // what it had; Disconnected follows. The reason is a short text for the user.
+    void connectionFailed(QString reason);
 
 public slots:
     void run() override;
@@ -100,7 +105,20 @@ private:
     void feedDongleInput(int waitMs);
     void handleLinkEvent(uint16_t code);
     void drainQueues();
+    void handleDriverError(int16_t category, uint16_t code, const QString& text);
+    // Ends a connection attempt that cannot become ready: reports it, then disconnects.
+    void failAttempt(const QString& reason);
+    void armAttemptDeadline(int ms);
+    void checkAttemptDeadline();
+    // Feeds dongle input until the dongle has answered every write up to `sent`; false when a
+    // write was refused (refusals counted beyond refusedBefore) or no answer came in time.
+    bool awaitWriteAnswers(uint32_t sent, uint32_t refusedBefore);
 
     std::unique_ptr<DonglePort> dongle;
-    bool dongleOpened = false;
+    // Written by the worker (open, close), read by whichever thread feeds dongle input.
+    std::atomic<bool> dongleOpened{false};
+    // A connect request went to the dongle and the module is not ready yet; the deadline is
+    // on the monotonic clock of attemptClockMs().
+    std::atomic<bool> attemptPending{false};
+    std::atomic<qint64> attemptDeadlineMs{0};
 };

@@ -23,11 +23,16 @@ DonglePort::~DonglePort()
 bool DonglePort::open(const QString& path)
 {
     close();
-    if (!m_lock.tryLock(path))
+    m_lastOpenBusy = false;
+    if (!m_lock.tryLock(path)) {
+        m_lastOpenBusy = true;
         return false;
+    }
     sp_port* port = nullptr;
     if (sp_get_port_by_name(path.toLocal8Bit().constData(), &port) != SP_OK) {
         m_fd = openPlainTerminal(path);
+        if (m_fd < 0)
+            m_lastOpenBusy = errno == EBUSY;
         if (m_fd < 0 || !isatty(m_fd)) {
             if (m_fd >= 0)
                 ::close(m_fd);
@@ -39,6 +44,7 @@ bool DonglePort::open(const QString& path)
         return true;
     }
     if (sp_open(port, SP_MODE_READ_WRITE) != SP_OK) {
+        m_lastOpenBusy = sp_last_error_code() == EBUSY;
         sp_free_port(port);
         m_lock.unlock();
         return false;

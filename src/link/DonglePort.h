@@ -23,6 +23,9 @@ public:
     // Claims and opens the port for reading and writing; false when another link holds it
     // or it does not open. The line settings stay as the port has them.
     bool open(const QString& path);
+    // After a failed open: true when the port was there but held by someone else (another
+    // link of the program, or another program), false when it failed for another reason.
+    bool lastOpenWasBusy() const { return m_lastOpenBusy; }
     void close();
     bool isOpen() const { return m_port != nullptr || m_fd >= 0; }
     const QString& name() const { return m_name; }
@@ -40,4 +43,5 @@ private:
     int m_fd = -1; // a plain terminal, when libserialport does not know the port
     PortLock m_lock;
     QString m_name;
+    bool m_lastOpenBusy = false;
 };

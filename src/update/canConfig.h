@@ -19,6 +19,11 @@ public:
     bool isBusy() const { return false; }
     void processSentence(QString sentence);
 
+    // Sends the current sensor its direction and deadzone setting: bytes 0x14, 0x07, the
+    // value, a flags byte (bit 0 = bit & 1; bit 2 while bit 15 of word is clear), then word
+    // (16 bits, low byte first), to the sensor at the base identifier. No reply is awaited.
+    void sendSensorSetting(uint16_t base, bool extended, uint8_t value, uint8_t bit, uint16_t word);
+
 signals:
     void sigCanDeviceUploadProgress(int progress);
     void sigCanDeviceUploadStatus(int stage, int status);

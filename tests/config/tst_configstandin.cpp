@@ -5,7 +5,8 @@
 
 #include <QSignalSpy>
 
-// The configuration page's parameter replies that other pages depend on.
+// The configuration page's parameter replies that other pages depend on: only the display
+// periods, the flag word, the charger type and the broadcast identifier are announced.
 class TestConfigStandIn : public QObject
 {
     Q_OBJECT
@@ -20,12 +21,13 @@ private slots:
         QTest::addColumn<int>("strings");
         QTest::addColumn<int>("cellsInFirst");
         QTest::newRow("strings and cells fill the table")
-            << QStringList{"CF2,0013,03", "CF2,0100,0024"} << 2 << 3 << 12;
-        QTest::newRow("a string count of 0 counts as 1") << QStringList{"CF2,0100,000C", "CF2,0013,00"} << 2 << 1 << 12;
-        QTest::newRow("32 strings are refused") << QStringList{"CF2,0013,20", "CF2,0100,0040"} << 2 << 0 << 0;
+            << QStringList{"CF2,0013,03", "CF2,0100,0024"} << 0 << 3 << 12;
+        QTest::newRow("a string count of 0 counts as 1") << QStringList{"CF2,0100,000C", "CF2,0013,00"} << 0 << 1 << 12;
+        QTest::newRow("32 strings are refused") << QStringList{"CF2,0013,20", "CF2,0100,0040"} << 0 << 0 << 0;
         QTest::newRow("a value wider than 32 bits is ignored") << QStringList{"CF2,0010,123456789"} << 0 << 0 << 0;
         QTest::newRow("non-hex and short replies are ignored")
-            << QStringList{"CF2,0010,G1", "CF2,0010", "CF2,10,05"} << 0 << 0 << 0;
+            << QStringList{"CF2,0010,G1", "CF2,0010", "CF2,0010,05,00"} << 0 << 0 << 0;
+        QTest::newRow("a short identifier is read as hexadecimal") << QStringList{"CF2,10,05"} << 1 << 0 << 0;
         QTest::newRow("parameters nobody needs raise nothing") << QStringList{"CF2,0200,05"} << 0 << 0 << 0;
         QTest::newRow("status parameters are announced with their raw value")
             << QStringList{"CF2,1600,00804200", "CF2,1E00,19B4FFFF"} << 2 << 0 << 0;

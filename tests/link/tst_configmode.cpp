@@ -233,6 +233,7 @@ private slots:
         QFETCH(int, maxMs);
         TimingOverride timing(quick());
         BmsSimConfig config;
+        config.firmware = QStringLiteral("2.0.21.0"); // "2222" is the level 2 password from here on
         config.loginLevel = startLevel;
         auto unit = startUnit(config);
         QVERIFY(unit);
@@ -318,6 +319,7 @@ private slots:
             store.sync();
         }
         BmsSimConfig config;
+        config.firmware = QStringLiteral("2.0.21.0"); // "2222" is the level 2 password from here on
         config.serial = unitSerial;
         auto unit = startUnit(config);
         QVERIFY(unit);

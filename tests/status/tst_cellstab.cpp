@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "app/Torvane.h"
 #include "bms/BmsSimulator.h"
+#include "config/ConfigPage.h"
 #include "link/Communicator.h"
 #include "link/CommunicatorSelector.h"
 #include "link/LinkTiming.h"
@@ -281,6 +282,9 @@ private slots:
             Torvane dialog;
             StatusPage* status = dialog.statusPage;
             QTRY_VERIFY_WITH_TIMEOUT(status->linkUp, 15000);
+            // The configuration page sets the cell topology from the unit's parameters when
+            // it has read them; the pack of this test is set after that.
+            QTRY_VERIFY_WITH_TIMEOUT(dialog.configPage->parametersLoaded, 15000);
             CCellsGraph::setStringCount(3);
             CCellsGraph::setCellsInString(0, 12);
             CCellsGraph::setCellsInString(1, 12);

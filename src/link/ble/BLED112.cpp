@@ -288,6 +288,12 @@ void ble_on_connection_status(const BgapiMessage& m)
             ble_raise(BLE_IE_SLOTS_DONE, nullptr);
         return;
     }
+    if ((flags & 0x04) && g.connection < 0 && !g.connectInProgress) {
+        // A connection completing after its attempt was given up (the connect procedure
+        // ended a moment too late): nobody waits for it, so it is dropped at once.
+        bgapi_send(BGAPI_CMD_CONNECTION_DISCONNECT, {static_cast<int>(connection)});
+        return;
+    }
     if (flags & 0x04) {
         g.connection = connection;
         g.bonding = bonding;
@@ -355,6 +361,7 @@ void BLED112_open(BLED112_OutputFunction output, BLED112_InputFunction* input)
     ble_add_listener(translator);
     bgapi_reset_parser();
     ble_gatt_reset(-1);
+    ble_gatt_reset_write_answers();
     bgapi_set_output(output);
     if (input)
         *input = bgapi_input;
@@ -427,10 +434,26 @@ int BLED112_disconnect()
 {
     if (g.connectInProgress)
         warn("Warning: BLED112_disconnect() called while BLED112_connect() still in processing.");
+    // Works in every state of a connection, ready or not: a half-open connection (still
+    // discovering, pairing or reading the parameters) would otherwise hold its handle and
+    // every later connect would be refused.
+    if (g.connection >= 0) {
+        // The dongle's disconnected event completes the bookkeeping (caller event 0).
+        bgapi_send(BGAPI_CMD_CONNECTION_DISCONNECT, {static_cast<int>(g.connection)});
+        clearLinkFlags();
+        return BLED112_OK;
+    }
+    if (g.connectInProgress) {
+        // No connection yet: ending the dongle's connect procedure ends the attempt. No
+        // event of the dongle will follow, so the caller hears of the end here.
+        bgapi_send(BGAPI_CMD_GAP_END_PROCEDURE, {});
+        g.connectInProgress = false;
+        clearLinkFlags();
+        toCaller(BLED112_EVENT_DISCONNECTED, nullptr);
+        return BLED112_OK;
+    }
     if (!g.connected)
         return BLED112_WRONG_STATE;
-    if (g.connection >= 0)
-        bgapi_send(BGAPI_CMD_CONNECTION_DISCONNECT, {static_cast<int>(g.connection)});
     clearLinkFlags();
     return BLED112_OK;
 }

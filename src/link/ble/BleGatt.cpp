@@ -43,6 +43,10 @@ uint16_t g_declarationHandle = 0;
 BleCharacteristic* g_last = nullptr;
 std::vector<Service> g_services;
 std::vector<Uuid> g_serviceFilter;
+// Unacknowledged writes still have a response of the dongle, which tells whether the dongle
+// took the write for sending. Counted from the driver's open, so a caller can wait for the
+// answers to its own writes.
+BLED112_WriteAnswers g_writeAnswers;
 
 // UUIDs arrive least significant byte first; they are kept most significant first.
 Uuid reversedUuid(const uint8_t* data, int length)
@@ -201,9 +205,21 @@ int ble_gatt_write_command(const BleCharacteristic* c, const uint8_t* data, int 
         return BLED112_BUSY;
     if (length < 0 || length > BLED112_MAX_WRITE)
         return BLED112_BAD_LENGTH;
-    bgapi_send(BGAPI_CMD_ATTCLIENT_WRITE_COMMAND,
-               {static_cast<int>(g_connection), static_cast<int>(c->valueHandle), BgapiArg(data, length)});
+    if (bgapi_send(BGAPI_CMD_ATTCLIENT_WRITE_COMMAND,
+                   {static_cast<int>(g_connection), static_cast<int>(c->valueHandle), BgapiArg(data, length)}) == 0)
+        ++g_writeAnswers.sent;
     return BLED112_OK;
+}
+
+void ble_gatt_reset_write_answers()
+{
+    g_writeAnswers = BLED112_WriteAnswers();
+}
+
+void BLED112_write_answers(BLED112_WriteAnswers* answers)
+{
+    if (answers)
+        *answers = g_writeAnswers;
 }
 
 void ble_on_group_found(const BgapiMessage& m)
@@ -357,6 +373,10 @@ void ble_on_rsp_attribute_write(const BgapiMessage& m)
 void ble_on_rsp_write_command(const BgapiMessage& m)
 {
     const uint16_t result = m.u16(1);
-    if (result != 0)
+    ++g_writeAnswers.answered;
+    if (result != 0) {
+        ++g_writeAnswers.refused;
+        g_writeAnswers.lastRefusal = result;
         bgapi_error(15, result);
+    }
 }

@@ -83,6 +83,7 @@ int ble_gatt_read(const BleCharacteristic* c);
 int ble_gatt_read_declaration(const BleCharacteristic* c);
 int ble_gatt_write_command(const BleCharacteristic* c, const uint8_t* data, int length);
 int ble_gatt_state();
+void ble_gatt_reset_write_answers();
 
 void ble_on_group_found(const BgapiMessage& m);
 void ble_on_find_information_found(const BgapiMessage& m);

@@ -41,6 +41,34 @@ int16_t takeNextId()
     return 0; // unreachable while the list holds fewer than 255 records
 }
 
+// One UUID of n bytes (least significant first on the air), reversed and right-aligned.
+void storeUuid(const uint8_t* value, int n, uint8_t field[16])
+{
+    std::memset(field, 0, 16);
+    for (int i = 0; i < n; ++i)
+        field[16 - n + i] = value[n - 1 - i];
+}
+
+// A list that fits the 16-byte field is kept as one entry. A longer one (two 128-bit UUIDs,
+// or many short ones) is read as the UUIDs of its type's size that it holds whole, so a
+// module that lists its service beside another one is still recognised.
+void readUuidList(uint8_t type, const uint8_t* value, int n, BleAdvertisingData& out)
+{
+    out.uuidCount = 0;
+    if (n <= 16) {
+        storeUuid(value, n, out.uuids[0]);
+        out.uuidCount = 1;
+    } else {
+        const int size = type <= 0x03 ? 2 : (type <= 0x05 ? 4 : 16);
+        for (int pos = 0; pos + size <= n && out.uuidCount < kBleMaxUuids; pos += size)
+            storeUuid(value + pos, size, out.uuids[out.uuidCount++]);
+        if (n % size != 0 || n / size > kBleMaxUuids)
+            bleConsole("Advertising data: service UUID list of %d bytes, %d UUIDs read\n", n, out.uuidCount);
+    }
+    std::memcpy(out.uuid, out.uuids[0], 16);
+    out.hasUuid = true;
+}
+
 } // namespace
 
 bool bleParseAdvertisingData(const uint8_t* data, int length, BleAdvertisingData& out)
@@ -75,14 +103,7 @@ bool bleParseAdvertisingData(const uint8_t* data, int length, BleAdvertisingData
         case 0x05:
         case 0x06:
         case 0x07:
-            if (n > 16) {
-                bleConsole("Advertising data: service UUID list of %d bytes does not fit 16, dropped\n", n);
-                break;
-            }
-            std::memset(out.uuid, 0, sizeof out.uuid);
-            for (int i = 0; i < n; ++i)
-                out.uuid[16 - n + i] = value[n - 1 - i];
-            out.hasUuid = true;
+            readUuidList(type, value, n, out);
             break;
         case 0x08:
         case 0x09: {
@@ -178,16 +199,18 @@ void ble_on_scan_response(const BgapiMessage& m)
         std::memcpy(device->name, ad.name, sizeof device->name);
     if (ad.hasValue)
         device->value = ad.value;
-    if (ad.hasUuid)
-        std::memcpy(device->uuid, ad.uuid, 16);
-
-    if (!ad.hasUuid || g_scanFilter.empty())
+    if (!ad.hasUuid)
         return;
-    for (const FilterEntry& e : g_scanFilter) {
-        if (std::memcmp(device->uuid, e.uuid, 16) == 0) {
-            const BLED112_DeviceFound found{device->id, device->name, device->value};
-            ble_raise(BLE_IE_DEVICE_FOUND, &found);
-            return;
+    // The record keeps the UUID the scan looks for when the packet listed it, else the first.
+    std::memcpy(device->uuid, ad.uuid, 16);
+    for (int i = 0; i < ad.uuidCount; ++i) {
+        for (const FilterEntry& e : g_scanFilter) {
+            if (std::memcmp(ad.uuids[i], e.uuid, 16) == 0) {
+                std::memcpy(device->uuid, ad.uuids[i], 16);
+                const BLED112_DeviceFound found{device->id, device->name, device->value};
+                ble_raise(BLE_IE_DEVICE_FOUND, &found);
+                return;
+            }
         }
     }
 }

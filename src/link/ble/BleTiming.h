@@ -11,6 +11,14 @@ struct BleTiming
     int openAttempts = 10;        // attempts before the dongle counts as missing
     int teardownPauseMs = 100;    // lets the dongle take the disconnect before its port closes
     int writeTimeoutMs = 1000;    // longest blocking write to the dongle's port
+    // A connection attempt that has not made the module ready after this long is given up.
+    // Connecting, discovery, encryption, the parameters read and notifications take well
+    // under a second with a module in range; the dongle itself never gives up a connect.
+    int connectAttemptMs = 15000;
+    // While the module waits for the user's passkey the attempt may take this long instead.
+    int passkeyWaitMs = 120000;
+    // Longest wait for the dongle's answer to a data write (it answers within milliseconds).
+    int writeAnswerMs = 500;
 };
 
 const BleTiming& bleTiming();

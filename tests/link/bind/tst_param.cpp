@@ -583,7 +583,7 @@ private slots:
         std::unique_ptr<ConfigPage> page;
         if (withPage) {
             page = std::make_unique<ConfigPage>(&map, nullptr);
-            page->setPinMappingValue(0x803, static_cast<uint32_t>(pinRaw));
+            page->processSentence(QStringLiteral("CF2,0803,%1").arg(pinRaw, 2, 16, QLatin1Char('0')));
         }
         QLabel label;
         Param p;

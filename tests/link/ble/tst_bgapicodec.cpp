@@ -338,9 +338,16 @@ private slots:
             << fromHex("0303 0f18") << true << "" << false << 0 << fromHex("0000000000000000000000000000180f");
         QTest::newRow("128-bit uuid reversed") << fromHex("1107 6bca81c6199a11e59daa8b4a010046bb") << true << ""
                                                << false << 0 << fromHex("bb4600014a8baa9de5119a19c681ca6b");
-        QTest::newRow("uuid list of 32 bytes dropped")
-            << fromHex("2107 6bca81c6199a11e59daa8b4a010046bb 6bca81c6199a11e59daa8b4a010046bb 0409414243") << true
-            << "ABC" << false << 0 << noUuid;
+        // Lists longer than the field are read as the whole UUIDs they hold; the field keeps
+        // the first.
+        QTest::newRow("two 128-bit uuids: the first is kept")
+            << fromHex("2107 6bca81c6199a11e59daa8b4a020046bb 6bca81c6199a11e59daa8b4a010046bb 0409414243") << true
+            << "ABC" << false << 0 << fromHex("bb4600024a8baa9de5119a19c681ca6b");
+        QTest::newRow("128-bit uuid and 4 stray bytes")
+            << fromHex("1507 6bca81c6199a11e59daa8b4a010046bb 01020304") << true << "" << false << 0
+            << fromHex("bb4600014a8baa9de5119a19c681ca6b");
+        QTest::newRow("nine 16-bit uuids") << fromHex("1303 0f18 0a18 0118 0218 0318 0418 0518 0618 0718") << true << ""
+                                           << false << 0 << fromHex("0000000000000000000000000000180f");
         QTest::newRow("zero length ends the parse")
             << fromHex("0409414243 00 0409444546") << false << "ABC" << false << 0 << noUuid;
         QTest::newRow("element past the end")

@@ -431,20 +431,119 @@ private slots:
         QCOMPARE(countEvents(BLED112_EVENT_DATA), 0);
     }
 
-    void disconnectWhileConnecting()
+    // A disconnect ends the connection in whatever state it is, so the next connect is not
+    // refused for a handle still held: before the dongle has connected (the connect
+    // procedure is ended), while discovering and pairing (the connection is dropped), when
+    // ready, and when the connection completes just after its attempt was given up.
+    void disconnectWorksInEveryState_data()
     {
-        openWith(BleDongleSim::ModuleConfig());
+        QTest::addColumn<uint>("faults");
+        QTest::addColumn<int>("stepsBefore"); // pump steps between connect and disconnect
+        QTest::addColumn<bool>("passkeyFirst");
+        QTest::addColumn<Bytes>("sent");
+        const Bytes endProcedure = fromHex("00000604");
+        const Bytes dropConnection = fromHex("0001030000");
+        QTest::newRow("dongle still connecting") << uint(BleDongleSim::FaultNoConnect) << 0 << false << endProcedure;
+        QTest::newRow("connection completes after the attempt ended") << 0u << 0 << false << endProcedure;
+        QTest::newRow("waiting for the passkey") << 0u << 10 << false << dropConnection;
+        QTest::newRow("pairing after the passkey") << 0u << 10 << true << dropConnection;
+    }
+
+    void disconnectWorksInEveryState()
+    {
+        QFETCH(uint, faults);
+        QFETCH(int, stepsBefore);
+        QFETCH(bool, passkeyFirst);
+        QFETCH(Bytes, sent);
+        openWith(BleDongleSim::ModuleConfig(), faults);
+        BLED112_start_scan();
+        pump(10);
+        const uint8_t id = uint8_t(lastEvent(BLED112_EVENT_DEVICE_FOUND)->id);
+        QCOMPARE(BLED112_connect(id), 0);
+        pump(stepsBefore);
+        if (passkeyFirst)
+            QCOMPARE(BLED112_enter_passkey("123456"), 0); // the module's answer is not fed yet
+        h.events.clear();
+        const size_t mark = h.writes.size();
+        QCOMPARE(BLED112_disconnect(), 0);
+        QVERIFY(h.writes.size() > mark);
+        QCOMPARE(hex(h.writes[mark]), hex(sent));
+        pump(5);
+        QCOMPARE(countEvents(BLED112_EVENT_DISCONNECTED), 1);
+        QVERIFY(!sim->isConnected());
+        QCOMPARE(countEvents(BLED112_EVENT_CONNECTED), 0);
+        QCOMPARE(BLED112_disconnect(), 1); // nothing left to end
+
+        // The next attempt is accepted and gets through.
+        sim->setFaults(0);
+        BLED112_start_scan();
+        pump(10);
+        QCOMPARE(BLED112_connect(id), 0);
+        pump(10);
+        if (lastEvent(BLED112_EVENT_PASSKEY_REQUEST))
+            QCOMPARE(BLED112_enter_passkey("123456"), 0);
+        pump(10);
+        QVERIFY(lastEvent(BLED112_EVENT_CONNECTED));
+    }
+
+    void disconnectWhileConnectingWarns()
+    {
+        openWith(BleDongleSim::ModuleConfig(), BleDongleSim::FaultNoConnect);
         BLED112_start_scan();
         pump(10);
         QCOMPARE(BLED112_connect(uint8_t(lastEvent(BLED112_EVENT_DEVICE_FOUND)->id)), 0);
-        const size_t mark = h.writes.size();
-        QCOMPARE(BLED112_disconnect(), 1);
-        QCOMPARE(h.writes.size(), mark);
+        BLED112_disconnect();
         const Event* warning = lastEvent(BLED112_EVENT_ERROR);
         QVERIFY(warning);
         QCOMPARE(warning->category, 0);
         QCOMPARE(warning->name,
                  QString("Warning: BLED112_disconnect() called while BLED112_connect() still in processing."));
+    }
+
+    // The dongle answers every unacknowledged write; refusals are counted so a caller can
+    // tell that its data did not go out.
+    void refusedWritesAreCounted()
+    {
+        openWith(BleDongleSim::ModuleConfig());
+        QVERIFY(bringUp());
+        BLED112_WriteAnswers before;
+        BLED112_write_answers(&before);
+        QCOMPARE(before.sent, before.answered);
+        const Bytes data(41, 'x');
+        QCOMPARE(BLED112_send_data(data.data(), 41), 0);
+        pump(1);
+        BLED112_WriteAnswers after;
+        BLED112_write_answers(&after);
+        QCOMPARE(after.sent - before.sent, 3u);
+        QCOMPARE(after.answered, after.sent);
+        QCOMPARE(after.refused, before.refused);
+
+        sim->setFaults(BleDongleSim::FaultRefuseData);
+        QCOMPARE(BLED112_send_data(data.data(), 41), 0); // sent; the dongle says no later
+        pump(1);
+        BLED112_write_answers(&after);
+        QCOMPARE(after.answered, after.sent);
+        QCOMPARE(after.refused - before.refused, 3u);
+        QCOMPARE(after.lastRefusal, uint16_t(0x0182));
+        const Event* error = lastEvent(BLED112_EVENT_ERROR);
+        QVERIFY(error);
+        QCOMPARE(error->category, 15);
+    }
+
+    // A module that lists its service after another one in a 32-byte UUID list is found.
+    void moduleListedSecondInLongUuidListIsFound()
+    {
+        openWith(BleDongleSim::ModuleConfig(), BleDongleSim::FaultSilentModule);
+        BLED112_start_scan();
+        const uint8_t address[6] = {4, 4, 4, 4, 4, 4};
+        Bytes data = {0x21, 0x07};
+        for (int i = 15; i >= 0; --i)
+            data.push_back(uint8_t(BLED112_DATA_TO_MODULE_UUID[i])); // some other service first
+        for (int i = 15; i >= 0; --i)
+            data.push_back(BLED112_SERVICE_UUID[i]);
+        feed(bgapiEncode(BGAPI_EVT_GAP_SCAN_RESPONSE,
+                         {-50, 0, BgapiArg(address, 6), 0, 0xFF, BgapiArg(data.data(), int(data.size()))}));
+        QCOMPARE(countEvents(BLED112_EVENT_DEVICE_FOUND), 1);
     }
 
     void droppedLinkIsReported()

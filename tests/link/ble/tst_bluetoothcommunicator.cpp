@@ -5,8 +5,11 @@
 #include "link/BluetoothCommunicator.h"
 #include "link/CommunicatorSelector.h"
 #include "link/LinkTiming.h"
+#include "link/PortLock.h"
+#include "link/WriteLog.h"
 #include "link/ble/BleTiming.h"
 
+#include <QMutex>
 #include <QSignalSpy>
 #include <QThread>
 #include <sys/resource.h>
@@ -124,18 +127,49 @@ class TestBluetoothCommunicator : public QObject
         QVERIFY(transport->isDeviceConnected());
     }
 
-private slots:
-    void initTestCase()
+    BleTiming fastTiming() const
     {
         BleTiming fast;
         fast.openRetryMs = 10;
         fast.openAttempts = 3;
         fast.teardownPauseMs = 5;
-        setBleTimingForTests(fast);
+        return fast;
     }
+
+    // Lines of the communication log, from whichever thread wrote them.
+    QMutex logMutex;
+    QStringList logLines;
+    void captureLog()
+    {
+        setLogWriter([this](const QString& text, int32_t) {
+            QMutexLocker lock(&logMutex);
+            logLines << text;
+        });
+    }
+    QString logText()
+    {
+        QMutexLocker lock(&logMutex);
+        return logLines.join('\n');
+    }
+
+    bool simConnected()
+    {
+        bool connected = false;
+        withSim([&](BleDongleSim& s) { connected = s.isConnected(); });
+        return connected;
+    }
+
+private slots:
+    void initTestCase() { setBleTimingForTests(fastTiming()); }
 
     void cleanup()
     {
+        clearLogWriter();
+        {
+            QMutexLocker lock(&logMutex);
+            logLines.clear();
+        }
+        setBleTimingForTests(fastTiming());
         LinkTiming::restoreDefaults();
         stopTransport();
         server.reset();
@@ -441,6 +475,118 @@ private slots:
         controlUnit->unit().setFaults({});
         QTRY_VERIFY_WITH_TIMEOUT(transport->isConnected(), 5000);
         LinkTiming::restoreDefaults();
+    }
+
+    // An attempt that can never make the module ready ends within its limit: the page hears
+    // connectionFailed, the dongle drops what it had (Disconnected, the module free again,
+    // scanning again) and the next attempt gets through.
+    void failedAttemptEndsAndReports_data()
+    {
+        QTest::addColumn<uint>("fault");
+        QTest::addColumn<bool>("cancelAtPasskey");
+        QTest::newRow("connect refused") << uint(BleDongleSim::FaultConnectRefused) << false;
+        QTest::newRow("never connects") << uint(BleDongleSim::FaultNoConnect) << false;
+        QTest::newRow("discovery fails") << uint(BleDongleSim::FaultDiscoveryFails) << false;
+        QTest::newRow("parameters read fails") << uint(BleDongleSim::FaultParamsReadFails) << false;
+        QTest::newRow("notifications fail") << uint(BleDongleSim::FaultNotifyFails) << false;
+        QTest::newRow("pairing fails") << uint(BleDongleSim::FaultPairingFails) << false;
+        QTest::newRow("passkey cancelled") << 0u << true;
+    }
+
+    void failedAttemptEndsAndReports()
+    {
+        QFETCH(uint, fault);
+        QFETCH(bool, cancelAtPasskey);
+        BleTiming timing = fastTiming();
+        timing.connectAttemptMs = 400;
+        setBleTimingForTests(timing);
+        captureLog();
+        startSim(fault);
+        startTransport();
+        QSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
+        QSignalSpy failed(transport, &BluetoothCommunicator::connectionFailed);
+        QSignalSpy disconnected(transport, &BluetoothCommunicator::Disconnected);
+        QSignalSpy connected(transport, &BluetoothCommunicator::Connected);
+        connect(transport, &BluetoothCommunicator::passkeyRequested, this, [&] {
+            if (cancelAtPasskey)
+                transport->disconnectDevice();
+            else
+                transport->providePasskey("123456");
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(found.size() >= 2, 3000);
+        const BTDevInfo device = found.last().first().value<BTDevInfo>();
+        QElapsedTimer attempt;
+        attempt.start();
+        QCOMPARE(transport->connectDevice(device), 0);
+        QVERIFY(disconnected.count() > 0 || disconnected.wait(3000));
+        QVERIFY2(attempt.elapsed() < 2500, "the attempt must end within its limit");
+        QCOMPARE(failed.count(), cancelAtPasskey ? 0 : 1);
+        if (!cancelAtPasskey)
+            QVERIFY(!failed.first().first().toString().isEmpty());
+        QCOMPARE(connected.count(), 0);
+        QVERIFY(!transport->isDeviceConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(!simConnected(), 2000);
+        if (fault != 0 && fault != BleDongleSim::FaultNoConnect)
+            QVERIFY2(logText().contains("Bluetooth dongle:"), qPrintable(logText()));
+
+        // The module is free again: scanning resumes and the next attempt is accepted.
+        withSim([](BleDongleSim& s) { s.setFaults(0); });
+        cancelAtPasskey = false;
+        found.clear();
+        QVERIFY(found.wait(3000));
+        QCOMPARE(transport->connectDevice(found.last().first().value<BTDevInfo>()), 0);
+        QVERIFY(connected.wait(3000));
+        QCOMPARE(failed.count(), fault != 0 ? 1 : 0);
+    }
+
+    // A data write the dongle refuses after it was sent is reported as failed and logged,
+    // not counted as sent.
+    void refusedWriteIsReported()
+    {
+        captureLog();
+        startSim();
+        startTransport();
+        bringUp();
+        stopWorkerOnly(); // only this thread writes, so every answer belongs to these writes
+        QCOMPARE(transport->write("CS1,?,00\r", 9), qint64(9));
+        withSim([](BleDongleSim& s) { s.setFaults(BleDongleSim::FaultRefuseData); });
+        QCOMPARE(transport->write("CS1,?,00\r", 9), qint64(-1));
+        QVERIFY2(logText().contains("refused to send data"), qPrintable(logText()));
+        withSim([](BleDongleSim& s) { s.setFaults(0); });
+        QCOMPARE(transport->write("CS1,?,00\r", 9), qint64(9));
+    }
+
+    // A dongle whose port another link holds: the user hears the dongle was not found, the
+    // log says the port was busy.
+    void busyDonglePortIsLogged()
+    {
+        captureLog();
+        startSim();
+        PortLock holder;
+        QVERIFY(holder.tryLock(QString::fromStdString(server->slavePath())));
+        startTransport();
+        QSignalSpy failed(transport, &BluetoothCommunicator::DongleConnectionFailed);
+        QVERIFY(failed.wait(3000));
+        QVERIFY2(logText().contains("busy"), qPrintable(logText()));
+        QVERIFY(logText().contains(QString::fromStdString(server->slavePath())));
+    }
+
+    // The GUI thread reads through the read hook (as its configuration-mode wait does) while
+    // the worker opens the dongle and runs: the flag telling whether the dongle is open is
+    // shared between them (a data race under ThreadSanitizer when it was a plain bool).
+    void guiThreadReadsWhileTheWorkerOpensTheDongle()
+    {
+        startSim();
+        startTransport();
+        QSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
+        QElapsedTimer t;
+        t.start();
+        char buffer[16];
+        while (found.isEmpty() && t.elapsed() < 3000) {
+            QCOMPARE(transport->read(buffer, sizeof buffer), qint64(0));
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(!found.isEmpty());
     }
 
     void teardownWhileConnectedClosesThePort()

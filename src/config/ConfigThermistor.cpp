@@ -1,0 +1,4 @@
+#include "config/ConfigPage.h"
+
+// The thermistor curve and temperature calibration window.
+void ConfigPage::buildThermistorWindow() {}

@@ -1,0 +1,14 @@
+#pragma once
+
+// Time values of the configuration page's traffic in one place. Production runs the
+// defaults; tests shorten them with overrideForTests() and restore them after.
+struct ConfigTiming
+{
+    int replyWaitMs = 1000; // longest wait for the unit's reply to one parameter
+    int readTries = 3;      // queries of one parameter before the read gives up
+    int writePauseMs = 20;  // pause before a write and before single commands
+
+    static const ConfigTiming& current();
+    static void overrideForTests(const ConfigTiming& timing);
+    static void restoreDefaults();
+};

@@ -1,0 +1,261 @@
+#include "config/ConfigPage.h"
+
+#include "config/ConfigTiming.h"
+#include "link/Communicator.h"
+#include "widgets/myRadioBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr qint64 kBmsEpochOffset = 946684800;
+
+// Developer diagnostics go to the console, each line flushed.
+void console(const QString& line)
+{
+    std::fputs(line.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+QString ConfigPage::firmwareText()
+{
+    Communicator* t = currentTransport();
+    return t ? t->versionSentence.split(QLatin1Char(',')).value(3) : QString();
+}
+
+void ConfigPage::processSentence(const QString& sentence)
+{
+    if (sentence.startsWith(QLatin1String("CF2,"))) {
+        parseConfigSentence(sentence);
+        // The read on connection goes on once the group's reply has been shown.
+        if (readWaiting && !awaitingReply)
+            groupReplied();
+    } else if (sentence.startsWith(QLatin1String("PW1,"))) {
+        processLoginReply(sentence);
+    } else if (sentence.startsWith(QLatin1String("CS"))) {
+        processChargingState(sentence);
+    }
+}
+
+void ConfigPage::parseConfigSentence(const QString& sentence)
+{
+    // Even a reply that fails the tests below ends the wait for it.
+    if (awaitingReply && sentence.startsWith(expectedReplyPrefix)) {
+        awaitingReply = false;
+        replyNotifier->start(0); // wakes a waiting loop
+    }
+    const QStringList fields = sentence.split(QLatin1Char(','));
+    if (fields.size() != 3)
+        return;
+    bool ok = false;
+    const int identifier = fields.at(1).toInt(&ok, 16);
+    if (!ok) {
+        console(QStringLiteral("not OK1 %1\n").arg(sentence));
+        return;
+    }
+    const uint32_t value = fields.at(2).toUInt(&ok, 16);
+    if (!ok) {
+        console(QStringLiteral("not OK2 %1\n").arg(sentence));
+        return;
+    }
+    ParamGroup* g = paramGroups.value(identifier);
+    if (!g) {
+        console(QStringLiteral("paramNotContained %1\n").arg(identifier));
+        return;
+    }
+    g->rawValue = value;
+    g->received = true;
+    // A reaction may open a modal box; the group's list stays as it is meanwhile.
+    const QList<ConfigParam*> members = g->params;
+    for (ConfigParam* p : members)
+        showParamValue(p);
+}
+
+// A local loop that takes no user input: callers that need the answer before they go on
+// (files, backup) wait here; received sentences and timers keep running.
+bool ConfigPage::waitForParamReply(int identifier)
+{
+    expectedReplyPrefix = QString::asprintf("CF2,%04X,", unsigned(identifier));
+    awaitingReply = true;
+    QPointer<ConfigPage> self(this);
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(replyNotifier, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(ConfigTiming::current().replyWaitMs);
+    // A wake-up left over from an earlier reply only runs the loop again.
+    while (self && awaitingReply && limit.isActive())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!self)
+        return false;
+    if (awaitingReply)
+        return false;
+    expectedReplyPrefix.clear();
+    return true;
+}
+
+bool ConfigPage::readWidgetValue(ConfigParam* param, double* value) const
+{
+    bool ok = true;
+    QWidget* w = param->widget;
+    switch (param->widgetKind) {
+    case kValueLabel: {
+        const QString text = static_cast<QLabel*>(w)->text();
+        if (param->valueType == kBmsTimeValue) {
+            QDateTime at = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd  HH:mm:ss"));
+            at.setTimeSpec(Qt::LocalTime);
+            ok = at.isValid();
+            *value = double(at.toSecsSinceEpoch() + at.offsetFromUtc() - kBmsEpochOffset);
+        } else {
+            *value = text.toDouble(&ok);
+        }
+        break;
+    }
+    case kLineEdit: {
+        const QString text = static_cast<QLineEdit*>(w)->text();
+        if (param->valueType == kTwoCharValue) {
+            auto code = [&text](int i) {
+                return i < text.size() && text.at(i).unicode() <= 255 ? text.at(i).unicode() : 0;
+            };
+            *value = code(0) * 256 + code(1);
+        } else {
+            *value = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        }
+        break;
+    }
+    case kSpinBox:
+        *value = static_cast<QSpinBox*>(w)->value();
+        break;
+    case kComboBox: {
+        auto* combo = static_cast<QComboBox*>(w);
+        *value = combo->currentIndex() < 0 ? 0 : combo->currentData().toInt();
+        break;
+    }
+    case kCheckBox:
+        *value = static_cast<QCheckBox*>(w)->isChecked() ? -1 : 0;
+        break;
+    case kInstantLineEdit:
+        *value = static_cast<QLineEdit*>(w)->text().toUInt(&ok);
+        break;
+    case kHexLineEdit: {
+        QString text = static_cast<QLineEdit*>(w)->text();
+        text.remove(QLatin1Char('x')).remove(QLatin1Char('X'));
+        *value = text.isEmpty() ? 0 : text.toUInt(&ok, 16);
+        break;
+    }
+    case kRadioBox:
+        *value = param->mask == 0x10000u && static_cast<myRadioBox*>(w)->isChecked(0) ? -1 : 0;
+        break;
+    default:
+        *value = 0;
+        break;
+    }
+    return ok;
+}
+
+void ConfigPage::writeParam(ConfigParam* param)
+{
+    if (!param || !param->group)
+        return;
+    ParamGroup* g = param->group;
+    if (!g->received) {
+        console(QStringLiteral("sorry, param is invalid\n"));
+        return;
+    }
+    if (!param->widget)
+        return;
+    double b = 0;
+    if (!readWidgetValue(param, &b))
+        return;
+    if (b < param->minimum)
+        b = param->minimum;
+    if (b > param->maximum)
+        b = param->maximum;
+    const qint64 raw = static_cast<qint64>(std::round(b / param->step - param->offset));
+    uint32_t merged = (uint32_t(raw) & param->mask) | (g->rawValue & ~param->mask);
+    // Nothing wider than the identifier goes on the wire, whatever the range says.
+    const uint32_t widest = configparam::widthMaximum(g->identifier);
+    if (merged > widest)
+        merged = widest;
+    g->rawValue = merged;
+
+    const int width = configparam::widthOf(g->identifier);
+    if (width > 4)
+        return;
+    const QString payload = QStringLiteral("%1").arg(merged, 2 * width, 16, QLatin1Char('0')).toUpper();
+    sendSentence(QString::asprintf("CF2,%04X,", unsigned(g->identifier)), payload,
+                 ConfigTiming::current().writePauseMs);
+}
+
+void ConfigPage::sendParamNow(int index)
+{
+    if (index < 0 || index >= paramList.size())
+        return;
+    paramList.at(index)->editState = kChanged;
+    writeParam(paramList.at(index));
+}
+
+void ConfigPage::markEdited(ConfigParam* param)
+{
+    QWidget* w = param->widget;
+    if (param->widgetKind == kCheckBox)
+        w->setStyleSheet(QStringLiteral("QCheckBox::indicator {background-color: yellow;}"));
+    else if (param->widgetKind == kRadioBox)
+        w->setStyleSheet(QStringLiteral("QRadioButton::indicator {background-color: yellow;}"));
+    else
+        w->setStyleSheet(QStringLiteral("QLineEdit, QSpinBox, QComboBox{background-color: yellow;}"));
+    chargingWarningShown = false;
+    param->editState = kChanged;
+}
+
+void ConfigPage::slotValueChanging(int iParamIndex)
+{
+    if (iParamIndex < 0 || iParamIndex >= paramList.size())
+        return;
+    ConfigParam* param = paramList.at(iParamIndex);
+    if (param->group->identifier == 0x0C02)
+        rememberedCanSpeed = param->group->rawValue;
+    // Only edits the user makes in the focused widget count.
+    QWidget* focus = QApplication::focusWidget();
+    if (!param->widget || !focus || (focus != param->widget && !param->widget->isAncestorOf(focus)))
+        return;
+    markEdited(param);
+}
+
+void ConfigPage::slotValueChanged(int iParamIndex)
+{
+    if (parametersLoaded)
+        sendParamNow(iParamIndex);
+}
+
+void ConfigPage::commitChangedParams(QWidget*, QWidget*)
+{
+    // The rules may mark later parameters changed; they go out in the same pass.
+    for (int i = 0; i < paramList.size(); ++i) {
+        ConfigParam* param = paramList.at(i);
+        if (param->editState != kChanged)
+            continue;
+        if (param->group->identifier == 0x1600) {
+            writeParam(param);
+            applyParamRules(i);
+        } else {
+            applyParamRules(i);
+            writeParam(param);
+        }
+    }
+}

@@ -1,0 +1,132 @@
+#include "ConfigTestHelpers.h"
+#include "TestSupport.h"
+#include "link/FirmwareVersion.h"
+
+// The read of all parameters at connection, through the real serial transport from the
+// simulated unit: which groups are queried, how often, and how the read ends.
+class TestConfigRead : public QObject
+{
+    Q_OBJECT
+
+    // Two parameters of the fixture besides the records the page keeps for the status page:
+    // one every firmware offers and one from 2.1.0 on.
+    static void addFixture(ConfigPage& page)
+    {
+        page.createParamWidget("Temperature", kSpinBox, 0x0110, 2, 0, 1000, 0, 1, nullptr, "2.0.0");
+        page.createParamWidget("Newer", kSpinBox, 0x0122, 2, 0, 100, 0, 1, nullptr, "2.1.0");
+    }
+
+    static BmsSimConfig unit(const QString& firmware, const QString& faults)
+    {
+        BmsSimConfig c;
+        c.firmware = firmware;
+        QString error;
+        if (!BmsFault::parseList(faults, &c.faults, &error))
+            qFatal("%s", qPrintable(error));
+        return c;
+    }
+
+    static void defineFixture(BmsSimulator& sim)
+    {
+        ParamStore::Definition d;
+        d.identifier = 0x0110;
+        d.maximum = 1000;
+        d.minFirmware = QStringLiteral("2.0.0");
+        sim.unit().params().define(d);
+        sim.unit().params().setValue(0x0110, 250);
+        d.identifier = 0x0122;
+        d.maximum = 100;
+        d.minFirmware = QStringLiteral("2.1.0");
+        sim.unit().params().define(d);
+    }
+
+    static int queries(const LinkedPage& linked, int identifier)
+    {
+        return linked.received(QString::asprintf("CF2,%04X,?", unsigned(identifier)));
+    }
+
+private slots:
+    void fullRead_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("faults");
+        QTest::addColumn<int>("queriesOf0110");
+        QTest::addColumn<bool>("received0110");
+        QTest::addColumn<int>("queriesOf0122");
+        QTest::newRow("available groups once, others never") << "2.0.19_RC9"
+                                                             << "strict-params" << 1 << true << 0;
+        QTest::newRow("newer firmware offers more") << "2.1.0"
+                                                    << "strict-params" << 1 << true << 1;
+        QTest::newRow("a lost reply is asked again") << "2.0.19_RC9"
+                                                     << "strict-params,param-drop=0110" << 2 << true << 0;
+        QTest::newRow("a reply with a fourth field ends the wait")
+            << "2.0.19_RC9"
+            << "strict-params,param-extra-field=0110" << 1 << false << 0;
+    }
+
+    void fullRead()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(QString, faults);
+        ConfigTimingOverride wait(300);
+        LinkedPage linked(unit(firmware, faults), addFixture, defineFixture);
+        QVERIFY(linked.waitLoaded());
+        QVERIFY(!linked.page->loading);
+        QTEST(queries(linked, 0x0110), "queriesOf0110");
+        QTEST(linked.page->group(0x0110)->received, "received0110");
+        QTEST(queries(linked, 0x0122), "queriesOf0122");
+        // Every other group the firmware offers is asked exactly once, the rest never.
+        for (ParamGroup* g : linked.page->groups()) {
+            if (g->identifier == 0x0110 || g->identifier == 0x0122)
+                continue;
+            const bool offered = !isVersionUnsupported(g->params.first()->minFirmware, QString(), firmware);
+            QCOMPARE(queries(linked, g->identifier), offered ? 1 : 0);
+            QCOMPARE(g->received, offered);
+        }
+        QTRY_COMPARE(linked.received("PW1,?"), 2);
+    }
+
+    // A group the unit never answers: three tries, the link starts over, and the next
+    // connection reads the page again.
+    void silentGroupResetsTheLink()
+    {
+        ConfigTimingOverride wait(150);
+        LinkedPage linked(unit("2.0.19_RC9", "param-silent=0110"), addFixture, defineFixture);
+        QTRY_VERIFY_WITH_TIMEOUT(linked.connects >= 2, 10000);
+        QCOMPARE(queries(linked, 0x0110) >= 3, true);
+        QVERIFY(!linked.page->parametersLoaded);
+        QTRY_VERIFY_WITH_TIMEOUT(linked.received("CF2,0010,?") >= 2, 10000);
+    }
+
+    // A report of a connection while a read runs starts no second read; a disconnection ends
+    // the read at once and clears the page, and the next connection reads it in full.
+    void oneReadAtATime()
+    {
+        ConfigTimingOverride wait(1000);
+        LinkedPage linked(unit("2.0.19_RC9", "delay=15"), addFixture, defineFixture);
+        QTRY_VERIFY_WITH_TIMEOUT(linked.page->loading, 10000);
+        linked.page->connectionStateChanged(true);
+        linked.page->connectionStateChanged(true);
+        QVERIFY(linked.waitLoaded());
+        QTRY_COMPARE(linked.received("PW1,?"), 2);
+        QCOMPARE(queries(linked, 0x0010), 1);
+
+        linked.page->connectionStateChanged(false);
+        linked.page->connectionStateChanged(true);
+        QTRY_VERIFY_WITH_TIMEOUT(linked.page->group(0x0010)->received, 10000);
+        linked.page->connectionStateChanged(false);
+        QVERIFY(!linked.page->loading);
+        QVERIFY(!linked.page->parametersLoaded);
+        for (ParamGroup* g : linked.page->groups())
+            QVERIFY(!g->received);
+        const int before = queries(linked, 0x0110);
+        QTest::qWait(100);
+        QCOMPARE(queries(linked, 0x0110), before); // the ended read asks nothing more
+        linked.page->connectionStateChanged(true);
+        QVERIFY(linked.waitLoaded());
+        QVERIFY(linked.page->group(0x0110)->received);
+    }
+};
+
+VOSK_TEST_MAIN(TestConfigRead)
+#include "tst_configread.moc"
