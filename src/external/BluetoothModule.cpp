@@ -94,6 +94,7 @@ void BluetoothModule::buildDeviceTable()
     QHeaderView* header = deviceView.horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setStretchLastSection(true);
+    header->setMinimumSectionSize(20); // the style's minimum would widen the narrow "ID" column
     deviceView.verticalHeader()->hide();
 
     deviceView.setShowGrid(false);

@@ -10,6 +10,7 @@
 #include "widgets/MessageBox.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
@@ -195,6 +196,40 @@ private slots:
         sim.reset();
         qputenv("VOSK_EXTRA_PORTS", "");
         QVERIFY2(!leftOver, "an armed message box answer was not used");
+    }
+
+    // The page as built: idle, its table laid out, its settings disabled and the PIN masked.
+    void stateAfterConstruction()
+    {
+        BluetoothModule built;
+        QCOMPARE(built.width(), 640);
+        QCOMPARE(built.scanSwitch->text(), QString("Scan for Vosk BMS devices"));
+        QCOMPARE(built.connectSwitch->text(), QString("Connect"));
+        for (LabelToggleSwitch* sw : {built.scanSwitch, built.connectSwitch})
+            QCOMPARE(sw->textLabel()->styleSheet(), QString("QLabel {font-size: 10pt; font-family: 'Ubuntu';}"));
+        QCOMPARE(built.scanSwitch->state(), LabelToggleSwitch::Off);
+        QCOMPARE(built.connectSwitch->state(), LabelToggleSwitch::Off);
+        QCOMPARE(built.deviceView.objectName(), QString("BluetoothView"));
+        QCOMPARE(built.deviceView.width(), 260);
+        QCOMPARE(built.deviceModel.columnCount(), 3);
+        QCOMPARE(built.deviceModel.rowCount(), 0);
+        const QStringList headers{"ID", "Name", "BMS S/N"};
+        const QList<int> widths{20, 135};
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(built.deviceModel.horizontalHeaderItem(c)->text(), headers[c]);
+        for (int c = 0; c < 2; ++c)
+            QCOMPARE(built.deviceView.columnWidth(c), widths[c]);
+        QCOMPARE(built.pinEdit->text(), QString("******"));
+        QCOMPARE(built.pinEdit->echoMode(), QLineEdit::Password);
+        QCOMPARE(built.nameEdit->maxLength(), 20);
+        QCOMPARE(built.passkeyEdit->placeholderText(), QString("Enter device PIN"));
+        for (QWidget* w : {static_cast<QWidget*>(built.nameEdit), static_cast<QWidget*>(built.nameUpdateButton),
+                           static_cast<QWidget*>(built.pinEdit), static_cast<QWidget*>(built.lockButton),
+                           static_cast<QWidget*>(built.resetButton), static_cast<QWidget*>(built.showPinButton),
+                           static_cast<QWidget*>(built.pinUpdateButton)})
+            QVERIFY(!w->isEnabled());
+        QVERIFY(!built.communicator);
+        QCOMPARE(built.previousSelection, CommunicatorSelector::NotSelected);
     }
 
     // What the transport reports becomes the table: short names and a zero value are no

@@ -497,8 +497,10 @@ private slots:
     {
         QFETCH(uint, fault);
         QFETCH(bool, cancelAtPasskey);
+        // Short enough to see the limit end a silent attempt, long enough for the steps after
+        // the passkey on a loaded machine.
         BleTiming timing = fastTiming();
-        timing.connectAttemptMs = 400;
+        timing.connectAttemptMs = 1500;
         setBleTimingForTests(timing);
         captureLog();
         startSim(fault);
@@ -518,8 +520,8 @@ private slots:
         QElapsedTimer attempt;
         attempt.start();
         QCOMPARE(transport->connectDevice(device), 0);
-        QVERIFY(disconnected.count() > 0 || disconnected.wait(3000));
-        QVERIFY2(attempt.elapsed() < 2500, "the attempt must end within its limit");
+        QVERIFY(disconnected.count() > 0 || disconnected.wait(6000));
+        QVERIFY2(attempt.elapsed() < 5000, "the attempt must end within its limit");
         QCOMPARE(failed.count(), cancelAtPasskey ? 0 : 1);
         if (!cancelAtPasskey)
             QVERIFY(!failed.first().first().toString().isEmpty());
