@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "app/Startup.h"
 #include "app/Torvane.h"
 #include "bms/BmsSimulator.h"
 #include "config/ConfigPage.h"
@@ -294,6 +295,10 @@ private slots:
         fast.handshakeReplyWaitMs = 50;
         fast.connectedPassMs = 2;
         LinkTiming::overrideForTests(fast);
+        if (!qEnvironmentVariableIsEmpty("VOSK_TAB_SHOTS")) {
+            startup::applyFont();
+            startup::applyStyleSheet(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        }
     }
     void cleanupTestCase() { LinkTiming::restoreDefaults(); }
     // The page creates every row of the four tables once, in table order, with the table's
@@ -382,6 +387,21 @@ private slots:
             QVERIFY2(
                 shown(r.param->widget) == expect,
                 qPrintable(QString("%1 %2 on %3: %4").arg(r.tab, d.name, firmware).arg(expect ? "hidden" : "shown")));
+        }
+
+        // VOSK_TAB_SHOTS=<folder> saves a picture of each tab, styled as the program.
+        const QString shots = qEnvironmentVariable("VOSK_TAB_SHOTS");
+        if (!shots.isEmpty()) {
+            for (const char* title : kTabs) {
+                focusOn(rowsOf(page()).constFirst().param->widget); // the configuration page in front
+                for (const Row& r : rows)
+                    if (QLatin1String(r.tab) == title) {
+                        page().getTabWidget()->setCurrentWidget(tabOf(r.param->widget));
+                        break;
+                    }
+                QTest::qWait(50);
+                dialog->grab().save(QString("%1/%2_%3.png").arg(shots, firmware, QString(title).remove(' ')));
+            }
         }
 
         // One charge curve at a time.
