@@ -41,7 +41,7 @@ function(vosk_tests)
     set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${_target} COMMAND ${_target})
     set_tests_properties(${_target} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VOSK_EXTRA_PORTS=;QT_LOGGING_RULES=*.debug=false"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VOSK_UNATTENDED_DIALOGS=1;VOSK_EXTRA_PORTS=;QT_LOGGING_RULES=*.debug=false"
       TIMEOUT 300)
   endforeach()
 endfunction()

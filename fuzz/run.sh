@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds the libFuzzer targets of the BLE input parsers with clang and runs each for a
+# Builds the libFuzzer targets of the BLE input parsers and the firmware file parsers with clang and runs each for a
 # bounded time. Not part of the CMake build or CI.
 #
 #   fuzz/run.sh [seconds-per-target]     (default 60)
@@ -30,6 +30,26 @@ for target in fuzz_bgapi_input fuzz_advertising; do
   mkdir -p "$OUT/corpus-$target"
   echo "== running $target for ${SECONDS_PER_TARGET}s"
   # stdout carries the parsers' console diagnostics; close it to keep the run fast.
+  "$OUT/$target" -max_total_time="$SECONDS_PER_TARGET" -max_len=4096 -close_fd_mask=1 \
+    -artifact_prefix="$OUT/$target-" "$OUT/corpus-$target" "$OUT/seeds/$target" 2>&1 | grep -E 'DONE|Done [0-9]+ runs|ERROR|SUMMARY|Test unit written' | tail -n 4
+done
+
+# The firmware file parsers work on Qt's byte arrays: they link QtCore.
+QT_FLAGS=$(pkg-config --cflags --libs Qt5Core)
+FIRMWARE_SOURCES="$ROOT/src/update/ControlUnitFirmwareFile.cpp $ROOT/src/update/CanFirmwareFile.cpp
+  $ROOT/src/link/CanFirmwareImage.cpp"
+mkdir -p "$OUT/seeds/fuzz_control_unit_firmware" "$OUT/seeds/fuzz_can_firmware"
+printf '0004424D5331000632302E302E3139000400000001000' > "$OUT/seeds/fuzz_control_unit_firmware/short"
+printf '0004424D5331000632302E302E31390004000000010003AABBCC' > "$OUT/seeds/fuzz_control_unit_firmware/one-record"
+printf 'TYPE$0009$0015\r\n:0400000001020304F2\r\n:00000001FF\r\n' > "$OUT/seeds/fuzz_can_firmware/crlf"
+printf 'TYPE$0009$0015\n:020000000102FB\n:00000001FF' > "$OUT/seeds/fuzz_can_firmware/lf"
+
+for target in fuzz_control_unit_firmware fuzz_can_firmware; do
+  echo "== building $target"
+  # shellcheck disable=SC2086
+  $CXX $FLAGS -fPIC -o "$OUT/$target" "$ROOT/fuzz/$target.cpp" $FIRMWARE_SOURCES $QT_FLAGS
+  mkdir -p "$OUT/corpus-$target"
+  echo "== running $target for ${SECONDS_PER_TARGET}s"
   "$OUT/$target" -max_total_time="$SECONDS_PER_TARGET" -max_len=4096 -close_fd_mask=1 \
     -artifact_prefix="$OUT/$target-" "$OUT/corpus-$target" "$OUT/seeds/$target" 2>&1 | grep -E 'DONE|Done [0-9]+ runs|ERROR|SUMMARY|Test unit written' | tail -n 4
 done

@@ -12,6 +12,7 @@
 #include "external/DisplayLinkTiming.h"
 #include "external/Proto.h"
 #include "external/usbport.h"
+#include "link/PortListing.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -98,8 +99,8 @@ int main(int argc, char** argv)
     const double steadyWall = (wall.elapsed() - wallWarm) / 1000.0;
     std::printf("  after the first %.1f s: %.3f s CPU in %.1f s, %.3f%% of one core\n", wallWarm / 1000.0,
                 cpuSeconds() - cpuWarm, steadyWall, 100.0 * (cpuSeconds() - cpuWarm) / steadyWall);
-    std::printf("  ports opened %d, rejected %d, hello answers %d, port listings %d, open port now: %s\n", opened,
-                rejected, answered, proto.link()->portListings(),
+    std::printf("  ports opened %d, rejected %d, hello answers %d, system port listings %d, open port now: %s\n",
+                opened, rejected, answered, portlisting::systemListings(),
                 proto.link()->currentPort().isEmpty() ? "none" : qPrintable(proto.link()->currentPort()));
     return 0;
 }

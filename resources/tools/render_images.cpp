@@ -1,7 +1,7 @@
 // Draws the program's built-in pictures: the splash screen, the application icon, the
 // page-list icons (plain and selected), the language flags, the charge curves of the
-// Charging tab, the two current sensors of the SOC tab's help tip and the pictures of the
-// external components gallery. The pictures are kept in
+// Charging tab, the two current sensors of the SOC tab's help tip, the pictures of the
+// external components gallery and the state icons of the module tables. The pictures are kept in
 // the repository; run this after changing a drawing:
 //
 //   cmake --build build --target vosk-render-images
@@ -605,6 +605,43 @@ void drawBluetoothModule(QPainter& p)
 
 } // namespace
 
+// --- state icons of the module assignment tables (16 x 16) --------------------------------
+
+QImage stateIcon(char kind)
+{
+    QImage img = blank(16, 16);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (kind) {
+    case 'c': // configured: a green check mark
+        p.setPen(ink(QColor(0x1e, 0x9e, 0x3c), 2.6));
+        p.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
+        break;
+    case 'x': // not configured or placed twice: a red cross
+        p.setPen(ink(QColor(0xd0, 0x2b, 0x2b), 2.6));
+        p.drawLine(QPointF(4, 4), QPointF(12, 12));
+        p.drawLine(QPointF(12, 4), QPointF(4, 12));
+        break;
+    default: { // not confirmed: a question mark on an amber disc
+        p.setPen(Qt::NoPen);
+        p.setBrush(kAmber);
+        p.drawEllipse(QRectF(1, 1, 14, 14));
+        p.setPen(ink(kWhite, 1.8));
+        QPainterPath hook;
+        hook.moveTo(5.6, 6.0);
+        hook.cubicTo(5.6, 3.2, 10.4, 3.2, 10.4, 6.0);
+        hook.cubicTo(10.4, 7.8, 8.0, 7.8, 8.0, 9.8);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(hook);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kWhite);
+        p.drawEllipse(QPointF(8.0, 12.3), 1.1, 1.1);
+        break;
+    }
+    }
+    return img;
+}
+
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
@@ -634,6 +671,9 @@ int main(int argc, char** argv)
 
     ok &= save(splash(), root + "/images/splash.png");
 
+    ok &= save(stateIcon('c'), root + "/images/icon_check.png");
+    ok &= save(stateIcon('x'), root + "/images/icon_x.png");
+    ok &= save(stateIcon('q'), root + "/images/icon_question.png");
     QDir().mkpath(root + "/images/ext_comps");
     ok &= save(componentCard(QStringLiteral("Display Unit"), QStringLiteral("Panel display: settings and firmware"),
                              drawDisplayUnit),

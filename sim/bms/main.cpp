@@ -1,8 +1,10 @@
 // bms-sim: a simulated BMS control unit on a pseudo-terminal. Prints the terminal's path
 // and answers the panel until stopped (Ctrl+C or SIGTERM).
 #include "BmsSimulator.h"
+#include "CanBusSim.h"
 #include "CellsAndNetwork.h"
 #include "LiveUnitModel.h"
+#include "UnitStatistics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +37,14 @@ int main(int argc, char* argv[])
         QStringLiteral("Simulated BMS control unit on a pseudo-terminal. Prints the terminal's path, then answers "
                        "the panel until stopped.\nStart the panel with VOSK_EXTRA_PORTS=<path>.\n\nFault modes "
                        "(--fault, repeatable or comma-separated):\n") +
-        BmsFault::descriptions().join(QLatin1Char('\n')));
+        BmsFault::descriptions().join(QLatin1Char('\n')) +
+        QStringLiteral("\n\nStatistics fault modes (--statistics-fault):\n") +
+        StatisticsFault::descriptions().join(QLatin1Char('\n')) +
+        QStringLiteral("\n\nCAN bus (--can-bus demo, or a JSON file as described in sim/bms/README.md). Device "
+                       "faults, in a device's \"faults\" list:\n") +
+        CanBusFault::descriptions().join(QLatin1Char('\n')) +
+        QStringLiteral("\nUnit fault, in the top-level \"faults\" list:\n  can-echo  the unit repeats every CAN "
+                       "frame it forwards"));
     parser.addHelpOption();
     const QCommandLineOption family(QStringLiteral("family"), QStringLiteral("Hardware family, BMS1 or BMS2."),
                                     QStringLiteral("name"), config.family);
@@ -80,8 +89,17 @@ int main(int argc, char* argv[])
     const QCommandLineOption param(QStringLiteral("param"),
                                    QStringLiteral("Seed a parameter's raw value, e.g. 0x0800=0x8E (repeatable)."),
                                    QStringLiteral("ID=HEX"));
+    const QCommandLineOption events(QStringLiteral("events"), QStringLiteral("Entries in the event log."),
+                                    QStringLiteral("N"), QStringLiteral("300"));
+    const QCommandLineOption statisticsFault(QStringLiteral("statistics-fault"),
+                                             QStringLiteral("Statistics fault mode, see below."),
+                                             QStringLiteral("name[=N]"));
+    const QCommandLineOption canBus(QStringLiteral("can-bus"),
+                                    QStringLiteral("CAN devices behind the unit: \"demo\" (a mixed bus) or a JSON "
+                                                   "file. -v prints what each device does."),
+                                    QStringLiteral("demo|file"));
     parser.addOptions({family, serial, firmware, fault, strings, cells, speed, quiet, verbose, passwords, loginLevel,
-                       masterSlave, restartMs, charging, param, lineRate});
+                       masterSlave, restartMs, charging, param, canBus, lineRate, events, statisticsFault});
     parser.process(app);
 
     config.family = parser.value(family);
@@ -122,11 +140,30 @@ int main(int argc, char* argv[])
         }
     }
 
+    QList<StatisticsFault> statisticsFaults;
+    for (const QString& text : parser.values(statisticsFault)) {
+        QString error;
+        if (!StatisticsFault::parseList(text, &statisticsFaults, &error)) {
+            std::fprintf(stderr, "bms-sim: %s\n", qPrintable(error));
+            return 2;
+        }
+    }
+
     bool rateOk = false;
     const int rate = parser.value(lineRate).toInt(&rateOk);
     if (!rateOk || rate < 0) {
         std::fprintf(stderr, "bms-sim: bad line rate \"%s\"\n", qPrintable(parser.value(lineRate)));
         return 2;
+    }
+    std::unique_ptr<CanBusSim> bus;
+    if (parser.isSet(canBus)) {
+        QString error;
+        const QString source = parser.value(canBus);
+        bus = source == QLatin1String("demo") ? CanBusSim::demo() : CanBusSim::fromFile(source, &error);
+        if (!bus) {
+            std::fprintf(stderr, "bms-sim: --can-bus: %s\n", qPrintable(error));
+            return 2;
+        }
     }
 
     BmsSimulator unit(config);
@@ -137,6 +174,15 @@ int main(int argc, char* argv[])
     pack.setChargingForced(parser.isSet(charging));
     for (const auto& seed : seeds)
         pack.setParameter(seed.first, seed.second);
+    if (bus) {
+        bus->install(unit.unit());
+        // The unit reports CAN devices in use.
+        pack.setParameter(0x1600, pack.parameter(0x1600) | 0x4200u);
+    }
+    UnitStatistics statistics(qBound(0, parser.value(events).toInt(), 10000));
+    statistics.setFaults(statisticsFaults);
+    statistics.setSpeed(parser.value(speed).toDouble());
+    statistics.install(unit.unit());
     if (!unit.start()) {
         std::fprintf(stderr, "bms-sim: cannot open a pseudo-terminal\n");
         return 1;
@@ -190,6 +236,15 @@ int main(int argc, char* argv[])
             nextBroadcast += 1000;
             for (const QString& sentence : perCell.unsolicited(BmsSimulator::nowMs()))
                 unit.sendSentence(sentence);
+        }
+        if (bus) {
+            for (const QString& sentence : bus->tick())
+                unit.sendSentence(sentence);
+            const QStringList did = bus->takeLog();
+            for (const QString& line : did) {
+                if (chatty)
+                    std::fprintf(stderr, "CAN %s\n", qPrintable(line));
+            }
         }
         if (!chatty)
             continue;

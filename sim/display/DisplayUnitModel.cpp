@@ -119,8 +119,12 @@ QVector<DisplayUnitModel::Output> DisplayUnitModel::handle(const Frame& frame)
 QVector<DisplayUnitModel::Output> DisplayUnitModel::applicationAnswer(uint8_t type, const QByteArray& payload)
 {
     switch (type) {
-    case Hello:
-        return reply(type, Hello, {});
+    case Hello: {
+        QVector<Output> outputs = reply(type, Hello, {});
+        if (!m_debugText.isEmpty())
+            outputs << Output{encodeFrame(DebugText, m_debugText + '\0'), false};
+        return outputs;
+    }
     case ReadSerialNumber:
         return reply(type, ReadSerialNumber, serialNumberReplyPayload(m_serial));
     case ReadFirmwareVersion:
@@ -135,7 +139,8 @@ QVector<DisplayUnitModel::Output> DisplayUnitModel::applicationAnswer(uint8_t ty
         const uint32_t id = readLe(payload, 4);
         if (id > 7 || (request != kParameterRead && request != kParameterWrite))
             return {};
-        if (request == kParameterWrite)
+        // The serial number sits in one-time memory: it takes a value only while it is 0.
+        if (request == kParameterWrite && (id != 0 || m_serial == 0))
             setParameter(int(id), readLe(payload, 8));
         return reply(type, Parameter, parameterReplyPayload(id, parameter(int(id))));
     }
@@ -184,7 +189,7 @@ QVector<DisplayUnitModel::Output> DisplayUnitModel::bootloaderAnswer(uint8_t typ
         if (ok && faultHits(DisplayFaultMode::WriteFails, type))
             ok = false;
         if (ok)
-            m_flash.insert(address, bytes);
+            m_flash.insert(address, bytes.leftJustified(kBlockSize, '\0', true)); // the 64 bytes announced
         return reply(type, WriteBlock, statusReplyPayload(ok ? 0 : 1));
     }
     case StartApplication:

@@ -38,6 +38,7 @@ public:
     bool applicationValid() const { return m_applicationValid; }
     void setApplicationValid(bool valid) { m_applicationValid = valid; }
 
+    // 0 is a unit whose serial number was never burnt; a write of parameter 0 burns it once.
     uint32_t serialNumber() const { return m_serial; }
     void setSerialNumber(uint32_t serial) { m_serial = serial; }
     uint32_t versionWord() const { return m_versionWord; }
@@ -46,13 +47,17 @@ public:
     uint32_t parameter(int id) const;
     void setParameter(int id, uint32_t value);
 
+    // When set, the application follows each answer to a hello with this debug text (0xC0).
+    void setDebugText(const QByteArray& text) { m_debugText = text; }
+
     void setFaults(const QVector<DisplayFault>& faults);
     bool muted() const { return m_muted; }
 
     // What came in: every well-formed frame as (type, payload with padding), oldest first.
     const QVector<Packet>& received() const { return m_received; }
     int crcErrors() const { return m_crcErrors; }
-    // Flash written since start, by block address (bytes as received, padding included).
+    // Flash written since start, by block address: the 64 bytes each block announces, those
+    // the frame did not carry as zeros.
     const QMap<uint32_t, QByteArray>& flash() const { return m_flash; }
     // The bytes written from the image base on, block after block, up to the first gap.
     QByteArray flashImage() const;
@@ -84,4 +89,5 @@ private:
     QMap<uint32_t, QByteArray> m_flash;
     QSet<int> m_erased;
     QVector<uint32_t> m_erasedOrder;
+    QByteArray m_debugText;
 };

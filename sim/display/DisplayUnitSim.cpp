@@ -74,6 +74,11 @@ void DisplayUnitSim::sendRaw(const QByteArray& bytes)
     send(DisplayUnitModel::Output{bytes, false});
 }
 
+void DisplayUnitSim::sendDebugText(const QByteArray& text)
+{
+    sendRaw(displaypacket::encodeFrame(displaypacket::DebugText, text + '\0'));
+}
+
 void DisplayUnitSim::onReadable()
 {
     char buffer[4096];

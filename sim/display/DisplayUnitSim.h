@@ -31,6 +31,8 @@ public:
     const DisplayUnitModel& unit() const { return m_unit; }
     // Sends bytes of one's own making to the panel (for tests of odd streams).
     void sendRaw(const QByteArray& bytes);
+    // Sends a debug text (0xC0) now, as the unit's firmware does when it has something to say.
+    void sendDebugText(const QByteArray& text);
 
 signals:
     // A well-formed frame arrived (after the unit has answered it).

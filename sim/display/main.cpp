@@ -1,14 +1,28 @@
 // display-sim: a simulated display unit on a pseudo-terminal. Prints the terminal's path and
-// answers the panel until stopped.
+// answers the panel until stopped (Ctrl+C or SIGTERM).
 
 #include "display/DisplayUnitSim.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <QTimer>
+
+#include <atomic>
+#include <csignal>
 
 namespace {
+
+// Longest debug text that fits one packet with its terminating zero.
+constexpr int kMaxDebugText = 200;
+
+std::atomic<bool> g_stop{false};
+void onSignal(int)
+{
+    g_stop = true;
+}
 
 QString faultHelp()
 {
@@ -46,7 +60,16 @@ int main(int argc, char** argv)
     QCommandLineOption fault(QStringLiteral("fault"), QStringLiteral("Fault mode (repeatable), see above."),
                              QStringLiteral("spec"));
     QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Print every frame received."));
-    parser.addOptions({serial, version, bootloader, corrupted, param, fault, verbose});
+    QCommandLineOption dumpFlash(
+        QStringLiteral("dump-flash"),
+        QStringLiteral("On exit, write the flash from 0x0800C000 on (the blocks written, up to "
+                       "the first gap) to this file."),
+        QStringLiteral("file"));
+    QCommandLineOption debugText(QStringLiteral("debug-text"),
+                                 QStringLiteral("The application follows each answer to a hello with this debug "
+                                                "text (0xC0)."),
+                                 QStringLiteral("text"));
+    parser.addOptions({serial, version, bootloader, corrupted, param, fault, verbose, dumpFlash, debugText});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -94,6 +117,15 @@ int main(int argc, char** argv)
     }
     unit.setFaults(faults);
 
+    if (parser.isSet(debugText)) {
+        const QByteArray text = parser.value(debugText).toUtf8();
+        if (text.isEmpty() || text.size() > kMaxDebugText || text.contains('\0')) {
+            err << "display-sim: the debug text must have 1 to " << kMaxDebugText << " bytes\n";
+            return 2;
+        }
+        unit.setDebugText(text);
+    }
+
     if (parser.isSet(corrupted)) {
         unit.setApplicationValid(false);
         unit.setMode(DisplayUnitModel::Mode::Bootloader);
@@ -116,5 +148,22 @@ int main(int argc, char** argv)
     out << sim.portPath() << "\n";
     out.flush();
 
-    return app.exec();
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    QTimer stopCheck;
+    QObject::connect(&stopCheck, &QTimer::timeout, &app, [&app] {
+        if (g_stop)
+            app.quit();
+    });
+    stopCheck.start(100);
+    const int result = app.exec();
+
+    if (parser.isSet(dumpFlash)) {
+        QFile dump(parser.value(dumpFlash));
+        if (!dump.open(QIODevice::WriteOnly | QIODevice::Truncate) || dump.write(unit.flashImage()) < 0) {
+            err << "display-sim: cannot write " << dump.fileName() << ": " << dump.errorString() << "\n";
+            return 1;
+        }
+    }
+    return result;
 }

@@ -1,4 +1,3 @@
 #include "app/AppGlobals.h"
 
 QString gLanguage;
-bool gManufacturingMode = false;

@@ -15,6 +15,7 @@
 #include "link/bind/WidgetPolish.h"
 #include "statistics/StatisticsPage.h"
 #include "status/StatusPage.h"
+#include "update/CanTransport.h"
 #include "update/ToshibaSCiBModuleConfig.h"
 #include "update/UpdatePage.h"
 #include "update/canConfig.h"
@@ -57,14 +58,6 @@ QString field(const QString& sentence, int index)
 {
     const QStringList parts = sentence.split(QLatin1Char(','));
     return index < parts.size() ? parts.at(index) : QString();
-}
-
-// Record index of a statistics sentence: field 1 as hex, 0 when missing or not a number.
-int recordIndex(const QString& sentence)
-{
-    bool ok = false;
-    const uint value = field(sentence, 1).toUInt(&ok, 16);
-    return ok ? int(value) : 0;
 }
 
 } // namespace
@@ -121,6 +114,8 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
 
     canEngine = new canConfig();
     scibEngine = new ToshibaSCiBModuleConfig();
+    // The engines send through whichever transport is current when they send.
+    CanTransport::setCommunicatorSource([this] { return communicator; });
 
     createPageList();
     pageList->setCurrentRow(0);
@@ -163,6 +158,8 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
     };
     byName(this, SIGNAL(sigCurrentPageChanged(int)), statusPage, SLOT(slotCurrentPageChanged(int)));
     byName(this, SIGNAL(sigCurrentPageChanged(int)), statisticsPage, SLOT(slotCurrentPageChanged(int)));
+    connect(statisticsPage, &StatisticsPage::sigImportStatisticsAvailable, this,
+            [this] { importStatisticsAction->setEnabled(true); });
     byName(canEngine, SIGNAL(sigCanDeviceUploadProgress(int)), updatePage, SLOT(slotCanDevicesProgress(int)));
     byName(canEngine, SIGNAL(sigCanDeviceUploadStatus(int, int)), updatePage,
            SLOT(slotCanDevicesStatusUpdate(int, int)));
@@ -208,6 +205,7 @@ Torvane::~Torvane()
         clearLogWriter();
         ConfigPage::accessLevel = {};
         StatusPage::shell = {};
+        CanTransport::setCommunicatorSource({});
         gMainWindow = nullptr;
     }
     delete webCheck;
@@ -409,12 +407,9 @@ void Torvane::slotReceivedSentence()
     QString sentence;
     while (communicator && communicator->takeSentence(sentence)) {
         Communicator* c = communicator;
-        if (statisticsPage) {
-            if (sentence.startsWith(QLatin1String("SS1")) && (statisticsPage->exportCapture & 0x03))
-                captureStatistics(sentence, true);
-            if ((statisticsPage->exportCapture & 0x0C) && sentence.startsWith(QLatin1String("SS2")))
-                captureStatistics(sentence, false);
-        }
+        // The statistics capture comes first: a running export keeps the records it waits for.
+        if (statisticsPage)
+            statisticsPage->captureRecord(sentence);
 
         if (c->loginAwaited && sentence.startsWith(QLatin1String("PW1"))) {
             const QChar level = sentence.size() > 4 ? sentence.at(4) : QChar();
@@ -448,43 +443,6 @@ void Torvane::slotReceivedSentence()
     }
 }
 
-int Torvane::lastSs1Index(const QString& firmware)
-{
-    auto olderThan = [&firmware](const char* version) {
-        return isVersionUnsupported(QLatin1String(version), QString(), firmware);
-    };
-    if (!olderThan("2.0.21.2"))
-        return 0x35;
-    if (!olderThan("2.0.20_RC1"))
-        return 0x34;
-    if (!olderThan("2.0.19_RC9"))
-        return 0x31;
-    if (olderThan("2.1.0_Test12"))
-        return 0x27;
-    if (firmware.startsWith(QLatin1String("2.1.0_RC1")))
-        return 0x27;
-    return 0x2C;
-}
-
-void Torvane::captureStatistics(const QString& sentence, bool ss1)
-{
-    uint8_t& capture = statisticsPage->exportCapture;
-    const bool manual = ss1 ? (capture & 0x02) : (capture & 0x08);
-    const int index = recordIndex(sentence);
-    const bool leftOut = ss1 && !manual && (index == 0x12 || index == 0x1E);
-    if (!leftOut) {
-        if (manual) {
-            QSettings store(QStringLiteral("Korvaliteron"), QLatin1String(kManualExportApplication));
-            store.setValue(sentence, 0);
-        } else {
-            QSettings().setValue(sentence, 0);
-        }
-    }
-    const int last = ss1 ? lastSs1Index(field(communicator->versionSentence, 3)) : 7;
-    if (index == last)
-        capture = 0;
-}
-
 void Torvane::slotUpdateStatus(int iStatus)
 {
     Communicator* c = communicator;
@@ -510,6 +468,13 @@ void Torvane::slotUpdateStatus(int iStatus)
             connectDots = 0;
     }
     setWindowTitle(kVersionText + QStringLiteral(" - ") + status);
+
+    // Telling the pages again that the link is down changes nothing in them, but each time
+    // it re-laid out the whole window: most of what the program cost while it searched.
+    const bool alreadyDown = reportedDown && !up && !firstReport;
+    reportedDown = !up;
+    if (alreadyDown)
+        return;
 
     const QString statusText = c->statusText;
     if (statusText == QLatin1String("version LED_TEST") || statusText == QLatin1String("version CAN_RETRANSMITTER")) {

@@ -123,8 +123,6 @@ private:
     void createPageList();
     void createLanguageMenu();
     void createOptionsMenu();
-    void captureStatistics(const QString& sentence, bool ss1);
-    static int lastSs1Index(const QString& firmware);
 
     QMutex communicatorMutex;
     QString languageDir;
@@ -132,6 +130,9 @@ private:
     uint8_t accessLevel = 0;
     int connectDots = 0;
     bool firstReport = true;
+    // The last report said the link is down: while no unit answers, the worker reports that
+    // on every pass, and only the first such report needs to reach the pages.
+    bool reportedDown = false;
 };
 
 extern Torvane* gMainWindow;

@@ -27,7 +27,9 @@ class QTimer;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QMessageBox;
 class QMouseEvent;
+class Tip;
 class SignalWindowTab;
 class myTabWidget;
 
@@ -176,11 +178,26 @@ public:
     void showChargingWarning();
     // Brings dependent parameters into line with the parameter at this index.
     void applyParamRules(int index);
+    // Starts the change of the CAN bus speed to the new code (the CAN device tabs' concern);
+    // the consistency rules call it once per new speed code.
+    void announceCanSpeedChange(int code);
+
+    // --- login, access and unit actions (ConfigAccess.cpp, ConfigActions.cpp) --------------
+    // What the access rule allows for one of the widgets it governs: the device code enables
+    // a device tab's button only when both it and the rule allow.
+    bool accessAllows(const QWidget* widget);
+    bool hasTwoLoginLevels(); // firmware 2.0.21.0 or later
+    bool hasFullAccess();     // parameters may be changed
+    Tip* loginTip = nullptr;
 
     // The four hexadecimal entry validators: up to 8, 3, 4 and (a second one) 3 digits.
     QRegExpValidator* hexValidators[4] = {nullptr, nullptr, nullptr, nullptr};
 
 signals:
+    // The access rule ran (login answer, read finished, link lost).
+    void sigAccessChanged();
+    // A new CAN speed code was announced by the consistency rules.
+    void sigCanSpeedChangeAnnounced(int code);
     // A shown value of 0x0010, 0x0111, 0x1600, 0x1800 or 0x1E00; the status and update
     // pages listen.
     void sigConfigParamUpdate(int paramId, uint32_t paramValue);
@@ -221,6 +238,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // Unit actions: the charging guard and the CAN current sensor's address.
+    bool refusedWhileCharging();
+    bool canCurrentSensor(uint16_t* base, bool* extended);
+    // Consistency rules: the warning box and the values they remember.
+    QPointer<QMessageBox> disbalanceWarning;
+    double lastCheckedDisbalance = 0.0;
+    int announcedCanSpeed = -1;
+
     // Construction.
     void addUnplacedRecords();
     // Tabs: puts a known page back into the tab bar after every docked page that comes

@@ -6,7 +6,6 @@
 struct DisplayLinkTiming
 {
     int scanIntervalMs = 200;          // port check; a scan runs only when the open port is gone
-    int portListRefreshMs = 60000;     // safety net: re-list ports this often even if /dev looks unchanged
     int connectionCheckMs = 500;       // a newly opened port must answer the hello within this
     int upgradeStartWatchdogMs = 5000; // first answer expected after "Start upgrade"
     int upgradeStepWatchdogMs = 3000;  // next answer expected after an erase, write or resend reply

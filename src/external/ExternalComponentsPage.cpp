@@ -1,6 +1,7 @@
 #include "external/ExternalComponentsPage.h"
 
 #include "external/BluetoothModule.h"
+#include "external/DisplayUnit.h"
 #include "widgets/ClickableLabel.h"
 
 #include <QLabel>
@@ -16,14 +17,11 @@ ExternalComponentsPage::ExternalComponentsPage() : QWidget(nullptr)
     pageLayout = new QVBoxLayout;
     backButton = new QPushButton;
 
-    // Until the display unit's own page is part of the program, its place in the stack is
-    // held by an empty page, so the positions of the pictures and pages stay as they are.
-    auto* displayUnit = new QWidget;
+    // Made with the page, so the display unit's link looks for a unit from start-up on.
+    auto* displayUnit = new DisplayUnit;
     stack->addWidget(displayUnit);
-    gallery.addImage(QStringLiteral(":/images/ext_comps/display_unit.png"), tr("Display Unit"), [displayUnit] {
-        displayUnit->show();
-        displayUnit->raise();
-    });
+    gallery.addImage(QStringLiteral(":/images/ext_comps/display_unit.png"), tr("Display Unit"),
+                     [displayUnit] { displayUnit->openConfigPage(); });
     auto* bluetoothModule = new BluetoothModule;
     stack->addWidget(bluetoothModule);
     gallery.addImage(QStringLiteral(":/images/ext_comps/bluetooth_module.png"), tr("Bluetooth Module"),

@@ -18,20 +18,6 @@ QStringList listPortNames()
     return names;
 }
 
-// Cheap stand-in for "the set of serial ports may have changed": device nodes come and go
-// in /dev (which bumps its modification time) and the extra ports come from the
-// environment. Costs one stat() where the full listing costs milliseconds.
-QByteArray portsFingerprint()
-{
-    QByteArray print = qgetenv("VOSK_EXTRA_PORTS");
-    struct stat info;
-    if (::stat("/dev", &info) == 0) {
-        print += '|' + QByteArray::number(qlonglong(info.st_mtim.tv_sec)) + '.' +
-                 QByteArray::number(qlonglong(info.st_mtim.tv_nsec));
-    }
-    return print;
-}
-
 bool deviceNodeExists(const QString& name)
 {
     struct stat info;
@@ -127,22 +113,11 @@ bool usbport::portPresent() const
     return !m_currentPort.isEmpty() && !m_portFailed && m_port.isOpen() && deviceNodeExists(m_currentPort);
 }
 
-const QStringList& usbport::knownPorts()
-{
-    const int refreshMs = DisplayLinkTiming::current().portListRefreshMs;
-    const QByteArray print = portsFingerprint();
-    if (!m_sinceListing.isValid() || print != m_listedFingerprint || m_sinceListing.hasExpired(refreshMs)) {
-        m_knownPorts = m_lister();
-        m_listedFingerprint = print;
-        m_sinceListing.start();
-        ++m_portListings;
-    }
-    return m_knownPorts;
-}
-
 void usbport::scanPorts()
 {
-    const QStringList ports = knownPorts();
+    // The program's port listing keeps the system's list between device changes, so a scan
+    // every tick costs next to nothing while no port is open.
+    const QStringList ports = m_lister();
     for (const QString& name : ports) {
         if (m_rejectedPorts.contains(name))
             continue;
@@ -173,7 +148,6 @@ void usbport::stopReading()
 void usbport::setPortListerForTests(PortLister lister)
 {
     m_lister = lister ? std::move(lister) : PortLister(listPortNames);
-    m_sinceListing.invalidate();
 }
 
 void usbport::setDefaultPortListerForTests(PortLister lister)

@@ -2,7 +2,6 @@
 
 #include "link/PortLock.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QSerialPort>
 #include <QStringList>
@@ -15,9 +14,9 @@
 // port whose device does not answer the hello).
 //
 // It lives in the GUI thread and never polls: received bytes arrive through the port's
-// readyRead, an unplugged device is noticed by its vanished device node or by the port's
-// own error signal, and the system's port list (an expensive call) is only asked for when a
-// scan is due and the devices may have changed.
+// readyRead, and an unplugged device is noticed by its vanished device node or by the port's
+// own error signal. A scan takes the program's port listing, which keeps the system's list
+// between device changes.
 class usbport : public QObject
 {
     Q_OBJECT
@@ -53,8 +52,6 @@ public:
     void setPortListerForTests(PortLister lister);
     // The same for every link created from now on (pages built inside a test).
     static void setDefaultPortListerForTests(PortLister lister);
-    // How often the system's port list was asked for (to show that idle ticks do not).
-    int portListings() const { return m_portListings; }
 
 signals:
     void connStatus(bool status);
@@ -66,8 +63,6 @@ private slots:
     void onPortError(QSerialPort::SerialPortError error);
 
 private:
-    const QStringList& knownPorts();
-
     char m_readBuffer[1024];
     QSerialPort m_port;
     QTimer m_scanTimer;
@@ -79,8 +74,4 @@ private:
     bool m_portFailed = false; // the port reported that its device is gone
     bool m_reading = true;
     PortLister m_lister;
-    QStringList m_knownPorts;
-    QByteArray m_listedFingerprint;
-    QElapsedTimer m_sinceListing;
-    int m_portListings = 0;
 };

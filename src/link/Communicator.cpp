@@ -125,12 +125,22 @@ void Communicator::sleepUnlessStopped(int ms)
 {
     QElapsedTimer clock;
     clock.start();
+    // One wait for the whole pause, ended early by requestStop(). Waking every 10 ms to look
+    // at the flag was most of what the idle program cost.
+    QMutexLocker lock(&pauseMutex);
     while (!stopRequested.load()) {
         const qint64 left = ms - clock.elapsed();
         if (left <= 0)
             return;
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 10)));
+        pauseEnded.wait(&pauseMutex, QDeadlineTimer(left));
     }
+}
+
+void Communicator::requestStop()
+{
+    QMutexLocker lock(&pauseMutex);
+    stopRequested.store(true);
+    pauseEnded.wakeAll();
 }
 
 void Communicator::processPendingEvents()

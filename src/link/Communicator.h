@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QQueue>
 #include <QStringList>
+#include <QWaitCondition>
 #include <cstdint>
 #include <memory>
 
@@ -64,7 +65,8 @@ public:
     bool takeSentence(QString& out);
     bool isConnected() const { return connected.load(); }
     bool isInBootloader() const { return inBootloader.load(); }
-    void requestStop() { stopRequested.store(true); }
+    // Ends the worker's loop; a pause of the worker ends at once.
+    void requestStop();
     bool keepAlive();
     // The serial port object behind the port hooks (never null).
     SerialPort& serialPort() { return *port; }
@@ -98,6 +100,10 @@ public:
 
     QMutex queueMutex;
     QMutex portMutex;
+    // Pauses wait on this, so a stop request ends them without the worker looking every
+    // few milliseconds.
+    QMutex pauseMutex;
+    QWaitCondition pauseEnded;
 
 protected:
     // Reply steps of the handshake for one "VR1,BMS1," / "VR1,BMS2," sentence. Sets the

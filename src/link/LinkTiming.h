@@ -17,6 +17,10 @@ struct LinkTiming
     int writeTimeoutMs = 1000;           // longest a write may block on a stalled port
     int flushTimeoutMs = 200;            // longest a flush waits for the output to drain
 
+    // The system's serial port list (every port scan of the program reads it).
+    int portListRefreshMs = 60000; // re-listed at least this often, even when no device node came or went
+    int portListSettleMs = 3000;   // re-listed on every call this long after a node came or went
+
     // Configuration mode, login and the restore after a firmware update.
     int configModeTries = 3;          // "CM1," commands before configuration mode counts as refused
     int configModeSettleMs = 500;     // after each "CM1," before its answer is looked for

@@ -2,11 +2,18 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 PortLock::PortLock() = default;
-PortLock::~PortLock() { unlock(); }
+PortLock::~PortLock()
+{
+    unlock();
+}
 
 QString PortLock::lockFilePath(const QString& devicePath)
 {
@@ -19,20 +26,37 @@ QString PortLock::lockFilePath(const QString& devicePath)
 bool PortLock::tryLock(const QString& devicePath)
 {
     unlock();
-    auto lock = std::make_unique<QLockFile>(lockFilePath(devicePath));
-    lock->setStaleLockTime(0); // a lock is stale only when its owner process is gone
-    if (!lock->tryLock(0))
+    // Read-only is enough for flock(), so a lock file left by another user still works; a
+    // symbolic link planted at its path is not followed.
+    const QByteArray path = QFile::encodeName(lockFilePath(devicePath));
+    int fd = -1;
+    do {
+        fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
         return false;
-    m_lock = std::move(lock);
+    int locked = -1;
+    do {
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
     return true;
 }
 
 void PortLock::unlock()
 {
-    if (m_lock) {
-        m_lock->unlock();
-        m_lock.reset();
-    }
+    if (m_fd < 0)
+        return;
+    ::flock(m_fd, LOCK_UN);
+    ::close(m_fd);
+    m_fd = -1;
 }
 
-bool PortLock::isLocked() const { return m_lock && m_lock->isLocked(); }
+bool PortLock::isLocked() const
+{
+    return m_fd >= 0;
+}

@@ -1,49 +1,320 @@
 #include "statistics/StatisticsPage.h"
 
+#include "link/Communicator.h"
+#include "link/bind/CSntcMap.h"
+#include "link/bind/Param.h"
+#include "statistics/MyEventsView.h"
+#include "statistics/StatisticsTiming.h"
+#include "statistics/StatisticsView.h"
+#include "statistics/StatisticsWording.h"
+#include "widgets/MessageBox.h"
+#include "widgets/SignalWindowTab.h"
+#include "widgets/myTabWidget.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTimer>
+
+namespace {
+
+// Both views: alternating rows, no focus, no selection, animated expanding, no margins.
+void styleView(QTreeView* view)
+{
+    view->setAlternatingRowColors(true);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setAnimated(true);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setContentsMargins(0, 0, 0, 0);
+    view->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    view->setPalette(QPalette(QColor(170, 223, 255)));
+}
+
+} // namespace
 
 StatisticsPage::StatisticsPage(CSntcMap* map, Communicator* transport, QWidget* parent)
     : BasePage(map, transport, parent)
 {
-    note = new QLabel(tr("Statistics and the event log of the connected control unit."));
-    note->setAlignment(Qt::AlignCenter);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(note);
+    exportFlags = 0;
+    accessEnabled = false;
+
+    QList<QWidget*> pages{createStatisticsTab(), createEventsTab()};
+    const QStringList titles{tr("Statistics"), tr("Events")};
+    QList<QShortcut*> shortcuts;
+    for (int i = 0; i < pages.size(); ++i)
+        shortcuts << new QShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(i)), this, nullptr, nullptr,
+                                   Qt::WindowShortcut);
+    tabWidget = new myTabWidget(pages, titles, &shortcuts, this);
+    tabWidget->setFocusPolicy(Qt::WheelFocus);
+    tabWidget->setTabShape(QTabWidget::Rounded);
+    tabWidget->setElideMode(Qt::ElideNone);
+    tabWidget->setUsesScrollButtons(true);
+    tabWidget->tabBar()->setAutoFillBackground(true);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(tabWidget);
+
+    eventsTimer = new QTimer;
+    connect(eventsTimer, &QTimer::timeout, this, &StatisticsPage::slotEventsTimerTimerTimeoutEvent);
+    statisticsTimer = new QTimer;
+    connect(statisticsTimer, &QTimer::timeout, this, &StatisticsPage::slotStatisticsTimerTimeoutEvent);
+
+    connect(tabWidget, &QTabWidget::currentChanged, this, &StatisticsPage::slotCurrentTabChanged);
+    connect(tabWidget, &myTabWidget::tabDocked, this, &StatisticsPage::slotCurrentTabChanged);
 }
 
-void StatisticsPage::connectionStateChanged(bool up)
+StatisticsPage::~StatisticsPage()
 {
-    linkUp = up;
-    if (!up) {
+    delete statisticsTimer;
+    delete eventsTimer;
+    qDeleteAll(params);
+}
+
+QWidget* StatisticsPage::createParamWidget(const QString& label, const QString& sentenceName, int fieldIndex,
+                                           int valueType, int offset, double scale, int decimals, int widgetKind,
+                                           Param** store)
+{
+    QWidget* widget = nullptr;
+    if (widgetKind == Param::EventsViewKind)
+        widget = new MyEventsView;
+    else
+        widget = new StatisticsView;
+    auto* param = new Param;
+    param->tag = label;
+    param->sentenceName = sentenceName;
+    param->fieldIndex = fieldIndex;
+    param->valueType = valueType;
+    param->offset = offset;
+    param->scale = scale;
+    param->decimals = decimals;
+    param->widget = widget;
+    param->widgetKind = widgetKind;
+    widget->setEnabled(false);
+    params.append(param);
+    if (sentenceMap)
+        sentenceMap->addParam(sentenceName, fieldIndex, param);
+    if (store)
+        *store = param;
+    return widget;
+}
+
+SignalWindowTab* StatisticsPage::createStatisticsTab()
+{
+    auto* tab = new SignalWindowTab;
+    auto* grid = new QGridLayout(tab);
+    Param* binding = nullptr;
+    statisticsView = static_cast<StatisticsView*>(createParamWidget(tr("Statistics View"), QStringLiteral("SS1"), -1, 0,
+                                                                    0, 1, 0, Param::StatisticsViewKind, &binding));
+    statisticsView->setFirmwareSource([this] { return connectedFirmware(); });
+    styleView(statisticsView);
+    grid->addWidget(statisticsView, 0, 0, 1, 5);
+    grid->setRowStretch(0, 100);
+
+    copyStatisticsButton = new QPushButton(tr("Copy to Clipboard"));
+    connect(copyStatisticsButton, &QPushButton::clicked, this, &StatisticsPage::slotCopyToClipboardPressed);
+    grid->addWidget(copyStatisticsButton, 1, 0);
+    clearStatisticsButton = new QPushButton(tr("Clear Statistics"));
+    connect(clearStatisticsButton, &QPushButton::clicked, this, &StatisticsPage::slotClearStatisticsPressed);
+    grid->addWidget(clearStatisticsButton, 1, 1);
+    auto* note = new QLabel(tr("* these statistics cannot be cleared"));
+    note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(note, 1, 3);
+    return tab;
+}
+
+SignalWindowTab* StatisticsPage::createEventsTab()
+{
+    auto* tab = new SignalWindowTab;
+    auto* grid = new QGridLayout(tab);
+    Param* binding = nullptr;
+    eventsView = static_cast<MyEventsView*>(createParamWidget(tr("Event Log View"), QStringLiteral("LG1"), -1, 0, 0, 1,
+                                                              0, Param::EventsViewKind, &binding));
+    styleView(eventsView);
+    grid->addWidget(eventsView, 0, 0, 1, 5);
+    grid->setRowStretch(0, 100);
+
+    copyEventsButton = new QPushButton(tr("Copy to Clipboard"));
+    connect(copyEventsButton, &QPushButton::clicked, this, &StatisticsPage::slotCopyToClipboardPressed);
+    grid->addWidget(copyEventsButton, 1, 0);
+    clearEventsButton = new QPushButton(tr("Clear Events Log"));
+    connect(clearEventsButton, &QPushButton::clicked, this, &StatisticsPage::slotClearEventsLogPressed);
+    grid->addWidget(clearEventsButton, 1, 1);
+    return tab;
+}
+
+// --- timers ---------------------------------------------------------------------------
+
+void StatisticsPage::slotCurrentPageChanged(int index)
+{
+    shownPage = index;
+    decideTimers(index, false);
+}
+
+void StatisticsPage::slotCurrentTabChanged(int)
+{
+    // A tab change or a tab docking back or detaching: re-decide for the page in view. A
+    // detached tab counts as on screen whatever page is shown.
+    decideTimers(shownPage, false);
+}
+
+// A timer runs while its tab is on screen: this page is shown and the tab is current, or
+// the tab is detached into a window of its own. keepRunning leaves a running timer's
+// interval alone (the link returning), otherwise a start begins the interval afresh.
+void StatisticsPage::decideTimers(int pageIndex, bool keepRunning)
+{
+    const int interval = StatisticsTiming::current().queryIntervalMs;
+    auto start = [interval, keepRunning](QTimer* timer) {
+        if (!keepRunning || !timer->isActive())
+            timer->start(interval);
+    };
+    const bool statisticsDocked = tabWidget->isTabDocked(0);
+    const int current = tabWidget->currentIndex();
+    if (pageIndex == 1 && current == 0 && statisticsDocked)
+        start(statisticsTimer);
+    else if (statisticsDocked)
+        statisticsTimer->stop();
+    else
+        start(statisticsTimer);
+
+    // While the Statistics tab is detached the Events tab is the only one in the bar.
+    const bool eventsCurrent = statisticsDocked ? current == 1 : current == 0;
+    if (pageIndex == 1 && eventsCurrent && tabWidget->isTabDocked(1))
+        start(eventsTimer);
+    else if (tabWidget->isTabDocked(1))
+        eventsTimer->stop();
+    else
+        start(eventsTimer);
+}
+
+void StatisticsPage::slotStatisticsTimerTimeoutEvent()
+{
+    if (linkUp)
+        sendSentence(QStringLiteral("SS1,"), QStringLiteral("?"), 0);
+}
+
+void StatisticsPage::slotEventsTimerTimerTimeoutEvent()
+{
+    if (linkUp)
+        sendSentence(QStringLiteral("LG1,"), QStringLiteral("?"), 0);
+}
+
+// --- link and access ------------------------------------------------------------------
+
+void StatisticsPage::connectionStateChanged(bool connected)
+{
+    const bool wasUp = linkUp;
+    Communicator* link = currentTransport();
+    linkUp = connected && !(link && link->isInBootloader());
+    eventsView->setEnabled(linkUp);
+    statisticsView->setEnabled(linkUp);
+    updateActionWidgets();
+    if (!linkUp) {
+        statisticsView->clearValues();
+        eventsView->clear();
+    }
+    if (!connected) {
         hardwareFamily = 0;
         hardwareKnown = false;
+        eventsTimer->stop();
+        statisticsTimer->stop();
+        waitCancelled = true; // a read waiting for the unit gives up at once
+    } else if (linkUp && !wasUp && shownPage >= 0) {
+        // Queries run while their tab is on screen and the link is up: a link that returns
+        // with a tab on screen brings its timer back.
+        decideTimers(shownPage, true);
     }
 }
 
 void StatisticsPage::setAccessEnabled(bool fullAccess)
 {
     accessEnabled = fullAccess;
+    updateActionWidgets();
 }
 
-bool StatisticsPage::exportStatistics(bool)
+void StatisticsPage::updateActionWidgets()
 {
-    return false;
+    const bool on = accessEnabled && linkUp;
+    clearEventsButton->setEnabled(on);
+    clearStatisticsButton->setEnabled(on);
 }
 
-bool StatisticsPage::importStatistics(bool)
+// --- clearing and copying -------------------------------------------------------------
+
+void StatisticsPage::slotGetEventsLogPressed()
 {
-    return false;
+    eventsView->clear();
+    sendSentence(QStringLiteral("LG1,"), QStringLiteral("?"), 0);
 }
 
-void StatisticsPage::slotCurrentPageChanged(int index)
+void StatisticsPage::slotClearEventsLogPressed()
 {
-    inView = index == 1;
-}
-
-void StatisticsPage::slotReceivedVersionString(QString sentence)
-{
-    if (!sentence.startsWith(QLatin1String("VR1")) || hardwareKnown)
+    if (readRunning)
         return;
-    takeHardwareFamily(sentence);
+    const auto answer = MessageBox::question(nullptr, QString(), tr("Do you really want to clear all log events?"),
+                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    eventsView->clear();
+    sendSentence(QStringLiteral("LG1,"), QStringLiteral("c"), 0);
+}
+
+void StatisticsPage::slotClearStatisticsPressed()
+{
+    if (readRunning)
+        return;
+    const auto answer = MessageBox::question(nullptr, QString(), tr("Do you really want to clear all statistics?"),
+                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    sendSentence(QStringLiteral("SS1,"), QStringLiteral("c"), 0);
+}
+
+QString StatisticsPage::clipboardText() const
+{
+    QString text = QStringLiteral("Statistics:\n");
+    const QStringList& lines = statisticsView->copyLines();
+    for (int n = 0; n < lines.size(); ++n) {
+        if (statisticsView->isRowHidden(n, QModelIndex()))
+            continue;
+        text += statisticsView->rowName(n) + QStringLiteral(": ") + lines.at(n);
+    }
+    text += QStringLiteral("\nEvents:\n");
+    text += eventsView->copyText();
+    return text;
+}
+
+void StatisticsPage::slotCopyToClipboardPressed()
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear(QClipboard::Clipboard);
+    clipboard->setText(clipboardText(), QClipboard::Clipboard);
+}
+
+// --- the unit ---------------------------------------------------------------------------
+
+QString StatisticsPage::connectedFirmware()
+{
+    Communicator* link = currentTransport();
+    return link ? link->versionSentence.split(QLatin1Char(',')).value(3) : QString();
+}
+
+QString StatisticsPage::connectedSerial()
+{
+    Communicator* link = currentTransport();
+    return link ? link->versionSentence.split(QLatin1Char(',')).value(2) : QString();
+}
+
+void StatisticsPage::slotReceivedVersionString(QString text)
+{
+    if (!text.startsWith(QLatin1String("VR1")) || hardwareKnown)
+        return;
+    takeHardwareFamily(text);
+    if (!hardwareKnown)
+        return; // an unknown family: the next version sentence is examined again
+    applyStatisticsWording(*statisticsView, *eventsView, hardwareFamily, connectedFirmware());
 }

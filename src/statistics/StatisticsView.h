@@ -2,33 +2,50 @@
 
 #include "link/bind/RecordView.h"
 
-#include <QMap>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTreeView>
 #include <cstdint>
+#include <functional>
 
-// The statistics table: one row per statistics record the unit reports ("SS1").
-class StatisticsView : public QTableWidget, public RecordView
+class QStandardItemModel;
+
+// The table of the unit's 54 statistics ("SS1" records): one row per statistic with its
+// name, its value with unit, and additional information (which cell, and when). Rows are
+// built from kStatisticsRows; the statistics page renames and hides rows by firmware.
+class StatisticsView : public QTreeView, public RecordView
 {
     Q_OBJECT
 
 public:
-    static constexpr uint32_t kLastRecordIndex = 53;
-    static constexpr uint32_t kScaledUnitsRecord = 50;
-
     explicit StatisticsView(QWidget* parent = nullptr);
 
-    // One record as the text after "SS1,": index, two value fields and a BMS time, all
-    // hexadecimal. An empty text clears the view; anything else malformed is ignored.
+    // One record as the text after "SS1,": index, value, counter and BMS time, hexadecimal.
     void addRecord(const QString& text) override;
+    // Empties the Value and Additional info columns and every copy line; names, hidden rows
+    // and the unit mask stay.
+    void clearValues();
 
-    uint32_t scaledUnitsMask() const { return scaledUnits; }
-    // Shown cells of one record (values, time), empty when it has not arrived.
-    QStringList recordRow(int index) const { return records.value(index); }
+    // Clipboard line of each row: value + " " + info + "\n", empty until a record arrived.
+    const QStringList& copyLines() const { return lines; }
+    QString rowName(int index) const;
+    void setRowName(int index, const QString& text);
+
+    QString formatValue(int index, const QString& valueField, const QString& counterField) const;
+    QString formatInfo(int index, const QString& counterField, const QString& timeField) const;
+    void setRowTexts(int index, const QString& valueText, const QString& infoText);
+
+    // Bit n set: row n (a charge, energy or time row) is shown in kAh, kWh or h.
+    uint8_t unitMask() const { return mask; }
+    QStandardItemModel* itemModel() const { return model; }
+
+    // The connected unit's firmware text (field 3 of its version sentence); the cell
+    // voltages of "SCiB" firmware count from 1 V instead of 2 V.
+    void setFirmwareSource(std::function<QString()> source) { firmwareSource = std::move(source); }
 
 private:
-    void showRecord(int index, const QStringList& cells);
-
-    uint32_t scaledUnits = 0;
-    QMap<int, QStringList> records;
+    QStandardItemModel* model = nullptr;
+    uint8_t mask = 0;
+    QStringList lines;
+    QStringList names;
+    std::function<QString()> firmwareSource;
 };

@@ -1,5 +1,7 @@
 #include "widgets/DateTimeEntryDlg.h"
 
+#include "widgets/Unattended.h"
+
 #include "widgets/Tip.h"
 
 #include <QDateTimeEdit>
@@ -58,6 +60,11 @@ bool DateTimeEntryDlg::hasPendingAnswer()
 int DateTimeEntryDlg::exec()
 {
     ArmedDateTime& armed = armedAnswer();
+    if (!armed.armed && dialogsUnattended()) {
+        reportUnattendedDialog("date and time dialog", windowTitle());
+        slotCancelPressed();
+        return result();
+    }
     if (!armed.armed)
         return QDialog::exec();
     armed.armed = false;

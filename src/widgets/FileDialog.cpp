@@ -1,5 +1,7 @@
 #include "widgets/FileDialog.h"
 
+#include "widgets/Unattended.h"
+
 #include <QQueue>
 
 namespace {
@@ -25,8 +27,13 @@ bool takeArmed(const QString& caption, const QString& dir, const QString& filter
     r.dir = dir;
     r.filter = filter;
     ++r.calls;
-    if (r.answers.isEmpty())
-        return false;
+    if (r.answers.isEmpty()) {
+        if (!dialogsUnattended())
+            return false;
+        reportUnattendedDialog("file dialog", caption);
+        answer->clear(); // as if cancelled
+        return true;
+    }
     *answer = r.answers.dequeue();
     return true;
 }

@@ -1,5 +1,7 @@
 #include "widgets/InputDialog.h"
 
+#include "widgets/Unattended.h"
+
 #include <QInputDialog>
 #include <QQueue>
 #include <QVariant>
@@ -47,6 +49,12 @@ QString InputDialog::getText(QWidget* parent, const QString& title, const QStrin
             *ok = a.accepted;
         return a.accepted ? a.value.toString() : QString();
     }
+    if (dialogsUnattended()) {
+        reportUnattendedDialog("input dialog", label);
+        if (ok)
+            *ok = false;
+        return QString();
+    }
     return QInputDialog::getText(parent, title, label, echo, text, ok);
 }
 
@@ -61,6 +69,12 @@ int InputDialog::getInt(QWidget* parent, const QString& title, const QString& la
             *ok = a.accepted;
         // A real spin box never hands back a value outside its range; neither does the hook.
         return a.accepted ? qBound(minValue, a.value.toInt(), maxValue) : value;
+    }
+    if (dialogsUnattended()) {
+        reportUnattendedDialog("input dialog", label);
+        if (ok)
+            *ok = false;
+        return value;
     }
     return QInputDialog::getInt(parent, title, label, value, minValue, maxValue, step, ok);
 }

@@ -1,5 +1,7 @@
 #include "widgets/MessageBox.h"
 
+#include "widgets/Unattended.h"
+
 #include <QAbstractButton>
 #include <QQueue>
 
@@ -25,6 +27,16 @@ MessageBoxRecord& record()
     static MessageBoxRecord r;
     return r;
 }
+// What a box answers when closed without a choice: its cancelling button, else its only one.
+QMessageBox::StandardButton closedAnswer(QMessageBox::StandardButtons buttons)
+{
+    for (QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Abort,
+                                          QMessageBox::Close, QMessageBox::Ignore, QMessageBox::NoToAll}) {
+        if (buttons & b)
+            return b;
+    }
+    return buttons & QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::NoButton;
+}
 } // namespace
 
 MessageBox::StandardButton MessageBox::ask(Kind kind, QWidget* parent, const QString& title, const QString& text,
@@ -38,6 +50,10 @@ MessageBox::StandardButton MessageBox::ask(Kind kind, QWidget* parent, const QSt
     ++r.calls;
     if (!r.answers.isEmpty())
         return r.answers.dequeue().button;
+    if (dialogsUnattended()) {
+        reportUnattendedDialog("message box", text);
+        return closedAnswer(buttons);
+    }
 
     switch (kind) {
     case Kind::Question:
@@ -86,6 +102,17 @@ int MessageBox::exec(QMessageBox& box)
     r.informativeText = box.informativeText();
     r.kind = Kind::Custom;
     ++r.calls;
+    if (r.answers.isEmpty() && dialogsUnattended()) {
+        reportUnattendedDialog("message box", box.text());
+        for (QAbstractButton* b : box.buttons()) {
+            const QMessageBox::ButtonRole role = box.buttonRole(b);
+            if (role == QMessageBox::RejectRole || role == QMessageBox::NoRole) {
+                b->click();
+                return box.result();
+            }
+        }
+        return -1;
+    }
     if (r.answers.isEmpty())
         return box.exec();
 

@@ -45,9 +45,10 @@ Tip::Tip(QWidget* targetWidget, const QString& text, Position startPosition, int
     tipText = text;
     textEmpty = text.isEmpty();
 
+    // Runs while the tip is on screen (see the Show and Hide events): the tips of the pages
+    // not shown would otherwise wake the idle program over a hundred times a second.
     resizeTimer = new QTimer(this);
     connect(resizeTimer, &QTimer::timeout, this, &Tip::resizeWidgetMask);
-    resizeTimer->start(kResizeIntervalMs);
     waitTimer = new QTimer(this);
     connect(waitTimer, &QTimer::timeout, this, &Tip::stopTipWaitTimer);
     lifeTimer = new QTimer(this);
@@ -71,6 +72,8 @@ Tip::Tip(QWidget* targetWidget, const QString& text, Position startPosition, int
     // A tip put on a target that is already on screen must cover it right away; on a target
     // not shown yet this only marks the overlay to appear with it.
     show();
+    if (isVisible())
+        resizeTimer->start(kResizeIntervalMs);
 }
 
 void Tip::buildBubble()
@@ -232,7 +235,12 @@ bool Tip::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
+    case QEvent::Show:
+        resizeWidgetMask();
+        resizeTimer->start(kResizeIntervalMs);
+        break;
     case QEvent::Hide:
+        resizeTimer->stop();
         if (deletionPolicy == DeleteWhenHidden)
             deleteLater();
         break;

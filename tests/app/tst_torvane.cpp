@@ -405,46 +405,63 @@ private slots:
         QVERIFY(link->receiveQueue.isEmpty());
     }
 
+    // The capture keeps the records of a running read in memory (nothing reaches a store
+    // before the read is whole) and ends only once every index up to the firmware's last
+    // one is held.
     void statisticsCapture_data()
     {
         QTest::addColumn<QString>("firmware");
         QTest::addColumn<int>("bits");
-        QTest::addColumn<QString>("sentence");
-        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QStringList>("sentences");
         QTest::addColumn<bool>("ends");
-        QTest::newRow("auto leaves 0x12 out") << "2.0.21.2" << 1 << "SS1,12,00,00,00" << false << false;
-        QTest::newRow("auto leaves 0x1E out") << "2.0.21.2" << 1 << "SS1,1E,00,00,00" << false << false;
-        QTest::newRow("manual keeps 0x12") << "2.0.21.2" << 2 << "SS1,12,00,00,00" << true << false;
-        QTest::newRow("auto stores 0x13") << "2.0.21.2" << 1 << "SS1,13,00,00,00" << true << false;
-        QTest::newRow("0x35 ends on 2.0.21.2") << "2.0.21.2" << 1 << "SS1,35,00,00,00" << true << true;
-        QTest::newRow("0x34 ends on 2.0.20_RC3") << "2.0.20_RC3" << 1 << "SS1,34,00,00,00" << true << true;
-        QTest::newRow("0x34 does not end 2.0.21.2") << "2.0.21.2" << 1 << "SS1,34,00,00,00" << true << false;
-        QTest::newRow("0x31 ends on 2.0.19_RC9") << "2.0.19_RC9" << 1 << "SS1,31,00,00,00" << true << true;
-        QTest::newRow("SS2 index 7 ends") << "2.0.21.2" << 4 << "SS2,07,00,00,00" << true << true;
-        QTest::newRow("SS2 manual") << "2.0.21.2" << 8 << "SS2,03,00,00,00" << true << false;
-        QTest::newRow("SS1 ignored while SS2 runs") << "2.0.21.2" << 4 << "SS1,03,00,00,00" << false << false;
+        auto stream = [](const char* name, int last, QList<int> without) {
+            QStringList list;
+            for (int i = 0; i <= last; ++i) {
+                if (!without.contains(i))
+                    list << QStringLiteral("%1,%2,00,00,00")
+                                .arg(QLatin1String(name))
+                                .arg(i, 2, 16, QLatin1Char('0'))
+                                .toUpper();
+            }
+            return list;
+        };
+        QTest::newRow("auto ends without 0x12 and 0x1E")
+            << "2.0.21.2" << 1 << stream("SS1", 0x35, {0x12, 0x1E}) << true;
+        QTest::newRow("manual needs 0x12 and 0x1E") << "2.0.21.2" << 2 << stream("SS1", 0x35, {0x12, 0x1E}) << false;
+        QTest::newRow("manual whole set ends") << "2.0.21.2" << 2 << stream("SS1", 0x35, {}) << true;
+        QTest::newRow("last index alone does not end") << "2.0.21.2" << 1 << stream("SS1", 0x35, {0x10}) << false;
+        QTest::newRow("0x34 ends on 2.0.20_RC3") << "2.0.20_RC3" << 1 << stream("SS1", 0x34, {}) << true;
+        QTest::newRow("0x34 does not end 2.0.21.2") << "2.0.21.2" << 1 << stream("SS1", 0x34, {}) << false;
+        QTest::newRow("0x31 ends on 2.0.19_RC9") << "2.0.19_RC9" << 1 << stream("SS1", 0x31, {}) << true;
+        QTest::newRow("SS2 0 to 7 ends") << "2.0.21.2" << 4 << stream("SS2", 7, {}) << true;
+        QTest::newRow("SS2 manual") << "2.0.21.2" << 8 << stream("SS2", 7, {3}) << false;
+        QTest::newRow("SS1 ignored while SS2 runs") << "2.0.21.2" << 4 << stream("SS1", 0x35, {}) << false;
+        QStringList damaged = stream("SS1", 0x31, {});
+        damaged[5] = QStringLiteral("SS1,05,00,00");
+        QTest::newRow("a damaged record does not count") << "2.0.19_RC9" << 1 << damaged << false;
     }
 
     void statisticsCapture()
     {
         QFETCH(QString, firmware);
         QFETCH(int, bits);
-        QFETCH(QString, sentence);
-        QFETCH(bool, stored);
+        QFETCH(QStringList, sentences);
         QFETCH(bool, ends);
         link->versionSentence = QStringLiteral("VR1,BMS1,0000ABCD,") + firmware;
-        dialog->statisticsPage->exportCapture = uint8_t(bits);
-        const bool manual = bits & 0x0A;
+        // The page reads the firmware from its own transport, which follows the dialog's.
+        dialog->statisticsPage->slotCommunicatorChanged(CommunicatorSelector::USB, link.get());
+        dialog->statisticsPage->exportFlags = uint8_t(bits);
         QSettings own;
         QSettings manualStore(QStringLiteral("Korvaliteron"),
                               QStringLiteral("Vosk BMS Control Panel\\Manually Exported Statistics"));
         manualStore.clear();
-        receive({sentence});
-        QSettings& store = manual ? manualStore : own;
-        store.sync();
-        QCOMPARE(store.contains(sentence), stored);
-        QCOMPARE(dialog->statisticsPage->exportCapture == 0, ends);
-        QVERIFY(!(manual ? own : manualStore).contains(sentence));
+        receive(sentences);
+        own.sync();
+        manualStore.sync();
+        QCOMPARE(dialog->statisticsPage->exportFlags == 0, ends);
+        for (const QString& sentence : sentences)
+            QVERIFY(!own.contains(sentence) && !manualStore.contains(sentence));
+        dialog->statisticsPage->exportFlags = 0;
         manualStore.clear();
     }
 };

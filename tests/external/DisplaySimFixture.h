@@ -13,7 +13,6 @@ inline void useFastDisplayTimings()
 {
     DisplayLinkTiming fast;
     fast.scanIntervalMs = 10;
-    fast.portListRefreshMs = 30;
     fast.connectionCheckMs = 150;
     fast.upgradeStartWatchdogMs = 500;
     fast.upgradeStepWatchdogMs = 300;

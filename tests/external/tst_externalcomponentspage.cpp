@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "external/BluetoothModule.h"
 #include "external/ExternalComponentsPage.h"
+#include "external/usbport.h"
 #include "link/CommunicatorSelector.h"
 #include "widgets/ClickableLabel.h"
 
@@ -43,6 +44,12 @@ class TestExternalComponentsPage : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The display unit's page comes with this page; its link must not open the machine's ports.
+        usbport::setDefaultPortListerForTests([] { return QStringList(); });
+    }
+
     void init() { CommunicatorSelector::instance().selectCommunicator(CommunicatorSelector::Dummy); }
 
     void galleryAfterConstruction()
@@ -101,6 +108,20 @@ private slots:
         QTest::mouseClick(page.backButton, Qt::LeftButton);
         QCOMPARE(page.stack->currentWidget(), page.galleryPage);
         QVERIFY(!page.backButton->isVisible());
+
+        // The display unit's link keeps looking for its unit while another page is shown.
+        int listings = 0;
+        usbport::setDefaultPortListerForTests([&listings] {
+            ++listings;
+            return QStringList();
+        });
+        ExternalComponentsPage withLink;
+        withLink.show();
+        QTest::mouseClick(withLink.gallery.images().at(1), Qt::LeftButton);
+        QTest::mouseClick(withLink.backButton, Qt::LeftButton);
+        const int before = listings;
+        QTRY_VERIFY_WITH_TIMEOUT(listings > before, 3000);
+        usbport::setDefaultPortListerForTests(nullptr);
 
         QWidget* display = page.displayUnitPage();
         QTest::mouseClick(page.gallery.images().at(0), Qt::LeftButton);

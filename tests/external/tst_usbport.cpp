@@ -1,6 +1,9 @@
 #include "DisplaySimFixture.h"
 #include "TestSupport.h"
+#include "link/PortListing.h"
 #include "link/PortLock.h"
+
+#include <QTemporaryDir>
 
 // The display unit's serial link against simulated units on pseudo-terminals.
 class TestUsbport : public QObject
@@ -128,12 +131,18 @@ private slots:
     {
         DisplayUnitSim unit;
         QVERIFY(unit.start());
+        // The program's own listing, with the system's part counted and a quiet folder
+        // watched in place of /dev.
+        QTemporaryDir devices;
         int listings = 0;
+        portlisting::setSystemSourceForTests(
+            [&] {
+                ++listings;
+                return QList<SerialPortEntry>{{unit.portPath(), QString()}};
+            },
+            devices.path());
         Proto proto;
-        proto.link()->setPortListerForTests([&] {
-            ++listings;
-            return QStringList{unit.portPath()};
-        });
+        proto.link()->setPortListerForTests(nullptr);
         QTRY_VERIFY(proto.isConnected());
         const int afterOpen = listings;
         // Twenty ticks with the port open: its presence is checked, the system is not asked.
@@ -141,17 +150,14 @@ private slots:
         QCOMPARE(listings, afterOpen);
         QVERIFY(proto.isConnected());
 
-        // No port at all: the ticks scan, but the list is taken again only when the devices
-        // may have changed or the refresh time has passed.
-        DisplayLinkTiming slowRefresh = DisplayLinkTiming::current();
-        slowRefresh.portListRefreshMs = 60000;
-        DisplayLinkTiming::overrideForTests(slowRefresh);
+        // No port at all: every tick scans, but the system's list is taken again only when
+        // a device node comes or goes (or the refresh time passes).
         unit.unplug();
         QTRY_VERIFY(!proto.isConnected());
         const int afterUnplug = listings;
         QTest::qWait(20 * DisplayLinkTiming::current().scanIntervalMs);
-        QVERIFY2(listings - afterUnplug <= 1, qPrintable(QString::number(listings - afterUnplug)));
-        useFastDisplayTimings();
+        QCOMPARE(listings, afterUnplug);
+        portlisting::restoreSystemSource();
     }
 
     void burstArrivesInOrderInChunksOfAtMost1024()

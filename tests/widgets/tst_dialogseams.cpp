@@ -6,6 +6,7 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 class TestDialogSeams : public QObject
@@ -13,6 +14,9 @@ class TestDialogSeams : public QObject
     Q_OBJECT
 
 private slots:
+    // The unarmed cases below play the user against real dialogs, so they run attended.
+    void initTestCase() { qunsetenv("VOSK_UNATTENDED_DIALOGS"); }
+
     void init()
     {
         MessageBox::clearAnswers();
@@ -151,6 +155,34 @@ private slots:
         bool ok = true;
         InputDialog::getText(nullptr, "T", "L", QLineEdit::Normal, QString(), &ok);
         QVERIFY(!ok);
+    }
+
+    // In an unattended run an unarmed dialog never waits: it answers as closed, and says so.
+    void unattendedDialogsAnswerAsClosed()
+    {
+        qputenv("VOSK_UNATTENDED_DIALOGS", "1");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unattended run: message box \"Keep going\\?\""));
+        QCOMPARE(MessageBox::question(nullptr, "T", "Keep going?"), QMessageBox::No);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unattended run"));
+        QCOMPARE(MessageBox::warning(nullptr, "T", "Careful"), QMessageBox::Ok);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unattended run"));
+        QCOMPARE(MessageBox::information(nullptr, "T", "Save?", QMessageBox::Save | QMessageBox::Cancel),
+                 QMessageBox::Cancel);
+
+        QMessageBox box(QMessageBox::NoIcon, "T", "Own buttons");
+        box.addButton("Go", QMessageBox::AcceptRole);
+        QAbstractButton* stop = box.addButton("Stop", QMessageBox::RejectRole);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unattended run"));
+        MessageBox::exec(box);
+        QCOMPARE(box.clickedButton(), stop);
+
+        bool ok = true;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unattended run: input dialog"));
+        InputDialog::getText(nullptr, "T", "L", QLineEdit::Normal, "x", &ok);
+        QVERIFY(!ok);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unattended run: file dialog"));
+        QVERIFY(FileDialog::getOpenFileName(nullptr, "Open", "/tmp", "*.hex").isEmpty());
+        qunsetenv("VOSK_UNATTENDED_DIALOGS");
     }
 
     void fileDialogAnswersAndRecord()

@@ -6,10 +6,12 @@
 #include "statistics/StatisticsView.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTextEdit>
 #include <limits>
 #include <memory>
@@ -659,28 +661,31 @@ private slots:
         map.addParam("LG1", -1, &pe);
         map.addParam("SS1", -1, &ps);
 
+        auto cell = [](QAbstractItemModel* model, int row, int column) {
+            return model->data(model->index(row, column)).toString();
+        };
         map.dispatch("LG1,1,5,FFFFFFFF,0");
-        QCOMPARE(events.entry(1), (QStringList{"2000-01-01 00:00:00", "5", "FFFFFFFF"}));
-        map.dispatch("LG1,7FFFFFFF,31,0,0"); // code 0x31 = 49, far row kept sparse
-        QCOMPARE(events.entryCount(), 2);
-        QCOMPARE(events.rowCount(), 2);
-        map.dispatch("LG1,2,32,0,0"); // code 50: no such event
+        QCOMPARE(events.itemModel()->rowCount(), 2);
+        QCOMPARE(events.itemModel()->data(events.itemModel()->index(1, 0)).toDateTime(),
+                 QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC));
+        QCOMPARE(cell(events.itemModel(), 1, 1), QStringLiteral("Critically low cell voltage recovered"));
+        map.dispatch("LG1,7FFFFFFF,31,0,0"); // far beyond any unit's log: ignored
+        map.dispatch("LG1,2,32,0,0");        // code 50: no such event
         map.dispatch("LG1,-1,1,0,0");
         map.dispatch("LG1,3,1,0");
-        QCOMPARE(events.entryCount(), 2);
+        QCOMPARE(events.itemModel()->rowCount(), 2);
         map.dispatch("LG1,");
-        QCOMPARE(events.entryCount(), 0);
+        QCOMPARE(events.itemModel()->rowCount(), 0);
 
         map.dispatch("SS1,2,10,20,15180");
-        QCOMPARE(stats.recordRow(2), (QStringList{"16", "32", "2000-01-02 00:00:00"}));
+        QCOMPARE(cell(stats.itemModel(), 2, 1), QStringLiteral("16 Wh"));
         map.dispatch("SS1,32,7,0,0"); // record 50 carries the scaled-units mask
-        QCOMPARE(stats.scaledUnitsMask(), 7u);
+        QCOMPARE(stats.unitMask(), uint8_t(7));
         map.dispatch("SS1,36,1,1,1"); // 54: beyond the last record
         map.dispatch("SS1,FFFFFFFF,1,1,1");
         map.dispatch("SS1,3,1,1");
-        QVERIFY(stats.recordRow(54).isEmpty());
-        QVERIFY(stats.recordRow(3).isEmpty());
-        QCOMPARE(stats.rowCount(), 54);
+        QVERIFY(cell(stats.itemModel(), 3, 1).isEmpty());
+        QCOMPARE(stats.itemModel()->rowCount(), 54);
     }
 };
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "external/Packet.h"
+
+#include <QObject>
+#include <QVector>
+#include <cstdint>
+
+class config;
+class DisplayUnit;
+class Proto;
+
+enum class ParserState {
+    Idle = 0,
+    WaitSerial = 1,
+    WaitVersion = 2,
+    WaitBootloader = 3,
+    Erasing = 4,
+    Writing = 5,
+    Starting = 6,
+    ReadingParams = 7,
+};
+
+// Interprets every packet of the display unit and drives the conversation that follows a
+// connection: serial number, firmware version and settings; starting the application when
+// the unit sits in its bootloader; and the firmware upgrade (bootloader, erase, 64-byte
+// blocks, start). Each packet is handled first by its type, then (where the type says so)
+// by one step of the state machine. Results go into the page: labels, progress, status bar,
+// the enabled state of its controls and the parameter widgets.
+class Parser : public QObject
+{
+    Q_OBJECT
+
+public:
+    Parser(Proto* proto, DisplayUnit* page, config* params);
+
+    void parsePacket(const Packet& pkt);
+    // Ends an upgrade: idle, progress 0, watchdog stopped, image dropped.
+    void resetUpgrade();
+    // The upgrade watchdog ran out.
+    void upgradeTimeout();
+
+    ParserState state() const { return m_state; }
+    int bootAttempts() const { return m_bootAttempts; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool stepByType(const Packet& pkt);
+    void stepByState(const Packet& pkt);
+    void onPacketParsed();
+
+    int readNextParam();
+    bool eraseIfSectorStart();
+    bool sendNextBlock();
+    bool showSerialNumber(const QByteArray& data);
+    bool showVersion(const QByteArray& data);
+    void send(uint8_t type, const QByteArray& payload = {});
+    void clearStatus();
+
+    Proto* m_proto;
+    DisplayUnit* m_page;
+    config* m_params;
+    uint32_t m_writeAddress;
+    QVector<uint32_t> m_sectorStarts;
+    int m_imageSize = 0;
+    int m_bytesSent = 0;
+    int m_readEnd = 7;
+    int m_nextRead = 2;
+    int m_bootAttemptLimit = 2;
+    int m_bootAttempts = 0;
+    ParserState m_state = ParserState::Idle;
+    // An application without a serial number is sent to its bootloader once per connection;
+    // when it comes back still without one, the conversation goes on without it.
+    bool m_serialBootTried = false;
+};

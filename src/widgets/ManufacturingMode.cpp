@@ -1,0 +1,3 @@
+#include "widgets/ManufacturingMode.h"
+
+bool gManufacturingMode = false;

@@ -1,0 +1,243 @@
+#include "DisplayPageFixture.h"
+#include "TestSupport.h"
+#include "external/DisplayImage.h"
+#include "external/DisplaySettings.h"
+#include "widgets/FileDialog.h"
+
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+using namespace displaypage;
+using namespace displaypacket;
+
+Q_DECLARE_METATYPE(DisplayFault)
+
+namespace {
+
+// A body that runs past the sector at 0x08010000 and ends in a partial block (48 bytes of
+// the last 64 once padded to whole 16-byte blocks).
+constexpr int kBodySize = 0x4000 + 100;
+
+QByteArray makeBody(int size)
+{
+    QByteArray bytes;
+    for (int i = 0; i < size; ++i)
+        bytes.append(char((i * 7 + i / 251) & 0xFF));
+    return bytes;
+}
+
+QList<Packet> ofType(const QVector<Packet>& packets, uint8_t type)
+{
+    QList<Packet> found;
+    for (const Packet& packet : packets) {
+        if (packet.type == type)
+            found << packet;
+    }
+    return found;
+}
+
+int lastIndexOf(const QVector<Packet>& packets, uint8_t type)
+{
+    for (int i = packets.size() - 1; i >= 0; --i) {
+        if (packets[i].type == type)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+// The firmware upgrade against the simulated unit and its faults, as one table.
+class TestDisplayUpgrade : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        useFastDisplayTimings();
+        listPorts({});
+    }
+
+    void cleanupTestCase() { DisplayLinkTiming::restoreDefaults(); }
+
+    void cleanup()
+    {
+        listPorts({});
+        QVERIFY2(!FileDialog::hasPendingAnswer(), "an armed file name was left unused");
+        FileDialog::clearAnswers();
+    }
+
+    void upgrade_data()
+    {
+        QTest::addColumn<QVector<DisplayFault>>("faults");
+        QTest::addColumn<bool>("corrupted"); // the unit starts in its bootloader without application
+        QTest::addColumn<QString>("midway"); // done after the tenth block reaches the unit
+        QTest::addColumn<bool>("succeeds");
+
+        auto fault = [](DisplayFaultMode mode, int type, int after, int times) {
+            DisplayFault f = makeDisplayFault(mode, after);
+            f.onType = type;
+            f.times = times;
+            return QVector<DisplayFault>{f};
+        };
+        QTest::newRow("success") << QVector<DisplayFault>{} << false << "" << true;
+        QTest::newRow("erase fails") << fault(DisplayFaultMode::EraseFails, EraseSector, 0, 1) << false << "" << false;
+        QTest::newRow("second erase fails")
+            << fault(DisplayFaultMode::EraseFails, EraseSector, 1, 1) << false << "" << false;
+        QTest::newRow("write fails") << fault(DisplayFaultMode::WriteFails, WriteBlock, 20, 1) << false << "" << false;
+        QTest::newRow("silence mid-upgrade")
+            << fault(DisplayFaultMode::Silent, WriteBlock, 30, -1) << false << "" << false;
+        QTest::newRow("resend asked") << fault(DisplayFaultMode::ResendInstead, WriteBlock, 3, 2) << false << ""
+                                      << true;
+        QTest::newRow("corrupted flash") << QVector<DisplayFault>{} << true << "" << true;
+        QTest::newRow("page opened mid-upgrade") << QVector<DisplayFault>{} << false << "openConfigPage" << true;
+        QTest::newRow("page closed mid-upgrade") << QVector<DisplayFault>{} << false << "close" << false;
+    }
+
+    void upgrade()
+    {
+        QFETCH(QVector<DisplayFault>, faults);
+        QFETCH(bool, corrupted);
+        QFETCH(QString, midway);
+        QFETCH(bool, succeeds);
+
+        DisplayUnitSim unit;
+        QVERIFY(unit.start());
+        if (corrupted) {
+            unit.unit().setMode(DisplayUnitModel::Mode::Bootloader);
+            unit.unit().setApplicationValid(false);
+        }
+        PageOnUnit rig(unit);
+        DisplayUnit& page = *rig.page;
+        QStringList messages;
+        connect(page.statusBar, &QStatusBar::messageChanged, this, [&messages](const QString& text) {
+            if (!text.isEmpty())
+                messages << text;
+        });
+        QList<int> progress;
+        connect(&page, &DisplayUnit::updateProgress, this, [&progress](int value) { progress << value; });
+
+        if (corrupted) {
+            const QString brokenFlash = QStringLiteral("Device flash memory is corrupted. Please upgrade firmware.");
+            QTRY_VERIFY_WITH_TIMEOUT(messages.contains(brokenFlash), 5000);
+            QCOMPARE(messages.mid(0, 3), (QStringList{"Trying to boot device application... (1/2)",
+                                                      "Trying to boot device application... (2/2)", brokenFlash}));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(rig.connected(), 5000);
+        }
+        QTRY_VERIFY(page.startUpgradeButton->isEnabled());
+        QTest::qWait(2 * DisplayLinkTiming::current().connectionCheckMs); // the connection check is over
+
+        // Choose and check the image.
+        QTemporaryDir folder;
+        const QByteArray body = makeBody(kBodySize);
+        const QString path = folder.path() + QStringLiteral("/display.img");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(displayimage::makeImage("0203040000"
+                                               "07E8"
+                                               "02"
+                                               "1D",
+                                               body, displaysettings::kDefaultImageKey,
+                                               displaysettings::kDefaultImageIv));
+        }
+        FileDialog::setNextFileName(path);
+        page.uploadImageButton->click();
+        QCOMPARE(page.imageVersionValue->text(), QStringLiteral("2.3.4"));
+
+        unit.unit().setFaults(faults);
+        const int startedAt = unit.unit().received().size();
+        int blocksSeen = 0;
+        connect(&unit, &DisplayUnitSim::frameReceived, this, [&](quint8 type) {
+            if (type != WriteBlock || ++blocksSeen != 10)
+                return;
+            if (midway == QLatin1String("openConfigPage"))
+                page.openConfigPage();
+            else if (midway == QLatin1String("close"))
+                page.close();
+        });
+        progress.clear();
+        page.startUpgradeButton->click();
+        QVERIFY(page.upgradeRequested);
+        QVERIFY(!page.startUpgradeButton->isEnabled());
+        QVERIFY(!page.settingsGroup->isEnabled());
+
+        const QVector<Packet>& received = unit.unit().received();
+        // The body as stored, zero-padded to whole 16-byte blocks.
+        const QByteArray sent = displayimage::bootloaderBody(QByteArray(displayimage::kHeaderSize, '\0') + body);
+        if (succeeds) {
+            QTRY_VERIFY_WITH_TIMEOUT(unit.unit().mode() == DisplayUnitModel::Mode::Application &&
+                                         lastIndexOf(received, StartApplication) > startedAt,
+                                     20000);
+            // Flash: the body, its padding, and the rest of the last 64-byte block as zeros.
+            QCOMPARE(unit.unit().flashImage(), sent + QByteArray(64 - sent.size() % 64, '\0'));
+            QCOMPARE(unit.unit().erasedSectors(), (QVector<uint32_t>{0x0800C000, 0x08010000}));
+            // The last block holds the 48 bytes left and still announces 64.
+            const Packet last = ofType(received.mid(startedAt), WriteBlock).last();
+            const uint32_t lastAddress = 0x0800C000u + uint32_t(sent.size() / 64 * 64);
+            QCOMPARE(frameOf(last).toHex(),
+                     encodeFrame(WriteBlock, writeBlockPayload(lastAddress, sent.right(48))).toHex());
+            QVERIFY(progress.contains(100));
+            // After the start, the connection sequence runs again.
+            const int start = lastIndexOf(received, StartApplication);
+            QTRY_COMPARE(framesOf(received.mid(start + 1, 8)), framesOf(connectionSequence()));
+            QTRY_VERIFY(rig.connected());
+            QCOMPARE(page.progressBar->value(), 0);
+            QVERIFY(!page.upgradeRequested);
+            QVERIFY(page.startUpgradeButton->isEnabled());
+            QVERIFY(page.settingsGroup->isEnabled());
+        } else {
+            // The watchdog ends it: progress back to 0, the upgrade buttons usable again.
+            QTRY_VERIFY_WITH_TIMEOUT(!page.upgradeRequested && page.startUpgradeButton->isEnabled() &&
+                                         progress.size() > 0 && progress.last() == 0 &&
+                                         !page.upgradeWatchdog->isActive(),
+                                     5000);
+            QCOMPARE(page.parser()->state(), ParserState::Idle);
+            QVERIFY(page.imageData.isEmpty());
+            QVERIFY(!progress.contains(100));
+            const int blocksSent = ofType(received.mid(startedAt), WriteBlock).size();
+            QVERIFY(blocksSent < (sent.size() + 63) / 64);
+            // Nothing more is sent once it is over.
+            const int after = received.size();
+            QTest::qWait(2 * DisplayLinkTiming::current().upgradeStepWatchdogMs);
+            QCOMPARE(received.size(), after);
+        }
+    }
+
+    void headerOnlyImageEndsByTheWatchdog()
+    {
+        DisplayUnitSim unit;
+        QVERIFY(unit.start());
+        PageOnUnit rig(unit);
+        DisplayUnit& page = *rig.page;
+        QTRY_VERIFY_WITH_TIMEOUT(rig.connected(), 5000);
+        QTest::qWait(2 * DisplayLinkTiming::current().connectionCheckMs);
+        QTemporaryDir folder;
+        const QString path = folder.path() + QStringLiteral("/empty.img");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(displayimage::makeImage("0101010000"
+                                               "07E8"
+                                               "02"
+                                               "1D",
+                                               {}, displaysettings::kDefaultImageKey,
+                                               displaysettings::kDefaultImageIv));
+        }
+        FileDialog::setNextFileName(path);
+        page.uploadImageButton->click();
+        const int startedAt = unit.unit().received().size();
+        page.startUpgradeButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.upgradeRequested && page.startUpgradeButton->isEnabled(), 5000);
+        const QVector<Packet> sent = unit.unit().received().mid(startedAt);
+        QCOMPARE(ofType(sent, EraseSector).size(), 1);
+        QCOMPARE(ofType(sent, WriteBlock).size(), 0);
+        QCOMPARE(ofType(sent, StartApplication).size(), 0);
+    }
+};
+
+VOSK_TEST_MAIN(TestDisplayUpgrade)
+#include "tst_displayupgrade.moc"

@@ -1,0 +1,298 @@
+#include "TestSupport.h"
+#include "app/Torvane.h"
+#include "bms/BmsSimulator.h"
+#include "bms/UnitStatistics.h"
+#include "link/Communicator.h"
+#include "link/LinkTiming.h"
+#include "link/bind/CSntcMap.h"
+#include "statistics/MyEventsView.h"
+#include "statistics/StatisticsPage.h"
+#include "statistics/StatisticsTiming.h"
+#include "statistics/StatisticsView.h"
+#include "widgets/MessageBox.h"
+#include "widgets/myTabWidget.h"
+
+#include <QClipboard>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTimer>
+#include <memory>
+
+class TestStatisticsPage : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<BmsSimulator> unit;
+    std::unique_ptr<UnitStatistics> statistics;
+    std::unique_ptr<Torvane> dialog;
+
+    StatisticsPage* page() const { return dialog->statisticsPage; }
+
+    void connectUnit(const QString& faults = QString())
+    {
+        BmsSimConfig config;
+        config.firmware = QStringLiteral("2.0.21.2");
+        unit = std::make_unique<BmsSimulator>(config);
+        statistics = std::make_unique<UnitStatistics>(30);
+        QList<StatisticsFault> list;
+        QString error;
+        QVERIFY2(StatisticsFault::parseList(faults, &list, &error), qPrintable(error));
+        statistics->setFaults(list);
+        statistics->install(unit->unit());
+        QVERIFY(unit->start());
+        qputenv("VOSK_EXTRA_PORTS", unit->slavePath().toLocal8Bit());
+        dialog = std::make_unique<Torvane>();
+        QTRY_VERIFY_WITH_TIMEOUT(page()->linkUp, 15000);
+        // The status page polls every registered name, "SS1" and "LG1" among them, once when
+        // the link comes up; its last query is "RS2".
+        QTRY_VERIFY_WITH_TIMEOUT(unit->receivedCount(QStringLiteral("RS2,?")) > 0, 15000);
+    }
+
+    int count(const QString& sentence) const { return unit->receivedCount(sentence); }
+
+    // Queries of one name keep coming (true) or none come (false) over a few intervals.
+    bool flowing(const QString& sentence)
+    {
+        const int before = count(sentence);
+        QTest::qWait(5 * StatisticsTiming::current().queryIntervalMs);
+        return count(sentence) >= before + 2;
+    }
+    bool quiet(const QString& sentence)
+    {
+        QTest::qWait(StatisticsTiming::current().queryIntervalMs); // one already on its way
+        const int before = count(sentence);
+        QTest::qWait(4 * StatisticsTiming::current().queryIntervalMs);
+        return count(sentence) == before;
+    }
+
+    void showPage(int index) { dialog->pageList->setCurrentRow(index); }
+
+    // Drags the current tab of the page's tab bar off into a window of its own.
+    void detachTab(int barIndex)
+    {
+        QTabBar* bar = page()->tabWidget->tabBar();
+        page()->tabWidget->setCurrentIndex(barIndex);
+        const QPoint start = bar->tabRect(barIndex).center();
+        auto send = [bar](QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            QMouseEvent e(type, at, at, bar->mapToGlobal(at), button, buttons, Qt::NoModifier);
+            QApplication::sendEvent(bar, &e);
+        };
+        send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, start + QPoint(0, 60), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, start + QPoint(0, 60), Qt::LeftButton, Qt::NoButton);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Korvaliteron"));
+        QCoreApplication::setApplicationName(QStringLiteral("Vosk BMS Control Panel"));
+        LinkTiming fast;
+        fast.keepAliveIntervalMs = 200;
+        fast.keepAliveLossMs = 800;
+        fast.reconnectPauseMs = 100;
+        fast.handshakeReplyWaitMs = 50;
+        LinkTiming::overrideForTests(fast);
+        StatisticsTiming quick;
+        quick.queryIntervalMs = 100;
+        StatisticsTiming::overrideForTests(quick);
+    }
+
+    void cleanupTestCase()
+    {
+        LinkTiming::restoreDefaults();
+        StatisticsTiming::restoreDefaults();
+    }
+
+    void cleanup()
+    {
+        if (dialog) {
+            // Ends the worker the way closing the window does, without quitting the
+            // application (a test goes on after it).
+            CommunicatorSelector::instance().selectCommunicator(CommunicatorSelector::Dummy);
+            QTRY_VERIFY_WITH_TIMEOUT(CommunicatorSelector::instance().selectionAllowed.load(), 5000);
+            dialog.reset();
+        }
+        MessageBox::clearAnswers();
+        if (unit)
+            unit->stop();
+        unit.reset();
+        statistics.reset();
+    }
+
+    // The queries on the wire follow what is on screen: the page and its current tab, or a
+    // tab detached into its own window.
+    void queriesFollowTheScreen()
+    {
+        connectUnit();
+        QVERIFY(quiet("SS1,?"));
+        QVERIFY(quiet("LG1,?"));
+
+        showPage(1);
+        QVERIFY(flowing("SS1,?"));
+        QVERIFY(quiet("LG1,?"));
+        // The unit's totals move while it runs; record 0x32 scales them to kAh.
+        QTRY_VERIFY(page()->statisticsView->itemModel()->item(0, 1)->text().startsWith(QLatin1String("152.")));
+        QTRY_VERIFY(page()->statisticsView->itemModel()->item(0, 1)->text().endsWith(QLatin1String(" kAh")));
+
+        page()->tabWidget->setCurrentIndex(1);
+        QVERIFY(quiet("SS1,?"));
+        QVERIFY(flowing("LG1,?"));
+        QTRY_COMPARE(page()->eventsView->itemModel()->rowCount(), 30);
+
+        // Events detached, another page shown: its queries go on.
+        detachTab(1);
+        QVERIFY(!page()->tabWidget->isTabDocked(1));
+        showPage(0);
+        QVERIFY(flowing("LG1,?"));
+        QVERIFY(quiet("SS1,?"));
+
+        // Docked back while another page is shown: nothing on screen, nothing queried.
+        page()->tabWidget->closePage(1);
+        QTRY_VERIFY(page()->tabWidget->isTabDocked(1));
+        QVERIFY(quiet("LG1,?"));
+        QVERIFY(quiet("SS1,?"));
+
+        // Statistics detached: the Events tab is current at index 0 of the bar.
+        showPage(1);
+        detachTab(0);
+        QVERIFY(!page()->tabWidget->isTabDocked(0));
+        QCOMPARE(page()->tabWidget->currentIndex(), 0);
+        QVERIFY(flowing("SS1,?"));
+        QVERIFY(flowing("LG1,?"));
+        page()->tabWidget->closePage(0);
+        QTRY_VERIFY(page()->tabWidget->isTabDocked(0));
+    }
+
+    void linkLossAndReturn()
+    {
+        connectUnit();
+        dialog->setAccessLevel(2);
+        showPage(1);
+        QVERIFY(flowing("SS1,?"));
+        QTRY_VERIFY(!page()->statisticsView->copyLines().at(0).isEmpty());
+        QVERIFY(page()->clearStatisticsButton->isEnabled());
+
+        unit->setFaults({BmsFault{BmsFault::Silent, 0}});
+        QTRY_VERIFY_WITH_TIMEOUT(!page()->linkUp, 10000);
+        QVERIFY(!page()->statisticsTimer->isActive());
+        QVERIFY(!page()->eventsTimer->isActive());
+        QVERIFY(!page()->statisticsView->isEnabled());
+        QVERIFY(!page()->eventsView->isEnabled());
+        QVERIFY(!page()->clearStatisticsButton->isEnabled());
+        QVERIFY(page()->statisticsView->copyLines().at(0).isEmpty());
+        QVERIFY(page()->statisticsView->itemModel()->item(0, 1)->text().isEmpty());
+
+        // Back with the tab on screen: its queries resume without a page or tab change.
+        unit->setFaults({});
+        QTRY_VERIFY_WITH_TIMEOUT(page()->linkUp, 10000);
+        QVERIFY(flowing("SS1,?"));
+        QVERIFY(page()->statisticsView->isEnabled());
+    }
+
+    void clearingAsksFirst()
+    {
+        connectUnit();
+        dialog->setAccessLevel(2);
+        showPage(1);
+        page()->tabWidget->setCurrentIndex(1);
+        QTRY_COMPARE(page()->eventsView->itemModel()->rowCount(), 30);
+        showPage(0);
+
+        MessageBox::setNextAnswer(QMessageBox::No);
+        page()->clearEventsButton->click();
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("Do you really want to clear all log events?"));
+        MessageBox::setNextAnswer(QMessageBox::No);
+        page()->clearStatisticsButton->click();
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("Do you really want to clear all statistics?"));
+        QTest::qWait(200);
+        QCOMPARE(count("LG1,c"), 0);
+        QCOMPARE(count("SS1,c"), 0);
+        QCOMPARE(page()->eventsView->itemModel()->rowCount(), 30);
+
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        page()->clearEventsButton->click();
+        QCOMPARE(page()->eventsView->itemModel()->rowCount(), 0);
+        QTRY_COMPARE(count("LG1,c"), 1);
+        QTRY_COMPARE(statistics->logSize(), 0);
+
+        const QString kept = statistics->record(1, 3);
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        page()->clearStatisticsButton->click();
+        QTRY_COMPARE(count("SS1,c"), 1);
+        QCOMPARE(statistics->record(1, 3), kept); // the totals stay
+        QCOMPARE(statistics->record(1, 0x13), QStringLiteral("SS1,13,FFFFFFFF,00000000,FFFFFFFF"));
+
+        // An empty log answers "LG1,", which empties the view.
+        showPage(1);
+        page()->tabWidget->setCurrentIndex(1);
+        QTRY_VERIFY(count("LG1,?") > 0);
+        QCOMPARE(page()->eventsView->itemModel()->rowCount(), 0);
+    }
+
+    void accessAndBootloader()
+    {
+        // Without a link the clear buttons are off whatever the access; copying always works.
+        CSntcMap map;
+        Communicator link;
+        StatisticsPage alone(&map, &link);
+        alone.setAccessEnabled(true);
+        QVERIFY(!alone.clearStatisticsButton->isEnabled());
+        alone.connectionStateChanged(true);
+        QVERIFY(alone.clearStatisticsButton->isEnabled());
+        QVERIFY(alone.clearEventsButton->isEnabled());
+        alone.setAccessEnabled(false);
+        QVERIFY(!alone.clearEventsButton->isEnabled());
+        QVERIFY(alone.copyStatisticsButton->isEnabled());
+        // A unit in its bootloader: views off and empty, a running timer sends nothing.
+        alone.setAccessEnabled(true);
+        link.inBootloader = true;
+        alone.statisticsView->addRecord(QStringLiteral("08,3E8,FFFFFFFF,FFFFFFFF"));
+        alone.connectionStateChanged(true);
+        QVERIFY(!alone.linkUp);
+        QVERIFY(!alone.statisticsView->isEnabled());
+        QVERIFY(!alone.clearEventsButton->isEnabled());
+        QVERIFY(alone.statisticsView->copyLines().at(8).isEmpty());
+    }
+
+    void farLogRowIsIgnored()
+    {
+        connectUnit(QStringLiteral("log-far-row"));
+        showPage(1);
+        page()->tabWidget->setCurrentIndex(1);
+        QTRY_VERIFY(count("LG1,?") >= 2);
+        QTest::qWait(200);
+        QCOMPARE(page()->eventsView->itemModel()->rowCount(), 30);
+    }
+
+    void clipboardText()
+    {
+        CSntcMap map;
+        Communicator link;
+        StatisticsPage alone(&map, &link);
+        for (int row = 0; row < 54; ++row)
+            alone.statisticsView->setRowHidden(row, QModelIndex(), row != 0 && row != 10);
+        QCOMPARE(alone.clipboardText(),
+                 QStringLiteral("Statistics:\nTotal discharge *: Min Cell Voltage: \nEvents:\n"));
+
+        map.dispatch(QStringLiteral("SS1,00,1F4,FFFFFFFF,FFFFFFFF"));
+        map.dispatch(QStringLiteral("SS1,0A,C8,3,FFFFFFFF"));
+        map.dispatch(QStringLiteral("SS1,0B,C8,3,FFFFFFFF")); // a hidden row stays out
+        map.dispatch(QStringLiteral("LG1,0,17,1F4,0"));
+        const QString event = MyEventsView::textDate(QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC)) +
+                              QStringLiteral(": Charger disconnected\tLast charge energy 500 Wh\n");
+        const QString expected = QStringLiteral("Statistics:\nTotal discharge *: 500 Ah \nMin Cell Voltage: 4.00 V On "
+                                                "cell# 4\n\nEvents:\n") +
+                                 event;
+        QCOMPARE(alone.clipboardText(), expected);
+        alone.copyEventsButton->click();
+        QCOMPARE(QApplication::clipboard()->text(), expected);
+        QVERIFY(event.endsWith(QLatin1String("\n")) && event.contains(QLatin1String(" GMT: ")));
+    }
+};
+
+VOSK_TEST_MAIN(TestStatisticsPage)
+#include "tst_statisticspage.moc"

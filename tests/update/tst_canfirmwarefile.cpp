@@ -1,0 +1,116 @@
+#include "TestSupport.h"
+
+#include "update/CanFirmwareFile.h"
+
+using Error = CanFirmwareFile::Error;
+Q_DECLARE_METATYPE(Error)
+
+namespace {
+
+const QByteArray kHeader = "TYPE$0009$0015";       // 14 characters: type 9, version 0x15
+const QByteArray kRecord = ":0400000001020304F2";  // a data record with its checksum
+const QByteArray kShortRecord = ":020000000102FB"; // 15 characters
+const QByteArray kEnd = ":00000001FF";
+
+QByteArray lines(const QList<QByteArray>& list, const QByteArray& end = "\r\n")
+{
+    QByteArray text;
+    for (const QByteArray& line : list)
+        text += line + end;
+    return text;
+}
+
+} // namespace
+
+class TestCanFirmwareFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Error>("error");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<uint>("version");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QList<int>>("badLines");
+
+        const QByteArray all = kRecord + kShortRecord + kEnd;
+        QTest::newRow("CR LF lines") << lines({kHeader, kRecord, kShortRecord, kEnd}) << Error::None << 9 << 0x15u
+                                     << all << QList<int>();
+        QTest::newRow("LF-only lines") << lines({kHeader, kRecord, kShortRecord, kEnd}, "\n") << Error::None << 9
+                                       << 0x15u << all << QList<int>();
+        QTest::newRow("no line end at the end")
+            << lines({kHeader, kRecord}) + kEnd << Error::None << 9 << 0x15u << kRecord + kEnd << QList<int>();
+        QTest::newRow("fields beyond the version ignored")
+            << lines({"x$9$15$extra fields", kRecord}) << Error::None << 9 << 0x15u << kRecord << QList<int>();
+        QTest::newRow("type keeps its low 16 bits")
+            << lines({"TYPE$10009$0015", kRecord}) << Error::None << 9 << 0x15u << kRecord << QList<int>();
+        QTest::newRow("non-hex field counts as 0")
+            << lines({"TYPE$zz$0015$$", kRecord}) << Error::None << 0 << 0x15u << kRecord << QList<int>();
+
+        QTest::newRow("13-character header")
+            << lines({"TYP$0009$0015", kRecord}) << Error::WrongHeader << 0 << 0u << QByteArray() << QList<int>();
+        QTest::newRow("header without $")
+            << lines({"TYPE 0009 0015 0000", kRecord}) << Error::WrongHeader << 0 << 0u << QByteArray() << QList<int>();
+        QTest::newRow("empty file") << QByteArray() << Error::WrongHeader << 0 << 0u << QByteArray() << QList<int>();
+        QTest::newRow("14-character record line") << lines({kHeader, kRecord, kShortRecord.chopped(1), kRecord})
+                                                  << Error::BadLines << 9 << 0x15u << QByteArray() << QList<int>{3};
+        QTest::newRow("every bad line counted") << lines({kHeader, "no colon in this line", kRecord, "", kRecord})
+                                                << Error::BadLines << 9 << 0x15u << QByteArray() << QList<int>{2, 4};
+        QTest::newRow("header without records")
+            << lines({kHeader}) << Error::NoRecords << 9 << 0x15u << QByteArray() << QList<int>();
+        QTest::newRow("end record alone")
+            << lines({kHeader, kEnd}) << Error::NoRecords << 9 << 0x15u << QByteArray() << QList<int>();
+        QByteArray badSum = kRecord;
+        badSum.back() = '3';
+        QTest::newRow("bad checksum") << lines({kHeader, kRecord, badSum, kEnd}) << Error::BadRecords << 9 << 0x15u
+                                      << QByteArray() << QList<int>();
+        QTest::newRow("non-hex record") << lines({kHeader, ":04000000010203X4F2"}) << Error::BadRecords << 9 << 0x15u
+                                        << QByteArray() << QList<int>();
+        QTest::newRow("text before the colon")
+            << lines({kHeader, "rec" + kRecord}) << Error::BadRecords << 9 << 0x15u << QByteArray() << QList<int>();
+    }
+    void parse()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Error, error);
+        QFETCH(int, type);
+        QFETCH(uint, version);
+        QFETCH(QByteArray, data);
+        QFETCH(QList<int>, badLines);
+
+        const CanFirmwareFile file = CanFirmwareFile::parse(bytes);
+        QCOMPARE(file.error, error);
+        QCOMPARE(int(file.deviceType), type);
+        QCOMPARE(file.version, version);
+        QCOMPARE(file.data, data);
+        QCOMPARE(file.badLines, badLines);
+    }
+
+    void messages_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("messages");
+
+        QTest::newRow("fits") << lines({kHeader, kRecord}) << QStringList();
+        QTest::newRow("wrong header") << lines({"$1$2"}) << QStringList{"Wrong file specified!"};
+        QTest::newRow("one message per bad line") << lines({kHeader, "bad", kRecord, "bad"})
+                                                  << QStringList{"No ':' entry found, or too short entry, wrong file?",
+                                                                 "No ':' entry found, or too short entry, wrong file?"};
+        QTest::newRow("no records") << lines({kHeader}) << QStringList{"The file holds no firmware records!"};
+        QTest::newRow("damaged record named by its line")
+            << lines({kHeader, kRecord, kRecord.chopped(2) + "00"})
+            << QStringList{"Damaged firmware record in the file: line 3: checksum does not match"};
+    }
+    void messages()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, messages);
+        QCOMPARE(CanFirmwareFile::parse(bytes).messages(), messages);
+    }
+};
+
+VOSK_TEST_MAIN(TestCanFirmwareFile)
+#include "tst_canfirmwarefile.moc"
