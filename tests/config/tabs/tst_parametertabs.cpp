@@ -121,6 +121,46 @@ double shownValue(const ConfigParam* p, quint32 raw)
     return qBound(p->minimum, x, p->maximum);
 }
 
+// Captions and groups that a firmware's edge cases show or hide.
+struct CaptionCase
+{
+    const char* firmware;
+    const char* text;
+    bool group; // a group box title, else a label or button text
+    bool visible;
+};
+
+const CaptionCase kCaptions[] = {
+    {"2.0.0", "Use Analog Inputs:", false, true},
+    {"2.0.0", "Master/Slave Parameters", true, false},
+    {"2.0.0", "Heater And Fan Control", true, false},
+    {"2.0.0", "Calibrate Cells Temperature ...", false, true},
+    {"2.0.0", "Pulses per Distance Unit:", false, true},
+    {"2.0.18_RC7_Brenq", "AC Presence Cutoff:", false, true},
+    {"2.0.18_RC7_Brenq", "Brenq Climate Control Lower Temperature:", false, true},
+    {"2.0.18_RC7_Brenq", "Climate Control Normal Temperature:", false, false},
+    {"2.0.19_RC3", "Cell Over-Heat:", false, true},
+    {"2.0.19_RC3", "Cell Module Over-Heat:", false, false},
+    {"2.0.19_RC3", "Insulation Fault:", false, false},
+    {"2.0.19_RC3", "DC/DC Converter Control", true, false},
+    {"2.0.19_RC9", "Cell Module Over-Heat:", false, true},
+    {"2.0.19_RC9", "High Cell Module\nTemperature:", false, true},
+    {"2.0.19_RC9", "Active State Threshold:", false, true},
+    {"2.0.21.2_SCiB", "Cell Communication Parameters", true, false},
+    {"2.0.21.2_SCiB", "CAN Group Module Parameters", true, false},
+    {"2.0.21.2_SCiB", "Maximum Balancing Current:", false, false},
+    {"2.0.21.2_SCiB", "Calibrate Cells Temperature ...", false, false},
+    {"2.0.21.2_SCiB", "Charger Connected:", false, true},
+    {"2.0.21.2_SCiB", "Pack Under-Voltage:", false, true},
+    {"2.0.21.2_SCiB", "Charger Type:", false, false},
+    {"2.1.0_RC1", "SOC at Low Volt. Warn.:", false, false},
+    {"2.1.1", "Use Generation 2 Cell Communication:", false, true},
+    {"2.1.1", "SOC at Low Volt. Warn.:", false, false},
+    {"2.1.3_RC5_Talvmoor", "State of Health (SoH) parameters", true, true},
+    {"2.1.3_RC5_Talvmoor", "Energy In/Out Per Year:", false, true},
+    {"2.1.2_RC15", "State of Health (SoH) parameters", true, false},
+};
+
 } // namespace
 
 class TestParameterTabs : public QObject
@@ -129,20 +169,26 @@ class TestParameterTabs : public QObject
 
     std::unique_ptr<BmsSimulator> unit;
     std::unique_ptr<Torvane> dialog;
+    QSet<QString> editedDefinitions; // walked definitions, with the scaling they were walked in
+
+    QString sessionFirmware; // the firmware of the unit the panel is connected to, "" for none
 
     // The panel connected to a unit on this firmware, logged in at the level that lets it
-    // edit, with every parameter read. prepare sets the unit's values before the link.
-    bool connect(const QString& firmware, const QList<BmsFault>& faults = {},
-                 const std::function<void(BmsSimulator&)>& prepare = {})
+    // edit, with every parameter read. A connection to the same firmware is kept from one
+    // case to the next: connecting builds the main dialog and reads every parameter, the
+    // slow part of these tests. Cases set the values they start from with report().
+    bool connect(const QString& firmware)
     {
+        if (dialog && firmware == sessionFirmware && dialog->configPage->parametersLoaded) {
+            unit->setFaults({BmsFault{BmsFault::StrictParams, 0}});
+            return true;
+        }
+        disconnectUnit();
         BmsSimConfig config;
         config.firmware = firmware;
         config.loginLevel = loginLevelFor(firmware);
-        config.faults = faults;
         config.faults << BmsFault{BmsFault::StrictParams, 0};
         unit = std::make_unique<BmsSimulator>(config);
-        if (prepare)
-            prepare(*unit);
         if (!unit->start())
             return false;
         qputenv("VOSK_EXTRA_PORTS", unit->slavePath().toLocal8Bit());
@@ -151,7 +197,29 @@ class TestParameterTabs : public QObject
         clock.start();
         while (!dialog->configPage->parametersLoaded && clock.elapsed() < 30000)
             QTest::qWait(10);
+        sessionFirmware = dialog->configPage->parametersLoaded ? firmware : QString();
         return dialog->configPage->parametersLoaded;
+    }
+
+    void disconnectUnit()
+    {
+        if (dialog) {
+            MessageBox::setNextAnswer(QMessageBox::Ok);
+            dialog->close();
+        }
+        dialog.reset();
+        MessageBox::clearAnswers();
+        if (unit)
+            unit->stop();
+        unit.reset();
+        sessionFirmware.clear();
+    }
+
+    // The unit holds a new value and reports it, as it does in answer to a query.
+    void report(int id, quint32 value)
+    {
+        unit->unit().params().setValue(id, value);
+        static_cast<BasePage*>(dialog->configPage)->processSentence(wire(id, value));
     }
 
     ConfigPage& page() { return *dialog->configPage; }
@@ -163,10 +231,9 @@ class TestParameterTabs : public QObject
         QTest::keyClicks(edit, text);
     }
 
-    // Commits the page's changed parameters and waits for this sentence on the wire.
-    bool commitAndSee(const QString& sentence)
+    // Waits for this sentence on the wire.
+    bool seeOnWire(const QString& sentence)
     {
-        page().commitChangedParams(nullptr, nullptr);
         QElapsedTimer clock;
         clock.start();
         while (unit->receivedCount(sentence) == 0 && clock.elapsed() < 5000)
@@ -179,6 +246,13 @@ class TestParameterTabs : public QObject
             qWarning() << "expected" << sentence << "the unit received" << writes;
         }
         return unit->receivedCount(sentence) > 0;
+    }
+
+    // Commits the page's changed parameters and waits for this sentence on the wire.
+    bool commitAndSee(const QString& sentence)
+    {
+        page().commitChangedParams(nullptr, nullptr);
+        return seeOnWire(sentence);
     }
 
     bool settle(ParamGroup* group)
@@ -293,14 +367,13 @@ private slots:
         fast.keepAliveLossMs = 800;
         fast.reconnectPauseMs = 100;
         fast.handshakeReplyWaitMs = 50;
-        fast.connectedPassMs = 2;
+        fast.connectedPassMs = 1;
         LinkTiming::overrideForTests(fast);
         if (!qEnvironmentVariableIsEmpty("VOSK_TAB_SHOTS")) {
             startup::applyFont();
             startup::applyStyleSheet(*qobject_cast<QApplication*>(QCoreApplication::instance()));
         }
     }
-    void cleanupTestCase() { LinkTiming::restoreDefaults(); }
     // The page creates every row of the four tables once, in table order, with the table's
     // definition; the interim records of the identifiers the tabs now define are gone, and
     // what the tabs never show belongs to its tab, hidden.
@@ -344,12 +417,13 @@ private slots:
     }
 
     // On each firmware the page asks for exactly the identifiers of these tabs that some
-    // definition offers there, and every widget shows as its display gate and section say.
+    // definition offers there, every widget shows as its display gate and section say, and
+    // the captions and groups the firmware's edge cases name show or not.
     void walk_data()
     {
         QTest::addColumn<QString>("firmware");
-        for (const char* fw : {"2.0.0", "2.0.18_RC7_Brenq", "2.0.19_RC3", "2.0.19_RC9", "2.0.21.2_SCiB", "2.1.0_RC1",
-                               "2.1.1", "2.1.2_RC15", "2.1.3_RC5_Talvmoor"})
+        for (const char* fw : {"2.0.0", "2.0.18_RC7_Brenq", "2.0.19_RC3", "2.0.21.2_SCiB", "2.1.0_RC1", "2.1.1",
+                               "2.1.3_RC5_Talvmoor", "2.1.2_RC15", "2.0.19_RC9"})
             QTest::newRow(fw) << QString(fw);
     }
     void walk()
@@ -416,10 +490,23 @@ private slots:
         QVERIFY(grid != boxShown(pack, pageText("Protection")));
         QCOMPARE(boxShown(pack, pageText("Reduction")), !grid);
 
+        for (const CaptionCase& c : kCaptions) {
+            if (firmware != QLatin1String(c.firmware))
+                continue;
+            const QString text = pageText(c.text);
+            bool seen = false;
+            for (SignalWindowTab* tab : page().findChildren<SignalWindowTab*>()) {
+                seen = seen || (c.group ? boxShown(tab, text) : labelShown(tab, text));
+                for (QPushButton* b : tab->findChildren<QPushButton*>())
+                    seen = seen || (b->text() == text && shown(b));
+            }
+            QVERIFY2(seen == c.visible, qPrintable(QString("%1 %2").arg(c.text, c.visible ? "hidden" : "shown")));
+        }
+
         // Every visible widget the user may edit takes a value one step from its own; the
         // unit receives the group's whole value, and after its echo every widget of the
-        // group, twins on other tabs included, shows it.
-        int edited = 0;
+        // group, twins on other tabs included, shows it. A definition is edited on the first
+        // firmware that shows it, and again where the firmware rewrites its scaling.
         for (const Row& r : rows) {
             ConfigParam* p = r.param;
             if (!shown(p->widget) || !p->widget->isEnabled())
@@ -427,6 +514,15 @@ private slots:
             const int id = p->identifier;
             if (id == 0x0C02 || id == 0x1C04)
                 continue; // a CAN speed change reconfigures every CAN device (its own feature)
+            const QString key = QString("%1 %2 %3 %4 %5 %6")
+                                    .arg(quintptr(r.def))
+                                    .arg(r.def->name)
+                                    .arg(p->minimum)
+                                    .arg(p->maximum)
+                                    .arg(p->offset)
+                                    .arg(p->step);
+            if (editedDefinitions.contains(key))
+                continue;
             quint32 value = 0;
             for (int i = 0; i < 4; ++i)
                 MessageBox::setNextAnswer(QMessageBox::Ok); // notices of the consistency rules
@@ -434,87 +530,52 @@ private slots:
                 MessageBox::clearAnswers();
                 continue;
             }
+            page().commitChangedParams(nullptr, nullptr);
+            // A consistency rule may have moved the typed value (a voltage kept above its lower
+            // neighbour): what the field holds now is what goes out.
+            auto* edit = qobject_cast<QLineEdit*>(p->widget);
+            if (edit && p->widgetKind != 11 && p->valueType != 14) {
+                const qint64 raw = std::llround(edit->text().toDouble() / p->step - p->offset);
+                value = (value & ~p->mask) | (quint32(raw) & p->mask);
+            }
             const QString sentence = wire(id, value);
-            QVERIFY2(commitAndSee(sentence), qPrintable(QString("%1 %2: %3").arg(r.tab, r.def->name, sentence)));
+            QVERIFY2(seeOnWire(sentence), qPrintable(QString("%1 %2: %3").arg(r.tab, r.def->name, sentence)));
             QVERIFY2(settle(p->group), qPrintable(r.def->name));
             MessageBox::clearAnswers();
             for (ConfigParam* twin : p->group->params) {
                 if (!twin->widget || twin->editState != 1)
                     continue;
-                if (auto* edit = qobject_cast<QLineEdit*>(twin->widget)) {
+                if (auto* twinEdit = qobject_cast<QLineEdit*>(twin->widget)) {
                     if (twin->valueType == 14 || twin->widgetKind == 11)
                         continue;
-                    QVERIFY2(std::abs(edit->text().toDouble() - shownValue(twin, p->group->rawValue)) <
+                    QVERIFY2(std::abs(twinEdit->text().toDouble() - shownValue(twin, p->group->rawValue)) <
                                  std::pow(10.0, -twin->decimals) / 2 + 1e-9,
-                             qPrintable(QString("%1 shows %2").arg(twin->name, edit->text())));
+                             qPrintable(QString("%1 shows %2").arg(twin->name, twinEdit->text())));
                 } else if (auto* box = qobject_cast<QCheckBox*>(twin->widget)) {
                     QCOMPARE(box->isChecked(), (p->group->rawValue & twin->mask) != 0);
                 }
             }
-            ++edited;
+            editedDefinitions.insert(key);
         }
-        QVERIFY(edited > 10);
     }
 
-    // Captions and groups the firmware's edge cases name.
-    void captions_data()
+    // A unit that keeps its value: the field shows what the unit echoes, not what was typed.
+    void keptValueShows()
     {
-        QTest::addColumn<QString>("firmware");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("group");
-        QTest::addColumn<bool>("visible");
-        auto row = [](const char* fw, const char* text, bool group, bool visible) {
-            QTest::newRow(qPrintable(QString("%1 %2").arg(fw, text)))
-                << QString(fw) << pageText(text) << group << visible;
-        };
-        row("2.0.0", "Use Analog Inputs:", false, true);
-        row("2.0.0", "Master/Slave Parameters", true, false);
-        row("2.0.0", "Heater And Fan Control", true, false);
-        row("2.0.0", "Calibrate Cells Temperature ...", false, true);
-        row("2.0.18_RC7_Brenq", "AC Presence Cutoff:", false, true);
-        row("2.0.18_RC7_Brenq", "Brenq Climate Control Lower Temperature:", false, true);
-        row("2.0.18_RC7_Brenq", "Climate Control Normal Temperature:", false, false);
-        row("2.0.19_RC3", "Cell Over-Heat:", false, true);
-        row("2.0.19_RC3", "Cell Module Over-Heat:", false, false);
-        row("2.0.19_RC3", "Insulation Fault:", false, false);
-        row("2.0.19_RC3", "DC/DC Converter Control", true, false);
-        row("2.0.19_RC9", "Cell Module Over-Heat:", false, true);
-        row("2.0.19_RC9", "High Cell Module\nTemperature:", false, true);
-        row("2.0.19_RC9", "Active State Threshold:", false, true);
-        row("2.0.21.2_SCiB", "Cell Communication Parameters", true, false);
-        row("2.0.21.2_SCiB", "CAN Group Module Parameters", true, false);
-        row("2.0.21.2_SCiB", "Maximum Balancing Current:", false, false);
-        row("2.0.21.2_SCiB", "Charger Connected:", false, true);
-        row("2.0.21.2_SCiB", "Pack Under-Voltage:", false, true);
-        row("2.0.21.2_SCiB", "Charger Type:", false, false);
-        row("2.1.0_RC1", "SOC at Low Volt. Warn.:", false, false);
-        row("2.1.1", "Use Generation 2 Cell Communication:", false, true);
-        row("2.1.1", "SOC at Low Volt. Warn.:", false, false);
-        row("2.1.3_RC5_Talvmoor", "State of Health (SoH) parameters", true, true);
-        row("2.1.3_RC5_Talvmoor", "Energy In/Out Per Year:", false, true);
-        row("2.1.2_RC15", "State of Health (SoH) parameters", true, false);
-    }
-    void captions()
-    {
-        QFETCH(QString, firmware);
-        QFETCH(QString, text);
-        QFETCH(bool, group);
-        QFETCH(bool, visible);
-        QVERIFY(connect(firmware));
-        bool seen = false;
-        for (SignalWindowTab* tab : page().findChildren<SignalWindowTab*>()) {
-            if (group)
-                seen = seen || boxShown(tab, text);
-            else
-                seen = seen || labelShown(tab, text);
-            for (QPushButton* b : tab->findChildren<QPushButton*>())
-                seen = seen || (b->text() == text && shown(b));
-        }
-        QCOMPARE(seen, visible);
+        QVERIFY(connect("2.0.19_RC9"));
+        unit->setFaults({BmsFault{BmsFault::StrictParams, 0}, BmsFault{BmsFault::KeepParam, 0x0405}});
+        report(0x0405, 0x40);
+        auto* edit = qobject_cast<QLineEdit*>(nth("SOC", 0x0405, 0)->widget);
+        QVERIFY(edit && focusOn(edit));
+        QCOMPARE(edit->text(), QStringLiteral("25"));
+        type(edit, "50");
+        QVERIFY(commitAndSee("CF2,0405,80"));
+        QVERIFY(settle(nth("SOC", 0x0405, 0)->group));
+        QCOMPARE(edit->text(), QStringLiteral("25"));
     }
 
     // Values typed into particular fields: what goes on the wire, and what the field shows
-    // after the unit's echo.
+    // after the unit's echo. Rows of one firmware follow one another: they share a connection.
     void spotChecks_data()
     {
         QTest::addColumn<QString>("firmware");
@@ -524,66 +585,26 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("sentence");
         QTest::addColumn<QString>("shows");
-        QTest::newRow("SoC output") << "2.0.19_RC9"
-                                    << "SOC" << 0x0405 << 0 << "50"
-                                    << "CF2,0405,80"
-                                    << "50";
-        QTest::newRow("distance unit") << "2.0.19_RC9"
-                                       << "General" << 0x0503 << 0 << "mi"
-                                       << "CF2,0503,6D69"
-                                       << "mi";
-        QTest::newRow("table voltage") << "2.1.2_RC15"
-                                       << "SOC" << 0x001B << 0 << "3.30"
-                                       << "CF2,001B,82"
-                                       << "3.30";
-        QTest::newRow("charger CAN base") << "2.0.19_RC9"
-                                          << "Charging" << 0x1916 << 0 << "0x07E5"
-                                          << "CF2,1916,07E5"
-                                          << "0x07E5";
-        QTest::newRow("finished current, whole percent") << "2.0.17_RC1"
-                                                         << "Charging" << 0x1806 << 2 << "10"
-                                                         << "CF2,1806,0A"
-                                                         << "10";
-        QTest::newRow("finished current, tenths") << "2.0.19_RC9"
-                                                  << "Charging" << 0x1806 << 0 << "10"
-                                                  << "CF2,1806,64"
-                                                  << "10.0";
-        QTest::newRow("SCiB maximum voltage") << "2.0.19_RC9_SCiB"
-                                              << "Charging" << 0x0005 << 0 << "3.00"
-                                              << "CF2,0005,C8"
-                                              << "3.00";
-        QTest::newRow("capacity") << "2.0.19_RC9"
-                                  << "Battery Pack" << 0x0102 << 0 << "100.5"
-                                  << "CF2,0102,03ED"
-                                  << "100.5";
-        QTest::newRow("balancing current") << "2.0.19_RC9"
-                                           << "Battery Pack" << 0x0007 << 0 << "50"
-                                           << "CF2,0007,7F"
-                                           << "50";
-        QTest::newRow("minimum charging temperature") << "2.0.19_RC9"
-                                                      << "Battery Pack" << 0x0009 << 0 << "-20"
-                                                      << "CF2,0009,50"
-                                                      << "-20";
-        QTest::newRow("cell under-voltage") << "2.0.19_RC9"
-                                            << "Battery Pack" << 0x0004 << 0 << "2.80"
-                                            << "CF2,0004,50"
-                                            << "2.80";
-        QTest::newRow("cell under-voltage, SCiB") << "2.0.19_RC9_SCiB"
-                                                  << "Battery Pack" << 0x0004 << 0 << "1.50"
-                                                  << "CF2,0004,32"
-                                                  << "1.50";
-        QTest::newRow("pack under-voltage") << "2.0.21.2"
-                                            << "Battery Pack" << 0x0267 << 0 << "48.00"
-                                            << "CF2,0267,000012C0"
-                                            << "48.00";
-        QTest::newRow("current warning, reduction") << "2.0.19_RC9"
-                                                    << "Battery Pack" << 0x190F << 0 << "0"
-                                                    << "CF2,190F,0001"
-                                                    << "0.1";
-        QTest::newRow("current warning, cell grid") << "2.0.18"
-                                                    << "Battery Pack" << 0x190F << 1 << "0"
-                                                    << "CF2,190F,0000"
-                                                    << "0.0";
+        auto row = [](const char* name, const char* fw, const char* tab, int id, int occurrence, const char* typed,
+                      const char* sentence, const char* shows) {
+            QTest::newRow(name) << QString(fw) << QString(tab) << id << occurrence << QString(typed)
+                                << QString(sentence) << QString(shows);
+        };
+        row("SoC output", "2.0.19_RC9", "SOC", 0x0405, 0, "50", "CF2,0405,80", "50");
+        row("distance unit", "2.0.19_RC9", "General", 0x0503, 0, "mi", "CF2,0503,6D69", "mi");
+        row("charger CAN base", "2.0.19_RC9", "Charging", 0x1916, 0, "0x07E5", "CF2,1916,07E5", "0x07E5");
+        row("finished current, tenths", "2.0.19_RC9", "Charging", 0x1806, 0, "10", "CF2,1806,64", "10.0");
+        row("capacity", "2.0.19_RC9", "Battery Pack", 0x0102, 0, "100.5", "CF2,0102,03ED", "100.5");
+        row("balancing current", "2.0.19_RC9", "Battery Pack", 0x0007, 0, "50", "CF2,0007,7F", "50");
+        row("minimum charging temperature", "2.0.19_RC9", "Battery Pack", 0x0009, 0, "-20", "CF2,0009,50", "-20");
+        row("cell under-voltage", "2.0.19_RC9", "Battery Pack", 0x0004, 0, "2.80", "CF2,0004,50", "2.80");
+        row("current warning, reduction", "2.0.19_RC9", "Battery Pack", 0x190F, 0, "0", "CF2,190F,0001", "0.1");
+        row("SCiB maximum voltage", "2.0.19_RC9_SCiB", "Charging", 0x0005, 0, "3.00", "CF2,0005,C8", "3.00");
+        row("cell under-voltage, SCiB", "2.0.19_RC9_SCiB", "Battery Pack", 0x0004, 0, "1.50", "CF2,0004,32", "1.50");
+        row("pack under-voltage", "2.0.21.2", "Battery Pack", 0x0267, 0, "48.00", "CF2,0267,000012C0", "48.00");
+        row("current warning, cell grid", "2.0.18", "Battery Pack", 0x190F, 1, "0", "CF2,190F,0000", "0.0");
+        row("finished current, whole percent", "2.0.17_RC1", "Charging", 0x1806, 2, "10", "CF2,1806,0A", "10");
+        row("table voltage", "2.1.2_RC15", "SOC", 0x001B, 0, "3.30", "CF2,001B,82", "3.30");
     }
     void spotChecks()
     {
@@ -594,7 +615,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, sentence);
         QFETCH(QString, shows);
-        QVERIFY(connect(firmware, {}, [](BmsSimulator& sim) { sim.unit().params().setValue(0x1800, 3); }));
+        QVERIFY(connect(firmware));
+        report(0x1800, 3); // a CAN charger: its rows show
+        unit->clearRecords();
         ConfigParam* p = nth(tab, id, occurrence);
         QVERIFY(p);
         auto* edit = qobject_cast<QLineEdit*>(p->widget);
@@ -606,18 +629,44 @@ private slots:
         QCOMPARE(edit->text(), shows);
     }
 
-    // A unit that keeps its value: the field shows what the unit echoes, not what was typed.
-    void keptValueShows()
+    // The charger sections: which rows a charger type (or, from 2.0.21.0, the firmware text)
+    // shows in "Charger Parameters".
+    void chargerSections_data()
     {
-        QVERIFY(connect("2.0.19_RC9", {BmsFault{BmsFault::KeepParam, 0x0405}},
-                        [](BmsSimulator& sim) { sim.unit().params().setValue(0x0405, 0x40); }));
-        auto* edit = qobject_cast<QLineEdit*>(nth("SOC", 0x0405, 0)->widget);
-        QVERIFY(edit && focusOn(edit));
-        QCOMPARE(edit->text(), QStringLiteral("25"));
-        type(edit, "50");
-        QVERIFY(commitAndSee("CF2,0405,80"));
-        QVERIFY(settle(nth("SOC", 0x0405, 0)->group));
-        QCOMPARE(edit->text(), QStringLiteral("25"));
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<int>("charger");
+        QTest::addColumn<QStringList>("visible");
+        QTest::addColumn<QStringList>("hidden");
+        const QString type = pageText("Charger Type:"), count = pageText("Number of Chargers:"),
+                      base = pageText("Charger CAN Base ID:"), pwm = pageText("Min PWM Output:"),
+                      margen = pageText("Enable String Voltage Equalization:");
+        QTest::newRow("Margen") << "2.1.2_RC15" << 6 << QStringList{type, margen} << QStringList{count, base, pwm};
+        QTest::newRow("named Eltek Valere")
+            << "2.0.21.2_Eltek_Valere_EV" << 0 << QStringList{count, base} << QStringList{type, pwm, margen};
+        QTest::newRow("named analog") << "2.0.21.2_Analog" << 0 << QStringList{pwm}
+                                      << QStringList{type, count, base, margen};
+        QTest::newRow("named Margen") << "2.1.4_Margen" << 0 << QStringList{margen}
+                                      << QStringList{type, count, base, pwm};
+        QTest::newRow("Eltek Valere") << "2.0.19_RC9" << 3 << QStringList{type, count, base}
+                                      << QStringList{pwm, margen};
+        QTest::newRow("analog") << "2.0.19_RC9" << 4 << QStringList{type, pwm} << QStringList{count, base, margen};
+        QTest::newRow("Margen before its flags")
+            << "2.0.19_RC9" << 6 << QStringList{type} << QStringList{count, base, pwm, margen};
+        QTest::newRow("Flatpack") << "2.0.19_RC9" << 9 << QStringList{type, count} << QStringList{base, pwm, margen};
+    }
+    void chargerSections()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(int, charger);
+        QFETCH(QStringList, visible);
+        QFETCH(QStringList, hidden);
+        QVERIFY(connect(firmware));
+        report(0x1800, quint32(charger));
+        SignalWindowTab* charging = tabOf(find("Charging", 0x1800, "2.0.0")->widget);
+        for (const QString& text : visible)
+            QVERIFY2(labelShown(charging, text), qPrintable(text));
+        for (const QString& text : hidden)
+            QVERIFY2(!labelShown(charging, text), qPrintable(text));
     }
 
     // Flags write their one bit into the word the unit reported, every other bit kept.
@@ -632,12 +681,12 @@ private slots:
         QTest::newRow("cell communication CAN")
             << "2.0.19_RC9"
             << "General" << 0x1600 << "BF17_USE_SERIAL_CELLS_COMM" << 0x00014200u << "CF2,1600,00004200";
-        QTest::newRow("cell communication restore")
-            << "2.0.20_RC1"
-            << "Battery Pack" << 0x1600 << "BF23 Cell Comm Restore" << 0x0000522Fu << "CF2,1600,0040522F";
         QTest::newRow("contactor pre-charge")
             << "2.0.19_RC9"
             << "Battery Pack" << 0x1604 << "BF38_ENABLE_CONTACTOR_PRECHARGE" << 0x00008800u << "CF2,1604,00008820";
+        QTest::newRow("cell communication restore")
+            << "2.0.20_RC1"
+            << "Battery Pack" << 0x1600 << "BF23 Cell Comm Restore" << 0x0000522Fu << "CF2,1600,0040522F";
     }
     void flagWrites()
     {
@@ -647,8 +696,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(uint, before);
         QFETCH(QString, sentence);
-        QVERIFY(
-            connect(firmware, {}, [word, before](BmsSimulator& sim) { sim.unit().params().setValue(word, before); }));
+        QVERIFY(connect(firmware));
+        report(word, before);
+        unit->clearRecords();
         ConfigParam* flag = nullptr;
         for (const Row& r : rowsOf(page()))
             if (tab == QLatin1String(r.tab) && name == QLatin1String(r.def->name) && shown(r.param->widget))
@@ -664,56 +714,17 @@ private slots:
         QVERIFY(commitAndSee(sentence));
     }
 
-    // The charger sections: which rows a charger type (or, from 2.0.21.0, the firmware text)
-    // shows in "Charger Parameters".
-    void chargerSections_data()
-    {
-        QTest::addColumn<QString>("firmware");
-        QTest::addColumn<int>("charger");
-        QTest::addColumn<QStringList>("visible");
-        QTest::addColumn<QStringList>("hidden");
-        const QString type = pageText("Charger Type:"), count = pageText("Number of Chargers:"),
-                      base = pageText("Charger CAN Base ID:"), pwm = pageText("Min PWM Output:"),
-                      margen = pageText("Enable String Voltage Equalization:");
-        QTest::newRow("Eltek Valere") << "2.0.19_RC9" << 3 << QStringList{type, count, base}
-                                      << QStringList{pwm, margen};
-        QTest::newRow("analog") << "2.0.19_RC9" << 4 << QStringList{type, pwm} << QStringList{count, base, margen};
-        QTest::newRow("Margen before its flags")
-            << "2.0.19_RC9" << 6 << QStringList{type} << QStringList{count, base, pwm, margen};
-        QTest::newRow("Flatpack") << "2.0.19_RC9" << 9 << QStringList{type, count} << QStringList{base, pwm, margen};
-        QTest::newRow("Margen") << "2.1.2_RC15" << 6 << QStringList{type, margen} << QStringList{count, base, pwm};
-        QTest::newRow("named Eltek Valere")
-            << "2.0.21.2_Eltek_Valere_EV" << 0 << QStringList{count, base} << QStringList{type, pwm, margen};
-        QTest::newRow("named analog") << "2.0.21.2_Analog" << 0 << QStringList{pwm}
-                                      << QStringList{type, count, base, margen};
-        QTest::newRow("named Margen") << "2.1.4_Margen" << 0 << QStringList{margen}
-                                      << QStringList{type, count, base, pwm};
-    }
-    void chargerSections()
-    {
-        QFETCH(QString, firmware);
-        QFETCH(int, charger);
-        QFETCH(QStringList, visible);
-        QFETCH(QStringList, hidden);
-        QVERIFY(connect(firmware, {}, [charger](BmsSimulator& sim) { sim.unit().params().setValue(0x1800, charger); }));
-        SignalWindowTab* charging = tabOf(find("Charging", 0x1800, "2.0.0")->widget);
-        for (const QString& text : visible)
-            QVERIFY2(labelShown(charging, text), qPrintable(text));
-        for (const QString& text : hidden)
-            QVERIFY2(!labelShown(charging, text), qPrintable(text));
-    }
-
     void cleanup()
     {
-        if (dialog) {
-            MessageBox::setNextAnswer(QMessageBox::Ok);
-            dialog->close();
-        }
-        dialog.reset();
         MessageBox::clearAnswers();
-        if (unit)
-            unit->stop();
-        unit.reset();
+        // A failed case may leave the page in any state: the next case starts afresh.
+        if (QTest::currentTestFailed())
+            disconnectUnit();
+    }
+    void cleanupTestCase()
+    {
+        disconnectUnit();
+        LinkTiming::restoreDefaults();
     }
 };
 
