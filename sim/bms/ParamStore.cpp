@@ -99,6 +99,7 @@ QStringList ParamStore::handle(const QStringList& fields, const QString& firmwar
         return {};
     bool strict = false;
     bool extraField = false;
+    bool keep = false;
     for (const BmsFault& fault : faults) {
         if (fault.kind == BmsFault::StrictParams)
             strict = true;
@@ -106,6 +107,8 @@ QStringList ParamStore::handle(const QStringList& fields, const QString& firmwar
             return {};
         else if (fault.kind == BmsFault::ParamExtraField && fault.value == identifier)
             extraField = true;
+        else if (fault.kind == BmsFault::KeepParam && fault.value == identifier)
+            keep = true;
     }
 
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -116,7 +119,8 @@ QStringList ParamStore::handle(const QStringList& fields, const QString& firmwar
         const uint32_t written = fields.at(1).toUInt(&ok, 16);
         if (!ok || fields.at(1).size() > 8)
             return {};
-        it->value = truncated(identifier, written);
+        if (!keep)
+            it->value = truncated(identifier, written);
     }
     for (const BmsFault& fault : faults) {
         if (fault.kind == BmsFault::ParamDrop && fault.value == identifier && !m_dropped.contains(identifier)) {

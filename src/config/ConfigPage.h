@@ -167,6 +167,9 @@ public:
     SignalWindowTab* buildToshibaSCiBTab(QWidget* parent);
     SignalWindowTab* buildMasterSlaveTab(QWidget* parent);
     void buildThermistorWindow();
+    // Shows the thermistor curve window with its plot fitted to its data (the Battery Pack
+    // tab's "Calibrate External Temperature ..." button).
+    void showThermistorWindow();
 
     // Enables the page's widgets by connection state and login level.
     void updateAccessState();

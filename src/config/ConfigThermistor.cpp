@@ -2,3 +2,4 @@
 
 // The thermistor curve and temperature calibration window.
 void ConfigPage::buildThermistorWindow() {}
+void ConfigPage::showThermistorWindow() {}
