@@ -38,10 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (line.kind == configfile::LineKind::StateOfCharge && line.payload.toInt(nullptr, 16) > 0x64)
             __builtin_trap();
     }
-    if (result.hasProtected &&
-        (result.protectedLine.salt.size() != configfile::kSaltBytes ||
-         result.protectedLine.nonce.size() != configfile::kNonceBytes ||
-         result.protectedLine.iterations > configfile::kMaxIterations))
+    if (result.hasProtected && (result.protectedLine.salt.size() != configfile::kSaltBytes ||
+                                result.protectedLine.nonce.size() != configfile::kNonceBytes ||
+                                result.protectedLine.iterations > configfile::kMaxIterations))
         __builtin_trap();
     return 0;
 }

@@ -61,7 +61,8 @@ bool decodeField(const QByteArray& field, int minBytes, int maxBytes, QByteArray
 {
     if (field.isEmpty() || field.size() > 4 * ((maxBytes + 2) / 3))
         return false;
-    const QByteArray::FromBase64Result r = QByteArray::fromBase64Encoding(field, QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray::FromBase64Result r =
+        QByteArray::fromBase64Encoding(field, QByteArray::AbortOnBase64DecodingErrors);
     if (!r || r.decoded.size() < minBytes || r.decoded.size() > maxBytes)
         return false;
     // Only the canonical form: the same bytes must encode to the same text.

@@ -46,7 +46,7 @@ struct Line
     QString payload; // the rest
     int identifier = -1;
     uint32_t value = 0;
-    bool known = false; // the page has a group of this identifier
+    bool known = false;   // the page has a group of this identifier
     bool skipped = false; // known, but not on the connected firmware: not sent
 };
 

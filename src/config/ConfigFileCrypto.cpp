@@ -54,8 +54,8 @@ QByteArray randomBytes(int count)
     return bytes;
 }
 
-QByteArray sealLine(const QString& password, int level, const QByteArray& key, const QByteArray& salt,
-                    int iterations, const QByteArray& nonce)
+QByteArray sealLine(const QString& password, int level, const QByteArray& key, const QByteArray& salt, int iterations,
+                    const QByteArray& nonce)
 {
     if (key.size() != kKeyBytes || salt.size() != configfile::kSaltBytes || nonce.size() != configfile::kNonceBytes)
         return QByteArray();
@@ -66,14 +66,14 @@ QByteArray sealLine(const QString& password, int level, const QByteArray& key, c
     CipherContext ctx = newContext();
     int written = 0;
     int tail = 0;
-    const bool ok = ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-                    EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, nonce.size(), nullptr) == 1 &&
-                    EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, data(key), data(nonce)) == 1 &&
-                    EVP_EncryptUpdate(ctx.get(), nullptr, &written, data(associated), associated.size()) == 1 &&
-                    EVP_EncryptUpdate(ctx.get(), out, &written, data(plain), plain.size()) == 1 &&
-                    EVP_EncryptFinal_ex(ctx.get(), out + written, &tail) == 1 &&
-                    EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, configfile::kTagBytes,
-                                        out + plain.size()) == 1;
+    const bool ok =
+        ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, nonce.size(), nullptr) == 1 &&
+        EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, data(key), data(nonce)) == 1 &&
+        EVP_EncryptUpdate(ctx.get(), nullptr, &written, data(associated), associated.size()) == 1 &&
+        EVP_EncryptUpdate(ctx.get(), out, &written, data(plain), plain.size()) == 1 &&
+        EVP_EncryptFinal_ex(ctx.get(), out + written, &tail) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, configfile::kTagBytes, out + plain.size()) == 1;
     wipe(plain);
     if (!ok)
         return QByteArray();

@@ -22,8 +22,8 @@ QByteArray deriveKey(const QString& passphrase, const QByteArray& salt, int iter
 // The whole line for a password of the given login level, sealed with a key from deriveKey()
 // over `salt`; empty when the library failed. salt and nonce must be fresh random bytes
 // (randomBytes()).
-QByteArray sealLine(const QString& password, int level, const QByteArray& key, const QByteArray& salt,
-                    int iterations, const QByteArray& nonce);
+QByteArray sealLine(const QString& password, int level, const QByteArray& key, const QByteArray& salt, int iterations,
+                    const QByteArray& nonce);
 
 // Fresh random bytes from the system's generator; empty when it failed.
 QByteArray randomBytes(int count);

@@ -79,8 +79,9 @@ void ConfigPage::slotLoadConfigPressed()
     const configfile::CheckResult check = configfile::checkFile(bytes, catalogue, family);
     if (!check.ok()) {
         MessageBox::warning(nullptr, QString(),
-                            tr("Bad configuration file format!") + QStringLiteral("\n\n") + problemList(check.problems) +
-                                QStringLiteral("\n\n") + tr("Nothing was sent to the unit."));
+                            tr("Bad configuration file format!") + QStringLiteral("\n\n") +
+                                problemList(check.problems) + QStringLiteral("\n\n") +
+                                tr("Nothing was sent to the unit."));
         return;
     }
 
@@ -91,8 +92,8 @@ void ConfigPage::slotLoadConfigPressed()
             if (askNo(tr("This file logs in to the unit.") + QLatin1Char('\n') + tr("Send its login password?")))
                 continue;
         } else if (line.kind == configfile::LineKind::NewPassword) {
-            const QString what =
-                line.payload.isEmpty() ? tr("This file removes the unit password.") : tr("This file sets the unit password.");
+            const QString what = line.payload.isEmpty() ? tr("This file removes the unit password.")
+                                                        : tr("This file sets the unit password.");
             if (askNo(what + QLatin1Char('\n') + tr("Send its password line?")))
                 continue;
         }
@@ -140,9 +141,9 @@ bool ConfigPage::openProtectedPassword(const configfile::ProtectedLine& line, QS
         return false;
     }
     bool ok = false;
-    QString passphrase = InputDialog::getText(nullptr, tr("Protected password"),
-                                              tr("Passphrase of the password in this file:"), QLineEdit::Password,
-                                              QString(), &ok);
+    QString passphrase =
+        InputDialog::getText(nullptr, tr("Protected password"), tr("Passphrase of the password in this file:"),
+                             QLineEdit::Password, QString(), &ok);
     if (!ok)
         return false;
     QByteArray key;

@@ -129,11 +129,12 @@ void ConfigPage::slotSaveConfigPressed()
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
         text += calibration;
 
-    if (MessageBox::question(nullptr, QString(), tr("Do you want to include the State of Charge value into configuration file?"),
+    if (MessageBox::question(nullptr, QString(),
+                             tr("Do you want to include the State of Charge value into configuration file?"),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
         bool ok = false;
-        const int soc = InputDialog::getInt(nullptr, tr("Enter the SoC to save"), tr("State of Charge [%]:"), 100, 0,
-                                            100, 1, &ok);
+        const int soc =
+            InputDialog::getInt(nullptr, tr("Enter the SoC to save"), tr("State of Charge [%]:"), 100, 0, 100, 1, &ok);
         if (ok)
             text += QByteArray("SC1,") + QString::asprintf("%02X", unsigned(soc)).toLatin1() + "\r\n";
     }
@@ -156,8 +157,8 @@ QByteArray ConfigPage::protectedPasswordLine(int level)
     QString password;
     for (;;) {
         bool ok = false;
-        password = InputDialog::getText(nullptr, tr("Enter the password to save"), tr("Password:"),
-                                        QLineEdit::Password, QString(), &ok);
+        password = InputDialog::getText(nullptr, tr("Enter the password to save"), tr("Password:"), QLineEdit::Password,
+                                        QString(), &ok);
         if (!ok || password.isEmpty())
             return QByteArray();
         if (passwordrules::checkNewPassword(password) == passwordrules::NewPasswordCheck::Ok)
@@ -195,9 +196,9 @@ QByteArray ConfigPage::protectedPasswordLine(int level)
     QByteArray key;
     if (!salt.isEmpty() && !nonce.isEmpty())
         runAside([&] { key = configcrypto::deriveKey(passphrase, salt, configcrypto::kIterations); });
-    const QByteArray line = key.isEmpty() ? QByteArray()
-                                          : configcrypto::sealLine(password, level, key, salt,
-                                                                   configcrypto::kIterations, nonce);
+    const QByteArray line = key.isEmpty()
+                                ? QByteArray()
+                                : configcrypto::sealLine(password, level, key, salt, configcrypto::kIterations, nonce);
     if (line.isEmpty())
         MessageBox::warning(nullptr, QString(),
                             tr("The password could not be protected; the file is saved without it."));

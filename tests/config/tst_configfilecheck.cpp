@@ -66,7 +66,8 @@ private slots:
         QTest::newRow("non-hex value") << file("CF2,0100,00G1\r\n") << 3 << "not a hexadecimal";
         QTest::newRow("extra field") << file("CF2,0100,0001,00\r\n") << 3 << "not a hexadecimal";
         QTest::newRow("state of charge over 100 %") << file("SC1,65\r\n") << 3 << "up to 64";
-        QTest::newRow("long line") << file("CF2,0010,0A\r\n" + QByteArray(1100, 'A') + "\r\n") << 4 << "longer than 1023";
+        QTest::newRow("long line") << file("CF2,0010,0A\r\n" + QByteArray(1100, 'A') + "\r\n") << 4
+                                   << "longer than 1023";
         QTest::newRow("other family") << file("CF2,0010,0A\r\n", "BMS2") << 2 << "not saved from a BMS1";
         QTest::newRow("no header") << QByteArray("VR1,BMS1,1,2\r\nBMSCFG\r\n") << 1 << "does not begin";
         QTest::newRow("one line") << QByteArray("BMSCFG\r\n") << 0 << "fewer than two lines";

@@ -47,31 +47,46 @@ class TestConfigFiles : public QObject
         return got;
     }
 
-    // The unit's values of every identifier the page has a group of.
-    static QMap<int, uint32_t> unitValues(BmsSimulator& sim, const ConfigPage& page)
+    // The unit's values of every identifier the page offers on this firmware.
+    static QMap<int, uint32_t> unitValues(BmsSimulator& sim, const ConfigPage& page, const QString& firmware)
     {
         QMap<int, uint32_t> values;
-        for (int id : page.groups().keys()) {
-            if (sim.unit().params().contains(id))
-                values.insert(id, sim.unit().params().value(id));
+        for (const ParamGroup* g : page.groups()) {
+            if (ConfigPage::isGroupAvailable(g, firmware) && sim.unit().params().contains(g->identifier))
+                values.insert(g->identifier, sim.unit().params().value(g->identifier));
         }
         return values;
     }
 
-    static BmsSimConfig unitConfig(int level = 2)
+    static QString differences(const QMap<int, uint32_t>& got, const QMap<int, uint32_t>& wanted)
+    {
+        QStringList list;
+        for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+            if (got.value(it.key()) != it.value())
+                list << QString::asprintf("%04X: %X instead of %X", unsigned(it.key()), got.value(it.key()),
+                                          it.value());
+        }
+        return list.join(QLatin1String(", "));
+    }
+
+    static BmsSimConfig unitConfig(int level = 2, const QString& firmware = QStringLiteral("2.0.21.0"))
     {
         BmsSimConfig config;
-        config.firmware = QStringLiteral("2.0.21.0");
+        config.firmware = firmware;
         config.loginLevel = level;
         return config;
     }
 
-    // A unit whose values differ from its factory defaults in one value of each width.
+    // A unit whose values differ from its factory defaults in one value of each width, and
+    // whose cell voltages are consistent: the rules that run after a load change nothing.
     static void changeValues(BmsSimulator& sim)
     {
+        const std::pair<int, uint32_t> voltages[] = {{0x0005, 0x28}, {0x000B, 0x1E}, {0x001A, 0x14}, {0x000D, 0x0A}};
+        for (const auto& v : voltages)
+            sim.unit().params().setValue(v.first, v.second);
         sim.unit().params().setValue(0x0010, 0x21);
         sim.unit().params().setValue(0x0D03, 0x0123);
-        sim.unit().params().setValue(0x1E00, 0x12345678);
+        sim.unit().params().setValue(0x1600, 0x40000000); // a flag no rule reads
     }
 
 private slots:
@@ -87,11 +102,14 @@ private slots:
     void roundTrip()
     {
         LogCapture log;
-        LinkedPage linked(unitConfig(), addRuleFixture, changeValues);
+        const QString firmware = QStringLiteral("2.0.21.0");
+        LinkedPage linked(unitConfig(2, firmware), addRuleFixture, changeValues);
         QVERIFY(linked.waitLoaded(30000));
         ConfigPage& page = *linked.page;
-        const QMap<int, uint32_t> saved = unitValues(linked.sim, page);
+        const QMap<int, uint32_t> saved = unitValues(linked.sim, page, firmware);
         QCOMPARE(saved.value(0x0D03), 0x0123u);
+        QCOMPARE(saved.value(0x1600), 0x40000000u);
+        QTRY_COMPARE(page.loginLevel, 2);
 
         // Save with every extra: calibration, a state of charge of 55 %, the password.
         const QString path = dir.filePath(QStringLiteral("roundtrip.bcf"));
@@ -115,7 +133,7 @@ private slots:
         for (const QString& line : log.texts())
             QVERIFY2(!line.contains(QLatin1String("pw1234")), qPrintable(line));
         QVERIFY(text.contains("\r\nSC1,37\r\n"));
-        QVERIFY(text.contains("\r\nPWE2 1 2 600000 "));
+        QVERIFY2(text.contains("\r\nPWE2 1 2 600000 "), text.right(200).constData());
 
         // Exactly the groups the unit offers, each at its width.
         QSet<int> inFile;
@@ -130,7 +148,7 @@ private slots:
         }
         QSet<int> offered;
         for (const ParamGroup* g : page.groups()) {
-            if (ConfigPage::isGroupAvailable(g, QStringLiteral("2.0.21.0")) && g->received)
+            if (ConfigPage::isGroupAvailable(g, firmware) && g->received)
                 offered.insert(g->identifier);
         }
         QCOMPARE(inFile, offered);
@@ -141,7 +159,8 @@ private slots:
         page.slotRestoreDefaultsPressed();
         QTRY_VERIFY_WITH_TIMEOUT(linked.connects > connects, 30000);
         QVERIFY(linked.waitLoaded(30000));
-        QVERIFY(unitValues(linked.sim, page) != saved);
+        QVERIFY(unitValues(linked.sim, page, firmware) != saved);
+        QTRY_COMPARE(page.loginLevel, 2);
         QCOMPARE(linked.sim.unit().params().value(0x0D03), 0u);
 
         linked.sim.clearRecords();
@@ -149,10 +168,10 @@ private slots:
         InputDialog::setNextText(QStringLiteral("a long passphrase"));
         page.slotLoadConfigPressed();
         QCOMPARE(FileDialog::lastFilter(), QStringLiteral("BMS Configuratation File (*.bcf)"));
-        QCOMPARE(unitValues(linked.sim, page), saved);
+        QTRY_COMPARE(linked.received(QStringLiteral("RS1")), 1);
+        QCOMPARE(differences(unitValues(linked.sim, page, firmware), saved), QString());
         QCOMPARE(linked.received(QStringLiteral("SC1,37")), 3);
         QCOMPARE(linked.received(QStringLiteral("PW2,pw1234")), 3);
-        QCOMPARE(linked.received(QStringLiteral("RS1")), 1);
         QCOMPARE(commands(linked.sim).last(), QStringLiteral("RS1"));
         QVERIFY(log.count(QStringLiteral("Starting configuration log")) == 1);
         for (const QString& line : log.texts())
@@ -167,16 +186,16 @@ private slots:
         MessageBox::setNextAnswer(QMessageBox::Yes); // load the rest
         page.slotLoadConfigPressed();
         QVERIFY(!MessageBox::hasPendingAnswer());
+        QTRY_COMPARE(linked.received(QStringLiteral("RS1")), 1);
         QCOMPARE(linked.received(QStringLiteral("SC1,37")), 3);
         QVERIFY(!linked.sim.receivedSentences().join(QLatin1Char('\n')).contains(QLatin1String("PW2")));
-        QCOMPARE(linked.received(QStringLiteral("RS1")), 1);
     }
 
     // Each file holds one bad line: the message names it, and the unit hears nothing of the
     // file. The last row is a good file whose plain password line the user declines.
     void refusedFilesSendNothing()
     {
-        LinkedPage linked(unitConfig(), addRuleFixture);
+        LinkedPage linked(unitConfig(), addRuleFixture, changeValues);
         QVERIFY(linked.waitLoaded(30000));
         const QByteArray head = "BMSCFG\r\nVR1,BMS2,00000001,2.0.19\r\nCF2,0D03,0123\r\n";
         struct Row
@@ -215,7 +234,12 @@ private slots:
             if (row.shown.isEmpty()) {
                 QCOMPARE(MessageBox::lastText(),
                          QStringLiteral("This file sets the unit password.\nSend its password line?"));
-                QCOMPARE(commands(linked.sim), (QStringList{"CF2,0D03,0123", "RS1"}));
+                // The file's line, then what the rules write, then the restart.
+                QTRY_VERIFY(commands(linked.sim).contains(QStringLiteral("RS1")));
+                const QStringList got = commands(linked.sim);
+                QCOMPARE(got.first(), QStringLiteral("CF2,0D03,0123"));
+                QCOMPARE(got.last(), QStringLiteral("RS1"));
+                QVERIFY(!got.join(QLatin1Char(' ')).contains(QLatin1String("PW2")));
                 continue;
             }
             QVERIFY2(MessageBox::lastText().startsWith(QLatin1String("Bad configuration file format!")), row.name);
@@ -229,10 +253,10 @@ private slots:
     void unitFaults()
     {
         ConfigTimingOverride timing(100);
-        LinkedPage linked(unitConfig(), addRuleFixture);
+        LinkedPage linked(unitConfig(), addRuleFixture, changeValues);
         QVERIFY(linked.waitLoaded(30000));
         const QString path = writeFile(QStringLiteral("faults.bcf"), "BMSCFG\r\nVR1,BMS2,00000001,2.0.21.0\r\n"
-                                                                     "CF2,0D03,0123\r\nCF2,0D00,0456\r\n");
+                                                                     "CF2,0D03,0321\r\nCF2,0D00,0456\r\n");
 
         BmsSimConfig config = linked.sim.config();
         config.faults = {BmsFault{BmsFault::ParamSilent, 0x0D03}};
@@ -244,7 +268,7 @@ private slots:
         QCOMPARE(MessageBox::lastText(),
                  QStringLiteral("Loading stopped at line 3: the unit did not confirm parameter 0x0D03. The lines "
                                 "before it are in the unit; it was not restarted."));
-        QCOMPARE(linked.received(QStringLiteral("CF2,0D03,0123")), 3);
+        QCOMPARE(linked.received(QStringLiteral("CF2,0D03,0321")), 3);
         QCOMPARE(linked.received(QStringLiteral("CF2,0D00,0456")), 0);
         QVERIFY(!commands(linked.sim).contains(QStringLiteral("RS1")));
 
@@ -258,10 +282,10 @@ private slots:
         linked.page->slotLoadConfigPressed();
         QCOMPARE(MessageBox::lastText(),
                  QStringLiteral("The unit confirmed these parameters with other values than the file holds:\n"
-                                "Parameter 0x0D03: file 0123, unit %1")
+                                "Parameter 0x0D03: file 0321, unit %1")
                      .arg(QString::asprintf("%04X", unsigned(kept))));
-        QCOMPARE(linked.received(QStringLiteral("CF2,0D00,0456")), 1);
-        QCOMPARE(linked.received(QStringLiteral("RS1")), 1);
+        QTRY_COMPARE(linked.received(QStringLiteral("RS1")), 1);
+        QVERIFY(linked.received(QStringLiteral("CF2,0D00,0456")) >= 1); // the load went on
     }
 
     // From 2.0.21.0 a load below level 2 runs in configuration mode; at level 2 it does not.
@@ -282,7 +306,7 @@ private slots:
         fast.configModeSettleMs = 10;
         fast.configModeEnterWaitMs = 50;
         fast.configModeLeaveWaitMs = 50;
-        LinkedPage linked(unitConfig(level), addRuleFixture);
+        LinkedPage linked(unitConfig(level), addRuleFixture, changeValues);
         TimingOverride quick(fast);
         QVERIFY(linked.waitLoaded(30000));
         QTRY_COMPARE(linked.page->loginLevel, level);
@@ -291,12 +315,19 @@ private slots:
         linked.sim.clearRecords();
         FileDialog::setNextFileName(path);
         linked.page->slotLoadConfigPressed();
-        QTest::qWait(50);
+        QTRY_VERIFY(commands(linked.sim).contains(QStringLiteral("RS1")));
         const QStringList got = commands(linked.sim);
-        if (framed)
-            QCOMPARE(got, (QStringList{"CM1,1", "CF2,0D03,0123", "CM1,0", "RS1"}));
-        else
-            QCOMPARE(got, (QStringList{"CF2,0D03,0123", "RS1"}));
+        // The file's line and what the rules write after it, framed or not, then the restart.
+        QVERIFY(got.size() >= 2);
+        QCOMPARE(got.last(), QStringLiteral("RS1"));
+        if (framed) {
+            QCOMPARE(got.mid(0, 2), (QStringList{"CM1,1", "CF2,0D03,0123"}));
+            QCOMPARE(got.at(got.size() - 2), QStringLiteral("CM1,0"));
+            QCOMPARE(got.filter(QStringLiteral("CM1")).size(), 2);
+        } else {
+            QCOMPARE(got.first(), QStringLiteral("CF2,0D03,0123"));
+            QVERIFY(got.filter(QStringLiteral("CM1")).isEmpty());
+        }
     }
 };
 
