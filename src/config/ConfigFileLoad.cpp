@@ -12,10 +12,13 @@
 #include "widgets/MessageBox.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
-#include <QProgressDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -179,20 +182,26 @@ bool ConfigPage::sendFileLines(const QList<configfile::Line>& lines, int lineCou
             return false;
     }
 
-    QProgressDialog dialog(tr("Loading parameters to BMS..."), tr("Hide"), 0, 100);
+    // A dialog of its own rather than QProgressDialog, whose modal form would run user input
+    // inside each progress step. The waits below take no user input either; "Hide" only hides.
+    QDialog dialog(nullptr, Qt::Dialog);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setFixedHeight(100);
     dialog.setMinimumWidth(400);
-    dialog.setAutoClose(false);
-    dialog.setAutoReset(false);
+    auto* label = new QLabel(tr("Loading parameters to BMS..."), &dialog);
     auto* bar = new QProgressBar(&dialog);
     bar->setObjectName(QStringLiteral("progressParameters"));
     bar->setFormat(tr("%p% Completed"));
     bar->setAlignment(Qt::AlignCenter);
-    dialog.setBar(bar);
-    dialog.setMinimumDuration(0);
-    dialog.setValue(0);
-    connect(&dialog, &QProgressDialog::canceled, &dialog, &QWidget::hide);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    auto* hide = new QPushButton(tr("Hide"), &dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(label);
+    layout->addWidget(bar);
+    layout->addWidget(hide, 0, Qt::AlignRight);
+    connect(hide, &QPushButton::clicked, &dialog, &QWidget::hide);
+    dialog.show();
 
     for (ConfigParam* p : qAsConst(paramList))
         p->editState = kUnread;
@@ -238,7 +247,7 @@ bool ConfigPage::sendFileLines(const QList<configfile::Line>& lines, int lineCou
         }
         ++handled;
         if (dialog.isVisible())
-            dialog.setValue(std::min(100, handled * 100 / denominator));
+            bar->setValue(std::min(100, handled * 100 / denominator));
     }
     dialog.hide();
 
