@@ -45,6 +45,7 @@ void BmsUnit::registerDefaultHandlers()
         m_params.setValue(v.first, v.second);
     for (int pin = 0x0800; pin <= 0x080F; ++pin) // pin functions: none assigned
         m_params.setValue(pin, 0);
+    m_params.keepAsDefaults();
     m_handlers.insert(QStringLiteral("CF2"), [](BmsUnit& unit, const QStringList& fields) {
         const BmsSimConfig c = unit.config();
         return unit.m_params.handle(fields, c.firmware, c.faults);

@@ -44,6 +44,21 @@ void ParamStore::setValue(int identifier, uint32_t value)
     entry.hasDefault = true;
 }
 
+void ParamStore::keepAsDefaults()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_defaults.clear();
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+        m_defaults.insert(it.key(), it->value);
+}
+
+void ParamStore::resetToDefaults()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+        it->value = m_defaults.value(it.key(), 0);
+}
+
 bool ParamStore::contains(int identifier) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -127,7 +127,10 @@ void UnitSessions::install(BmsUnit& unit)
         return QStringList{QStringLiteral("DB1,") + QLatin1String(kStartupBanner)};
     });
 
-    // Factory defaults: the simulated unit keeps no parameters to reset and gives no answer;
-    // the record of received sentences shows that it came.
-    unit.setHandler(QStringLiteral("FD1"), [](BmsUnit&, const QStringList&) { return QStringList(); });
+    // Factory defaults: every parameter back to its default, no answer. A restart ("RS1", with
+    // or without its empty field) keeps the parameters.
+    unit.setHandler(QStringLiteral("FD1"), [](BmsUnit& u, const QStringList&) {
+        u.params().resetToDefaults();
+        return QStringList();
+    });
 }

@@ -15,6 +15,7 @@
 #include "link/bind/Param.h"
 #include "link/bind/WidgetPolish.h"
 #include "statistics/StatisticsPage.h"
+#include "statistics/StatisticsStore.h"
 #include "status/StatusPage.h"
 #include "update/CanTransport.h"
 #include "update/ToshibaSCiBModuleConfig.h"
@@ -89,6 +90,13 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
 
     gMainWindow = this;
     ConfigPage::accessLevel = {[this] { return getAccessLevel(); }, [this](uint8_t level) { setAccessLevel(level); }};
+    // The statistics saved before a firmware update: loaded back after the restore, dropped
+    // with the backup when the update does not take place.
+    ConfigPage::savedStatistics = {[this] { return statisticsPage && statisticsPage->importStatistics(true); },
+                                   [] {
+                                       QSettings store;
+                                       statstore::removeExport(store);
+                                   }};
     StatusPage::shell = {[this] { return communicator; }, [this] { return close(); }};
     gDistanceUnit = QString();
     std::shared_ptr<CommLogWriter> writer = logWriter;
@@ -215,6 +223,7 @@ Torvane::~Torvane()
         logWriter->setLinkProbe(CommLogWriter::LinkProbe());
         clearLogWriter();
         ConfigPage::accessLevel = {};
+        ConfigPage::savedStatistics = {};
         StatusPage::shell = {};
         CanTransport::setCommunicatorSource({});
         gMainWindow = nullptr;

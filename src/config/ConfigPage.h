@@ -32,6 +32,10 @@ class QMouseEvent;
 class Tip;
 class SignalWindowTab;
 class myTabWidget;
+namespace configfile {
+struct Line;
+struct ProtectedLine;
+} // namespace configfile
 
 // The configuration page: reads every configuration parameter of the connected control unit
 // when the link comes up, shows each one in a widget bound to a ConfigParam, writes what the
@@ -68,6 +72,15 @@ public:
         std::function<void(uint8_t)> set;
     };
     static AccessLevelHooks accessLevel;
+
+    // The statistics saved before a firmware update belong to the statistics page: the main
+    // window registers what the backup and restore need of them. Unset hooks do nothing.
+    struct StatisticsHooks
+    {
+        std::function<bool()> importSaved;   // loads the automatic export back into the unit
+        std::function<void()> discardSaved;  // drops the automatic export
+    };
+    static StatisticsHooks savedStatistics;
 
     // --- parameters ------------------------------------------------------------------------
     // The factory every tab builder calls. Creates the record (and its group on first use),
@@ -110,6 +123,18 @@ public:
     void sendParamNow(int index);
     // Field 3 of the transport's version sentence, empty without one.
     QString firmwareText();
+    // The text of the last awaited "CF2" reply (the unit may confirm another value).
+    QString lastParamReply;
+
+    // --- configuration files and the backup around a firmware update ----------------------
+    // (ConfigFiles.cpp, ConfigFileLoad.cpp, ConfigParamBackup.cpp)
+    // Stores every parameter group in the settings store for the restore after a firmware
+    // update; false when it stored nothing (the earlier backup is then untouched).
+    bool backupConfigToSettings();
+    // True when every parameter was read on this connection and no read runs.
+    bool parametersComplete() const;
+    // True when at least one of the group's parameters exists on this firmware.
+    static bool isGroupAvailable(const ParamGroup* group, const QString& firmware);
 
     // --- state that several concerns share --------------------------------------------------
     int loginLevel = 0;       // 0 not logged in, 1 level 1, 2 level 2
@@ -229,6 +254,9 @@ public slots:
     void slotCGMGen2StatusUpdate(uint32_t operation, uint32_t opStatus, uint32_t curDev, uint32_t devCount);
     void slotCGMGen2StatusCancel();
     void slotLoadConfigurationFromHardDrive();
+    // The update page's requests around a control-unit update.
+    void slotBackupConfiguration(bool* stored);
+    void slotDiscardConfigurationBackup();
     void slotDiscoverToshibaSCiBModulesButtonPressed();
     void slotConfigureToshibaSCiBButtonPressed();
     void slotToshibaSCiBConfigurationChanged();
@@ -245,6 +273,12 @@ private:
     QPointer<QMessageBox> disbalanceWarning;
     double lastCheckedDisbalance = 0.0;
     int announcedCanSpeed = -1;
+
+    // Configuration files.
+    bool sendFileLines(const QList<configfile::Line>& lines, int lineCount, QStringList* differences);
+    QByteArray protectedPasswordLine(int level);
+    bool openProtectedPassword(const configfile::ProtectedLine& line, QString* password);
+    void offerBackupAsFile(const QString& versionSentence);
 
     // Construction.
     void addUnplacedRecords();
