@@ -4,6 +4,7 @@
 #include "CanBusSim.h"
 #include "CellsAndNetwork.h"
 #include "LiveUnitModel.h"
+#include "ModuleListSetup.h"
 #include "UnitStatistics.h"
 
 #include <algorithm>
@@ -98,8 +99,17 @@ int main(int argc, char* argv[])
                                     QStringLiteral("CAN devices behind the unit: \"demo\" (a mixed bus) or a JSON "
                                                    "file. -v prints what each device does."),
                                     QStringLiteral("demo|file"));
-    parser.addOptions({family, serial, firmware, fault, strings, cells, speed, quiet, verbose, passwords, loginLevel,
-                       masterSlave, restartMs, charging, param, canBus, lineRate, events, statisticsFault});
+    const QCommandLineOption modules(QStringLiteral("modules"),
+                                     QStringLiteral("The module list the unit keeps (0x0C05 and the module entries): "
+                                                    "SERIAL:STRING:CELLS,... in decimal, at most 32."),
+                                     QStringLiteral("list"));
+    const QCommandLineOption topology(QStringLiteral("topology"),
+                                      QStringLiteral("Master/slave topology of the --master-slave units: parallel "
+                                                     "(unit u in string u) or series (all in string 0)."),
+                                      QStringLiteral("parallel|series"));
+    parser.addOptions({family, serial,  firmware,  fault,      strings,         cells,     speed,
+                       quiet,  verbose, passwords, loginLevel, masterSlave,     restartMs, charging,
+                       param,  canBus,  lineRate,  events,     statisticsFault, modules,   topology});
     parser.process(app);
 
     config.family = parser.value(family);
@@ -130,6 +140,20 @@ int main(int argc, char* argv[])
             return 2;
         }
         seeds.append({id, value});
+    }
+    if (parser.isSet(modules)) {
+        QString error;
+        if (!modulelist::parseModules(parser.value(modules), &seeds, &error)) {
+            std::fprintf(stderr, "bms-sim: --modules: %s\n", qPrintable(error));
+            return 2;
+        }
+    }
+    if (parser.isSet(topology)) {
+        QString error;
+        if (!modulelist::topologySeeds(parser.value(topology), parser.value(masterSlave).toInt(), &seeds, &error)) {
+            std::fprintf(stderr, "bms-sim: --topology: %s\n", qPrintable(error));
+            return 2;
+        }
     }
     const QStringList faultTexts = parser.values(fault);
     for (const QString& text : faultTexts) {

@@ -26,11 +26,13 @@ class QSpinBox;
 class QTimer;
 class QCheckBox;
 class QComboBox;
+class QProgressDialog;
 class QLineEdit;
 class QMessageBox;
 class QMouseEvent;
 class Tip;
 class SignalWindowTab;
+class ThermistorWindow;
 class myTabWidget;
 namespace configfile {
 struct Line;
@@ -181,6 +183,47 @@ public:
     QSpinBox* unitCountWidget = nullptr;
     QList<QLineEdit*> unitStringWidgets;
 
+    // --- CAN devices and Toshiba SCiB modules (ConfigDevices.cpp, ConfigScib.cpp) ----------
+    QSpinBox* canStringCountSpinBox = nullptr;
+    QSpinBox* scibStringCountSpinBox = nullptr;
+    Tip* canCommitTip = nullptr;
+    Tip* scibCommitTip = nullptr;
+    bool currentSensorFound = false;
+    QList<uint32_t> currentSensorSerials;
+    QList<uint16_t> currentSensorTypes;
+    // The module list the unit keeps (0x0C05 and, per module, serial, string and cells);
+    // both device tabs define it, these point at the last tab built.
+    struct ModuleEntryWidgets
+    {
+        QLineEdit* serial = nullptr;
+        QLineEdit* string = nullptr;
+        QLineEdit* cells = nullptr;
+    };
+    QLineEdit* moduleCountWidget = nullptr;
+    ModuleEntryWidgets moduleWidgets[32];
+    QProgressDialog* cgmProgressDialog = nullptr;
+    ThermistorWindow* thermistorWindow = nullptr;
+    // The workflow half of a device button's state; the access rule is the other half.
+    bool canBusy = false;
+    bool scibBusy = false;
+    bool canCommitReady = false;
+    bool scibCommitReady = false;
+    // Enables each device tab button when both its workflow and the access rule allow.
+    void refreshDeviceButtons();
+    bool deviceWorkflowAllows(const QWidget* widget) const;
+    // What a finished configuration or speed change and the configuration-mode question need.
+    bool confirmConfigurationMode();
+    void fillCanTablesFromDiscovery();
+    void reportCanConfigFinished();
+    void loadCanTablesFromParams();
+    void restartAfterCanSpeedChange();
+    void fillScibTablesFromDiscovery();
+    void loadScibTablesFromParams();
+    // Topology from the read parameters (not on a first-generation unit); writes nothing.
+    void deriveMasterSlaveTopology();
+    // The splitter entries of the page's parameters, in list order, as (identifier, value).
+    QList<QPair<uint16_t, uint32_t>> splitterEntries();
+
     // The tab builders. Each returns the tab's content page.
     SignalWindowTab* buildManagementTab(QWidget* parent);
     SignalWindowTab* buildGeneralTab(QWidget* parent);
@@ -328,6 +371,25 @@ private:
     void adjustDeviceTabs(const QString& firmware);
     void adjustPinItemsForFirmware(QComboBox* combo, const QString& firmware);
     void adjustChargerList(QComboBox* combo, const QString& firmware);
+
+    // Device actions: the widget of a parameter by identifier (and flag mask), numbers read
+    // from the texts the parameters show, the box that announces results.
+    QWidget* paramWidgetOf(int identifier, uint32_t mask = 0xFFFFFFFFu) const;
+    uint32_t shownNumber(int identifier) const;
+    void setShownText(int identifier, const QString& text);
+    uint16_t canBaseAddress() const;
+    bool extendedCanIds() const;
+    uint8_t canSpeedCode() const;
+    void sendModuleSummary();
+    void showDeviceNotice(const QString& name, const QString& text, const std::function<void()>& closed = {});
+    // A CAN engine start that reported nothing: another CAN operation ran (busy), or the
+    // unit did not enter configuration mode.
+    bool canEnginesBusy() const;
+    void showStartRefused(bool busy);
+    void setCanEditing(bool on);
+    void setScibEditing(bool on);
+    int canStartReports = 0;  // "started" reports of the CAN engine, to tell a failed start
+    int scibStartReports = 0; // the same for the SCiB engine
 
     myTabWidget* tabWidget = nullptr;
     QList<QWidget*> tabPages; // in page order
