@@ -191,14 +191,23 @@ private:
 
 } // namespace
 
-void Communicator::requestCanDeviceUpdate(QByteArray* image, uint16_t deviceType, uint32_t serial)
+bool Communicator::requestCanDeviceUpdate(QByteArray* image, uint16_t deviceType, uint32_t serial)
 {
-    if (!connected || firmwareUpdateRequested || canUpdateRequested)
-        return;
+    if (!connected) {
+        writeLog(QStringLiteral("CAN device update refused: no link to the BMS"), 0);
+        return false;
+    }
+    if (firmwareUpdateRequested || canUpdateRequested || firmwareUpdateRunning || canUpdateRunning) {
+        // Taking it would re-target the transfer under way: its records went to one device
+        // and its "finish" would go to another.
+        writeLog(QStringLiteral("CAN device update refused: a firmware transfer is already under way"), 0);
+        return false;
+    }
     canImage = image;
     canDeviceType = deviceType;
     canDeviceSerial = serial;
     canUpdateRequested = true;
+    return true;
 }
 
 void Communicator::sendCanFrame(uint32_t identifier, const uint8_t* data, uint8_t length, bool extended)
