@@ -18,6 +18,9 @@ class TestSmallWidgets : public QObject
     Q_OBJECT
 
 private slots:
+    // The date dialog cases play the user against the real dialog, so they run attended.
+    void initTestCase() { qunsetenv("VOSK_UNATTENDED_DIALOGS"); }
+
     void radioBoxStacksAutoPlacedButtons()
     {
         myRadioBox box;
