@@ -53,6 +53,13 @@ namespace {
 
 const char* const kManualExportApplication = "Vosk BMS Control Panel\\Manually Exported Statistics";
 
+// The dialog's message boxes are shown in English whatever the language: the new language only
+// applies after the restart this one asks for.
+QString restartForLanguageText()
+{
+    return QStringLiteral("Please restart the Control Panel to activate new language.");
+}
+
 // Field `index` of a sentence split at commas (field 0 is the name); empty when missing.
 QString field(const QString& sentence, int index)
 {
@@ -320,7 +327,7 @@ void Torvane::applyLanguage(const QString& code)
 {
     QLocale::setDefault(QLocale(code));
     QSettings().setValue(QStringLiteral("language"), code);
-    MessageBox::information(nullptr, QString(), tr("Please restart the Control Panel to activate new language."));
+    MessageBox::information(nullptr, QString(), restartForLanguageText());
 }
 
 void Torvane::changeEvent(QEvent* event)
@@ -330,7 +337,7 @@ void Torvane::changeEvent(QEvent* event)
         const int cut = name.lastIndexOf(QLatin1Char('_'));
         applyLanguage(cut < 0 ? QString() : name.left(cut));
     } else if (event->type() == QEvent::LanguageChange) {
-        MessageBox::information(nullptr, QString(), tr("Please restart the Control Panel to activate new language."));
+        MessageBox::information(nullptr, QString(), restartForLanguageText());
     }
     QDialog::changeEvent(event);
 }

@@ -191,9 +191,10 @@ QWidget* DisplayUnit::buildSettingsGroup()
     sleepTime->setMaxLength(10);
     // Refuses every keystroke that would leave the whole numbers from 0 to the limit.
     sleepTime->setValidator(new QRegExpValidator(QRegExp(buildRangeRegExp(0, kMaxSleepSeconds, 0)), sleepTime));
+    // The tip is shown as written, in every language.
     new Tip(sleepTime,
-            tr("Sets time interval after which display goes to sleep.<br />To prevent display from sleeping input "
-               "<strong>'0'</strong>."),
+            QStringLiteral("Sets time interval after which display goes to sleep.<br />To prevent display from "
+                           "sleeping input <strong>'0'</strong>."),
             Tip::Top, 200, 10000, Tip::KeepWhenHidden);
 
     grid->addWidget(new QLabel(tr("Contrast:")), 0, 0);

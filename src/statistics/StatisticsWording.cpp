@@ -8,8 +8,6 @@
 
 namespace {
 
-#define TEXT(text) QT_TRANSLATE_NOOP("StatisticsPage", text)
-
 // From 2.0.19_RC9 on, the unit measures cell modules where older firmware measured cells.
 struct Wording
 {
@@ -19,22 +17,29 @@ struct Wording
 };
 
 const Wording kRowWording[] = {
-    {23, TEXT("Overheat protection count"), TEXT("Cell module overheat protection count")},
-    {28, TEXT("High temperature power reduction count"), TEXT("High cell module temperature\npower reduction count")},
-    {15, TEXT("Min Cell Temperature"), TEXT("Min cell module temperature")},
-    {16, TEXT("Max Cell Temperature"), TEXT("Max cell module temperature")},
-    {17, TEXT("Max Temperature Difference"), TEXT("Max cell module temperature difference")},
-    {47, nullptr, TEXT("Min Cell Temperature")},
-    {48, nullptr, TEXT("Max Cell Temperature")},
+    {23, QT_TRANSLATE_NOOP("StatisticsPage", "Overheat protection count"),
+     QT_TRANSLATE_NOOP("StatisticsPage", "Cell module overheat protection count")},
+    {28, QT_TRANSLATE_NOOP("StatisticsPage", "High temperature power reduction count"),
+     QT_TRANSLATE_NOOP("StatisticsPage", "High cell module temperature\npower reduction count")},
+    {15, QT_TRANSLATE_NOOP("StatisticsPage", "Min Cell Temperature"),
+     QT_TRANSLATE_NOOP("StatisticsPage", "Min cell module temperature")},
+    {16, QT_TRANSLATE_NOOP("StatisticsPage", "Max Cell Temperature"),
+     QT_TRANSLATE_NOOP("StatisticsPage", "Max cell module temperature")},
+    {17, QT_TRANSLATE_NOOP("StatisticsPage", "Max Temperature Difference"),
+     QT_TRANSLATE_NOOP("StatisticsPage", "Max cell module temperature difference")},
+    {47, nullptr, QT_TRANSLATE_NOOP("StatisticsPage", "Min Cell Temperature")},
+    {48, nullptr, QT_TRANSLATE_NOOP("StatisticsPage", "Max Cell Temperature")},
 };
 
 const Wording kEventWording[] = {
-    {12, TEXT("Cells temperature critically high"), TEXT("Cell module temperature critically high")},
-    {13, TEXT("Critical high temperature recovered"), TEXT("Critically high cell module temperature recovered")},
-    {20, TEXT("Warning: High temperature - reducing power"),
-     TEXT("Warning: High cell module temperature - reducing power")},
-    {21, TEXT("Power reduction due to high temperature recovered"),
-     TEXT("Power reduction due to high cell module temperature recovered")},
+    {12, QT_TRANSLATE_NOOP("StatisticsPage", "Cells temperature critically high"),
+     QT_TRANSLATE_NOOP("StatisticsPage", "Cell module temperature critically high")},
+    {13, QT_TRANSLATE_NOOP("StatisticsPage", "Critical high temperature recovered"),
+     QT_TRANSLATE_NOOP("StatisticsPage", "Critically high cell module temperature recovered")},
+    {20, QT_TRANSLATE_NOOP("StatisticsPage", "Warning: High temperature - reducing power"),
+     QT_TRANSLATE_NOOP("StatisticsPage", "Warning: High cell module temperature - reducing power")},
+    {21, QT_TRANSLATE_NOOP("StatisticsPage", "Power reduction due to high temperature recovered"),
+     QT_TRANSLATE_NOOP("StatisticsPage", "Power reduction due to high cell module temperature recovered")},
 };
 
 // Rows kept only from a firmware version on.

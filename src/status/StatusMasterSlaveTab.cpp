@@ -24,40 +24,34 @@ constexpr int kLastColumn = 20;
 
 struct ColumnText
 {
-    const char* header;
-    const char* toolTip;
+    const char* header;  // shown as written, like the unit's own documentation names the columns
+    const char* toolTip; // translated
 };
 
 // The tips of "Min Bal"/"Max Bal" and "Min Bal Curr"/"Max Bal Curr" are crossed over on
 // purpose: that is how the unit's documentation pairs them.
 constexpr ColumnText kColumns[kColumnCount] = {
-    {QT_TRANSLATE_NOOP("StatusPage", "Serial Number"), QT_TRANSLATE_NOOP("StatusPage", "Serial Number of BMS")},
-    {QT_TRANSLATE_NOOP("StatusPage", "Status"), QT_TRANSLATE_NOOP("StatusPage", "Status of BMS: Master or Slave")},
-    {QT_TRANSLATE_NOOP("StatusPage", "CAN ID Base"), QT_TRANSLATE_NOOP("StatusPage", "BMS ID Base")},
-    {QT_TRANSLATE_NOOP("StatusPage", "String"), QT_TRANSLATE_NOOP("StatusPage", "BMS String number")},
-    {QT_TRANSLATE_NOOP("StatusPage", "Contactor"), QT_TRANSLATE_NOOP("StatusPage", "BMS Contactor status")},
-    {QT_TRANSLATE_NOOP("StatusPage", "Total Volt"), QT_TRANSLATE_NOOP("StatusPage", "Total voltage")},
-    {QT_TRANSLATE_NOOP("StatusPage", "Min Volt"), QT_TRANSLATE_NOOP("StatusPage", "Minimum cell voltage")},
-    {QT_TRANSLATE_NOOP("StatusPage", "Max Volt"), QT_TRANSLATE_NOOP("StatusPage", "Maximum cell voltage")},
-    {QT_TRANSLATE_NOOP("StatusPage", "Avg Volt"), QT_TRANSLATE_NOOP("StatusPage", "Average cell voltage")},
-    {QT_TRANSLATE_NOOP("StatusPage", "Min Temp"), QT_TRANSLATE_NOOP("StatusPage", "Minimum cell temperature")},
-    {QT_TRANSLATE_NOOP("StatusPage", "Max Temp"), QT_TRANSLATE_NOOP("StatusPage", "Maximum cell temperature")},
-    {QT_TRANSLATE_NOOP("StatusPage", "Avg Temp"), QT_TRANSLATE_NOOP("StatusPage", "Average cell temperature")},
-    {QT_TRANSLATE_NOOP("StatusPage", "Min Bal"), QT_TRANSLATE_NOOP("StatusPage", "Maximum cell balancing rate")},
-    {QT_TRANSLATE_NOOP("StatusPage", "Max Bal"), QT_TRANSLATE_NOOP("StatusPage", "Minimum cell balancing rate")},
-    {QT_TRANSLATE_NOOP("StatusPage", "Avg Bal"), QT_TRANSLATE_NOOP("StatusPage", "Average cell balancing rate")},
-    {QT_TRANSLATE_NOOP("StatusPage", "Min Ext Temp"),
-     QT_TRANSLATE_NOOP("StatusPage", "Minimum external cell temperature")},
-    {QT_TRANSLATE_NOOP("StatusPage", "Max Ext Temp"),
-     QT_TRANSLATE_NOOP("StatusPage", "Maximum external cell temperature")},
-    {QT_TRANSLATE_NOOP("StatusPage", "Avg Ext Temp"),
-     QT_TRANSLATE_NOOP("StatusPage", "Average external cell temperature")},
-    {QT_TRANSLATE_NOOP("StatusPage", "Min Bal Curr"),
-     QT_TRANSLATE_NOOP("StatusPage", "Maximum cell balancing current")},
-    {QT_TRANSLATE_NOOP("StatusPage", "Max Bal Curr"),
-     QT_TRANSLATE_NOOP("StatusPage", "Minimum cell balancing current")},
-    {QT_TRANSLATE_NOOP("StatusPage", "Avg Bal Curr"),
-     QT_TRANSLATE_NOOP("StatusPage", "Average cell balancing current")},
+    {"Serial Number", QT_TRANSLATE_NOOP("StatusPage", "Serial Number of BMS")},
+    {"Status", QT_TRANSLATE_NOOP("StatusPage", "Status of BMS: Master or Slave")},
+    {"CAN ID Base", QT_TRANSLATE_NOOP("StatusPage", "BMS ID Base")},
+    {"String", QT_TRANSLATE_NOOP("StatusPage", "BMS String number")},
+    {"Contactor", QT_TRANSLATE_NOOP("StatusPage", "BMS Contactor status")},
+    {"Total Volt", QT_TRANSLATE_NOOP("StatusPage", "Total voltage")},
+    {"Min Volt", QT_TRANSLATE_NOOP("StatusPage", "Minimum cell voltage")},
+    {"Max Volt", QT_TRANSLATE_NOOP("StatusPage", "Maximum cell voltage")},
+    {"Avg Volt", QT_TRANSLATE_NOOP("StatusPage", "Average cell voltage")},
+    {"Min Temp", QT_TRANSLATE_NOOP("StatusPage", "Minimum cell temperature")},
+    {"Max Temp", QT_TRANSLATE_NOOP("StatusPage", "Maximum cell temperature")},
+    {"Avg Temp", QT_TRANSLATE_NOOP("StatusPage", "Average cell temperature")},
+    {"Min Bal", QT_TRANSLATE_NOOP("StatusPage", "Maximum cell balancing rate")},
+    {"Max Bal", QT_TRANSLATE_NOOP("StatusPage", "Minimum cell balancing rate")},
+    {"Avg Bal", QT_TRANSLATE_NOOP("StatusPage", "Average cell balancing rate")},
+    {"Min Ext Temp", QT_TRANSLATE_NOOP("StatusPage", "Minimum external cell temperature")},
+    {"Max Ext Temp", QT_TRANSLATE_NOOP("StatusPage", "Maximum external cell temperature")},
+    {"Avg Ext Temp", QT_TRANSLATE_NOOP("StatusPage", "Average external cell temperature")},
+    {"Min Bal Curr", QT_TRANSLATE_NOOP("StatusPage", "Maximum cell balancing current")},
+    {"Max Bal Curr", QT_TRANSLATE_NOOP("StatusPage", "Minimum cell balancing current")},
+    {"Avg Bal Curr", QT_TRANSLATE_NOOP("StatusPage", "Average cell balancing current")},
 };
 
 // How a measurement field of a full record becomes the text of its column.
@@ -127,7 +121,7 @@ SignalWindowTab* StatusPage::buildMasterSlaveStatusTab()
     masterSlaveTable->setRowCount(kUnitRows);
     QStringList headers;
     for (const ColumnText& c : kColumns)
-        headers << tr(c.header);
+        headers << QString::fromLatin1(c.header);
     masterSlaveTable->setHorizontalHeaderLabels(headers);
     layout->addWidget(masterSlaveTable, 0);
 
