@@ -40,7 +40,12 @@ enum class Reply { None, Awaited, Other };
 class CanTransfer
 {
 public:
-    CanTransfer(Communicator& comm, const QByteArray& image) : m_comm(comm), m_imageSize(image.size()) {}
+    // The device is fixed when the transfer starts: a request made meanwhile is refused, and
+    // even so nothing read later may re-target the records or the finish command.
+    CanTransfer(Communicator& comm, const QByteArray& image, uint16_t deviceType, uint32_t serial)
+        : m_comm(comm), m_imageSize(image.size()), m_deviceType(deviceType), m_serial(serial)
+    {
+    }
 
     void wait(int ms)
     {
@@ -53,10 +58,10 @@ public:
         uint8_t data[8];
         data[0] = command;
         data[1] = static_cast<uint8_t>(0xFF - command);
-        data[2] = static_cast<uint8_t>(m_comm.canDeviceType & 0xFF);
-        data[3] = static_cast<uint8_t>(m_comm.canDeviceType >> 8);
+        data[2] = static_cast<uint8_t>(m_deviceType & 0xFF);
+        data[3] = static_cast<uint8_t>(m_deviceType >> 8);
         for (int i = 0; i < 4; ++i)
-            data[4 + i] = static_cast<uint8_t>(m_comm.canDeviceSerial >> (8 * i));
+            data[4 + i] = static_cast<uint8_t>(m_serial >> (8 * i));
         m_comm.sendCanFrame(kCommandId, data, 8, true);
     }
 
@@ -172,7 +177,7 @@ public:
 
     bool transfer(const QList<CanFirmwareRecord>& records)
     {
-        const bool sized = m_comm.canDeviceType == kSizedRecordType;
+        const bool sized = m_deviceType == kSizedRecordType;
         for (int i = 0; i < records.size(); ++i) {
             bool sent = false;
             for (int attempt = 0; attempt < kRecordTries && !sent; ++attempt)
@@ -187,6 +192,8 @@ public:
 private:
     Communicator& m_comm;
     qint64 m_imageSize;
+    uint16_t m_deviceType;
+    uint32_t m_serial;
 };
 
 } // namespace
@@ -224,13 +231,16 @@ void Communicator::sendCanFrame(uint32_t identifier, const uint8_t* data, uint8_
 bool Communicator::updateCanDevice()
 {
     const LinkTiming& timing = LinkTiming::current();
+    if (!canUpdateRequested)
+        return false;
+    // Copied while the request flag still refuses new requests.
     QByteArray* image = canImage;
+    const uint16_t deviceType = canDeviceType;
+    const uint32_t deviceSerial = canDeviceSerial;
     if (!image || image->isEmpty()) {
         canUpdateRequested = false;
         return false;
     }
-    if (!canUpdateRequested)
-        return false;
 
     // A damaged image is refused before the device is touched.
     QList<CanFirmwareRecord> records;
@@ -253,10 +263,10 @@ bool Communicator::updateCanDevice()
         emit sigCanDeviceOperationStatus(1, kCanUpdateOperation);
         return false;
     }
-    canUpdateRequested = false;
     canUpdateRunning = true;
+    canUpdateRequested = false;
 
-    CanTransfer transfer(*this, *image);
+    CanTransfer transfer(*this, *image, deviceType, deviceSerial);
     emit sigCanDeviceOperationStatus(0, kCanUpdateOperation);
     emit sigCanUpdateProgress(0);
     emit sigCanUpdateStatus(1, 0);
