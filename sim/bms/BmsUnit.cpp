@@ -57,12 +57,26 @@ void BmsUnit::receive(const char* data, int size)
     std::lock_guard<std::mutex> receiving(m_receiveMutex);
     QList<BmsFault> faults;
     bool inBootloader = false;
+    bool updateRoad = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (nowMs() < m_deafUntilMs)
             return;
+        if (m_promptUntilMs > 0) {
+            // The restarting unit's bootloader waits for "#"; whatever came before it is lost.
+            const int hash = QByteArray::fromRawData(data, size).indexOf(SentenceCodec::kBootPromptAnswer);
+            if (hash < 0)
+                return;
+            m_promptUntilMs = 0;
+            m_config.firmware = QStringLiteral("boot");
+            m_boot.reset();
+            m_received.append({nowMs(), QString(QLatin1Char(SentenceCodec::kBootPromptAnswer))});
+            data += hash + 1;
+            size -= hash + 1;
+        }
         faults = m_config.faults;
         inBootloader = m_config.firmware.startsWith(QLatin1String("boot"));
+        updateRoad = m_config.bootPromptMs > 0 || !m_config.firmwareAfter.isEmpty() || m_imageSink;
     }
     if (inBootloader) {
         // The bootloader sees records and sentences on one stream; only the sentences go on
@@ -75,6 +89,12 @@ void BmsUnit::receive(const char* data, int size)
             out.bytes = replies;
             std::lock_guard<std::mutex> lock(m_mutex);
             m_outbox.append(out);
+        }
+        if (updateRoad && !sentences.isEmpty() && m_boot.recordsAccepted() > 0) {
+            // The panel sends nothing between records and closes the port after the last
+            // one: a sentence after records is a new session of the panel. The session's
+            // records are complete; the new firmware (if any) starts.
+            endBootloaderSession();
         }
         if (!silent)
             receiveLines(sentences.constData(), sentences.size());
@@ -202,6 +222,64 @@ void BmsUnit::registerTransferHandlers()
         std::lock_guard<std::mutex> lock(unit.m_mutex);
         return unit.m_can.handleFrame(fields, unit.m_config.faults);
     });
+}
+
+void BmsUnit::endBootloaderSession()
+{
+    const QByteArray records = m_boot.records();
+    m_boot.reset();
+    std::function<void(const QByteArray&)> sink;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lastImage = records;
+        sink = m_imageSink;
+        if (!m_config.firmwareAfter.isEmpty())
+            m_config.firmware = m_config.firmwareAfter;
+    }
+    if (sink)
+        sink(records);
+}
+
+void BmsUnit::resetBootloader()
+{
+    std::lock_guard<std::mutex> receiving(m_receiveMutex);
+    m_boot.reset();
+}
+
+void BmsUnit::promptBootloader()
+{
+    Output out;
+    // The prompt ends its line, so a panel that does not answer it reads the banner after it.
+    out.bytes = QByteArray(1, SentenceCodec::kBootPromptAnswer) + '\r';
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_promptUntilMs = nowMs() + std::max(1, m_config.bootPromptMs);
+    m_outbox.append(out);
+}
+
+void BmsUnit::tick()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_promptUntilMs == 0 || nowMs() < m_promptUntilMs)
+        return;
+    // Nobody answered the prompt: the application starts again.
+    m_promptUntilMs = 0;
+    const QString banner = QStringLiteral("DB1,") + QLatin1String(UnitSessions::kStartupBanner);
+    Output out;
+    out.bytes = SentenceCodec::frameText(banner);
+    m_sent.append({nowMs(), banner});
+    m_outbox.append(out);
+}
+
+void BmsUnit::setImageSink(std::function<void(const QByteArray&)> sink)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_imageSink = std::move(sink);
+}
+
+QByteArray BmsUnit::lastImage() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lastImage;
 }
 
 BootloaderSession BmsUnit::bootloader() const

@@ -12,6 +12,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
 #include <atomic>
 #include <chrono>
@@ -107,9 +108,24 @@ int main(int argc, char* argv[])
                                       QStringLiteral("Master/slave topology of the --master-slave units: parallel "
                                                      "(unit u in string u) or series (all in string 0)."),
                                       QStringLiteral("parallel|series"));
-    parser.addOptions({family, serial,  firmware,  fault,      strings,         cells,     speed,
-                       quiet,  verbose, passwords, loginLevel, masterSlave,     restartMs, charging,
-                       param,  canBus,  lineRate,  events,     statisticsFault, modules,   topology});
+    const QCommandLineOption bootPrompt(
+        QStringLiteral("boot-prompt-ms"),
+        QStringLiteral("After \"RS1\" prompt \"#\" and stay in the bootloader when the panel answers within N ms, "
+                       "else restart with the banner (0: no prompt, the banner at once)."),
+        QStringLiteral("N"), QStringLiteral("1000"));
+    const QCommandLineOption firmwareAfter(
+        QStringLiteral("firmware-after"),
+        QStringLiteral("Firmware text the unit runs once the panel has sent records to the bootloader and closed "
+                       "the port (default: stay in the bootloader)."),
+        QStringLiteral("text"));
+    const QCommandLineOption imageOut(QStringLiteral("image-out"),
+                                      QStringLiteral("Write the records the bootloader accepted (each with its "
+                                                     "2-byte length) to FILE when the panel's session ends."),
+                                      QStringLiteral("file"));
+    parser.addOptions({family,   serial,    firmware,        fault,       strings,       cells,    speed, quiet,
+                       verbose,  passwords, loginLevel,      masterSlave, restartMs,     charging, param, canBus,
+                       lineRate, events,    statisticsFault, modules,     topology,      bootPrompt, firmwareAfter,
+                       imageOut});
     parser.process(app);
 
     config.family = parser.value(family);
@@ -128,6 +144,13 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "bms-sim: bad restart time \"%s\"\n", qPrintable(parser.value(restartMs)));
         return 2;
     }
+    bool promptOk = false;
+    config.bootPromptMs = parser.value(bootPrompt).toInt(&promptOk);
+    if (!promptOk || config.bootPromptMs < 0) {
+        std::fprintf(stderr, "bms-sim: bad prompt time \"%s\"\n", qPrintable(parser.value(bootPrompt)));
+        return 2;
+    }
+    config.firmwareAfter = parser.value(firmwareAfter);
     QList<QPair<int, uint32_t>> seeds;
     for (const QString& text : parser.values(param)) {
         const QStringList parts = text.split(QLatin1Char('='));
@@ -192,6 +215,17 @@ int main(int argc, char* argv[])
 
     BmsSimulator unit(config);
     unit.setLineRate(rate);
+    if (parser.isSet(imageOut)) {
+        const QString path = parser.value(imageOut);
+        unit.unit().setImageSink([path](const QByteArray& records) {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(records) != records.size())
+                std::fprintf(stderr, "bms-sim: cannot write %s\n", qPrintable(path));
+            else
+                std::fprintf(stderr, "bms-sim: %d bytes of records written to %s\n", int(records.size()),
+                             qPrintable(path));
+        });
+    }
     LiveUnitModel pack(parser.value(strings).toInt(), parser.value(cells).toInt());
     pack.setSpeed(parser.value(speed).toDouble());
     pack.install(unit);

@@ -128,6 +128,8 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
     pageStack->addWidget(configPage);
     updatePage = new UpdatePage(&sentenceMap, communicator, nullptr);
     pageStack->addWidget(updatePage);
+    UpdatePage::shell = {[this] { return statisticsPage->exportStatistics(true); },
+                         [this](bool on) { setStatisticsActionsEnabled(on); }};
     externalComponentsPage = new ExternalComponentsPage;
     pageStack->addWidget(externalComponentsPage);
 
@@ -192,6 +194,7 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
            SLOT(slotConfigParamUpdate(int, uint32_t)));
     byName(configPage, SIGNAL(sigConfigParamUpdate(int, uint32_t)), updatePage,
            SLOT(slotConfigParamUpdate(int, uint32_t)));
+    byName(configPage, SIGNAL(sigFirmwareUpdateProgress(int, int)), updatePage, SLOT(slotUpdateProgress(int, int)));
     byName(canEngine, SIGNAL(sigCanSplitterConfigFinish(int)), configPage, SLOT(slotCanSplitterConfigFinish(int)));
     byName(canEngine, SIGNAL(sigCanDeviceSortingRequest(uint8_t)), configPage,
            SLOT(slotCanDeviceSortingRequest(uint8_t)));
@@ -225,6 +228,7 @@ Torvane::~Torvane()
         ConfigPage::accessLevel = {};
         ConfigPage::savedStatistics = {};
         StatusPage::shell = {};
+        UpdatePage::shell = {};
         CanTransport::setCommunicatorSource({});
         gMainWindow = nullptr;
     }
