@@ -2275,7 +2275,7 @@ power reduction count</source>
     </message>
     <message>
         <source>Power reduction due to high cell module temperature recovered</source>
-        <translation>Leistungsreduzierung wegen hoher Zellmodultemperatur beendet</translation>
+        <translation>Leistungsreduz. wegen hoher Zellmodultemp. beendet</translation>
     </message>
 </context>
 <context>

@@ -2110,11 +2110,11 @@ caricabatterie prima di configurare i parametri.</translation>
     </message>
     <message>
         <source>Warning: High cell temperature - reducing power</source>
-        <translation>Avviso: temperatura di cella elevata - riduzione di potenza</translation>
+        <translation>Avviso: temp. di cella elevata - riduzione di potenza</translation>
     </message>
     <message>
         <source>Power reduction due to high cell temperature recovered</source>
-        <translation>Riduzione di potenza per temperatura di cella elevata rientrata</translation>
+        <translation>Riduz. di potenza per temp. di cella elevata rientrata</translation>
     </message>
     <message>
         <source>No current sensor detected</source>
@@ -2267,7 +2267,7 @@ temp. elevata moduli di cella</translation>
     </message>
     <message>
         <source>Warning: High cell module temperature - reducing power</source>
-        <translation>Avviso: temperatura moduli di cella elevata - riduzione di potenza</translation>
+        <translation>Avviso: temp. moduli di cella elevata - riduz. potenza</translation>
     </message>
     <message>
         <source>Power reduction due to high temperature recovered</source>
@@ -2275,7 +2275,7 @@ temp. elevata moduli di cella</translation>
     </message>
     <message>
         <source>Power reduction due to high cell module temperature recovered</source>
-        <translation>Riduzione di potenza per temperatura moduli di cella elevata rientrata</translation>
+        <translation>Riduz. di potenza per temp. moduli elevata rientrata</translation>
     </message>
 </context>
 <context>

@@ -2110,11 +2110,11 @@ charger before configuring any parameters.</source>
     </message>
     <message>
         <source>Warning: High cell temperature - reducing power</source>
-        <translation>Предупреждение: высокая температура элемента — снижение мощности</translation>
+        <translation>Предупр.: высокая темп. элемента — снижение мощности</translation>
     </message>
     <message>
         <source>Power reduction due to high cell temperature recovered</source>
-        <translation>Снижение мощности из-за высокой температуры элемента снято</translation>
+        <translation>Снижение мощности (высокая темп. элемента) снято</translation>
     </message>
     <message>
         <source>No current sensor detected</source>
@@ -2267,7 +2267,7 @@ power reduction count</source>
     </message>
     <message>
         <source>Warning: High cell module temperature - reducing power</source>
-        <translation>Предупреждение: высокая температура модулей элементов — снижение мощности</translation>
+        <translation>Предупр.: высокая темп. модулей — снижение мощности</translation>
     </message>
     <message>
         <source>Power reduction due to high temperature recovered</source>
@@ -2275,7 +2275,7 @@ power reduction count</source>
     </message>
     <message>
         <source>Power reduction due to high cell module temperature recovered</source>
-        <translation>Снижение мощности из-за высокой температуры модулей элементов снято</translation>
+        <translation>Снижение мощности (высокая темп. модулей) снято</translation>
     </message>
 </context>
 <context>
