@@ -51,7 +51,7 @@ e/o che i suoi driver siano installati correttamente.</translation>
     </message>
     <message>
         <source>Device name:</source>
-        <translation>Nome dispositivo:</translation>
+        <translation>Nome disp.:</translation>
     </message>
     <message>
         <source>Show PIN</source>

@@ -51,7 +51,7 @@ and/or its drivers are properly installed.</source>
     </message>
     <message>
         <source>Device name:</source>
-        <translation>Имя устройства:</translation>
+        <translation>Название:</translation>
     </message>
     <message>
         <source>Show PIN</source>
