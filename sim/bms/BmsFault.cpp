@@ -30,6 +30,8 @@ const FaultInfo kFaults[] = {
     {BmsFault::SilentRecords, "silent-records", true, true, 0, "bootloader takes N records, then goes silent"},
     {BmsFault::CanSelectAcks, "can-select-acks", true, true, 0, "CAN device answers only the first N selects"},
     {BmsFault::CanRefuseRecord, "can-refuse-record", true, true, 0, "CAN device refuses its second record N times"},
+    {BmsFault::Hostile, "hostile", false, true, 1,
+     "once connected, floods absurd sentences and garbage (any byte, XON/XOFF) (seed N)"},
     {BmsFault::StrictParams, "strict-params", false, false, 0, "answers only parameters its firmware offers"},
     {BmsFault::ParamSilent, "param-silent", true, true, 0, "never answers parameter ID (hex)", true},
     {BmsFault::ParamDrop, "param-drop", true, true, 0, "loses the first reply of parameter ID (hex)", true},

@@ -28,6 +28,8 @@ struct BmsFault
         SilentRecords,   // bootloader: takes <value> records, then answers nothing at all
         CanSelectAcks,   // CAN device: answers only the first <value> select commands
         CanRefuseRecord, // CAN device: refuses its second record <value> times in a row
+        // once connected, sends absurd sentences and garbage lines on its own (seed <value>)
+        Hostile,
         // parameters: only identifiers the unit's firmware offers answer
         StrictParams,
         ParamSilent,     // parameter <value> (hex identifier) never answers

@@ -72,6 +72,7 @@ void BmsSimulator::serve()
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             continue;
         }
+        sendHostileTraffic();
         pollfd pfd{master, POLLIN, 0};
         if (::poll(&pfd, 1, 10) <= 0 || !(pfd.revents & POLLIN))
             continue;
@@ -88,6 +89,28 @@ void BmsSimulator::serve()
         for (const BmsUnit::Output& out : m_unit.takeOutputs())
             deliver(out);
     }
+}
+
+void BmsSimulator::sendHostileTraffic()
+{
+    constexpr int kBurstEveryMs = 20;
+    if (!m_hostileStarted) {
+        const BmsSimConfig config = m_unit.config();
+        const auto it = std::find_if(config.faults.cbegin(), config.faults.cend(),
+                                     [](const BmsFault& f) { return f.kind == BmsFault::Hostile; });
+        // "Connected": the panel's handshake has asked twice (the found reply and the one
+        // after it).
+        if (it == config.faults.cend() || m_unit.receivedCount(QStringLiteral("VR1,?")) < 2)
+            return;
+        m_hostile = std::make_unique<HostileTraffic>(static_cast<unsigned>(it->value));
+        m_hostileStarted = true;
+        m_nextHostileMs = nowMs();
+    }
+    if (nowMs() < m_nextHostileMs)
+        return;
+    m_nextHostileMs = nowMs() + kBurstEveryMs;
+    // Written straight to the port: the records of sent sentences stay small.
+    writeBytes(m_hostile->nextBurst());
 }
 
 void BmsSimulator::deliver(const BmsUnit::Output& out)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "BmsUnit.h"
+#include "HostileTraffic.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <atomic>
+#include <memory>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -58,6 +60,8 @@ public:
 
 private:
     void serve();
+    // The hostile fault: a burst of its traffic every few ms once the panel is connected.
+    void sendHostileTraffic();
     void deliver(const BmsUnit::Output& out);
     void writeBytes(const QByteArray& bytes);
 
@@ -71,4 +75,7 @@ private:
     std::chrono::steady_clock::time_point m_outputFree; // serving thread and sendSentence, under m_deliverMutex
     std::mutex m_deliverMutex;
     std::thread m_thread;
+    std::unique_ptr<HostileTraffic> m_hostile;
+    bool m_hostileStarted = false;
+    int64_t m_nextHostileMs = 0;
 };

@@ -9,6 +9,7 @@
 #include "external/ExternalComponentsPage.h"
 #include "link/Communicator.h"
 #include "link/FirmwareVersion.h"
+#include "link/LinkTiming.h"
 #include "link/WriteLog.h"
 #include "link/bind/BasePage.h"
 #include "link/bind/Param.h"
@@ -30,12 +31,14 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QThread>
@@ -51,6 +54,7 @@ const QString Torvane::kStartupBanner = QStringLiteral("Korvaliteron BMS");
 
 namespace {
 
+constexpr int kSentenceBudgetMs = 20; // longest run of the received-sentence loop per call
 const char* const kManualExportApplication = "Vosk BMS Control Panel\\Manually Exported Statistics";
 
 // The dialog's message boxes are shown in English whatever the language: the new language only
@@ -346,15 +350,33 @@ void Torvane::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    const auto answer =
-        MessageBox::question(this, QStringLiteral("Quit"), QStringLiteral("Are you sure to exit application?"),
-                             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton);
-    if (answer != QMessageBox::Ok) {
+    // A CAN-device transfer runs to its end (stopping after the erase would leave the device
+    // erased), and closing would wait for it with the window frozen: ignored, as during a
+    // control-unit update.
+    if (communicator && communicator->canUpdateRunning) {
         event->ignore();
         return;
     }
+    if (!closeConfirmed) {
+        const auto answer =
+            MessageBox::question(this, QStringLiteral("Quit"), QStringLiteral("Are you sure to exit application?"),
+                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton);
+        if (answer != QMessageBox::Ok) {
+            event->ignore();
+            return;
+        }
+    }
+    CommunicatorSelector& selector = CommunicatorSelector::instance();
+    if (selector.isBusy()) {
+        // Someone waits on the transport (a configuration-mode wait, a switch in progress):
+        // stopping it now would pull it from under them. Close once they are done.
+        closeConfirmed = true;
+        event->ignore();
+        QTimer::singleShot(LinkTiming::current().guiWaitPollMs, this, [this] { close(); });
+        return;
+    }
     // Stops the worker and waits for its thread, so no transport outlives the window.
-    CommunicatorSelector::instance().selectCommunicator(CommunicatorSelector::Dummy);
+    selector.selectCommunicator(CommunicatorSelector::Dummy);
     event->accept();
     QApplication::closeAllWindows();
     QCoreApplication::quit();
@@ -378,7 +400,8 @@ void Torvane::connectCommunicatorSignals()
     Communicator* c = communicator;
     if (!c)
         return;
-    const auto q = Qt::QueuedConnection;
+    // Unique: the placeholder of a switch is announced again at every switch.
+    const auto q = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
     connect(c, &CommunicatorBase::sigCanProcess, canEngine, &canConfig::slotCanProcess, q);
     connect(c, &CommunicatorBase::sigToshibaSCiBProcess, scibEngine, &ToshibaSCiBModuleConfig::slotCanProcess, q);
     connect(c, &CommunicatorBase::sigCanUpdateProgress, updatePage, &UpdatePage::slotCanDevicesProgress, q);
@@ -398,21 +421,44 @@ void Torvane::connectCommunicatorSignals()
             &ConfigPage::slotLoadConfigurationFromHardDrive, q);
     connect(c, &CommunicatorBase::sigLogin, configPage, &ConfigPage::slotLoginPressed, q);
     connect(c, &CommunicatorBase::sigObsoleteFirmwareVersion, statusPage, &StatusPage::slotObsoleteVersionDialog, q);
+    connect(c, &CommunicatorBase::sigOutputHeld, this, &Torvane::setOutputHeld, q);
 }
 
 void Torvane::onCommunicatorChanged(CommunicatorSelector::Selection, AbstractCommunicator* newCommunicator)
 {
-    QMutexLocker lock(&communicatorMutex);
-    communicator = newCommunicator;
+    {
+        QMutexLocker lock(&communicatorMutex);
+        communicator = newCommunicator;
+    }
     connectCommunicatorSignals();
+    setOutputHeld(newCommunicator && newCommunicator->isOutputHeld());
+}
+
+void Torvane::setOutputHeld(bool held)
+{
+    if (outputHeld == held)
+        return;
+    outputHeld = held;
+    const QString note = tr(" - output held back by the unit (XOFF)");
+    QString title = windowTitle();
+    if (held)
+        title += note;
+    else
+        title.remove(note);
+    setWindowTitle(title);
 }
 
 void Torvane::slotReceivedSentence()
 {
     if (!communicator || communicator->firmwareUpdateRunning || communicator->canUpdateRunning)
         return;
+    // A unit that floods the link must not hold the window: one call works for a bounded
+    // time and leaves the rest to the next (the transport signals once per sentence, so a
+    // call always follows).
+    QElapsedTimer budget;
+    budget.start();
     QString sentence;
-    while (communicator && communicator->takeSentence(sentence)) {
+    while (budget.elapsed() < kSentenceBudgetMs && communicator && communicator->takeSentence(sentence)) {
         Communicator* c = communicator;
         // The statistics capture comes first: a running export keeps the records it waits for.
         if (statisticsPage)
@@ -474,7 +520,12 @@ void Torvane::slotUpdateStatus(int iStatus)
         if (++connectDots > 4)
             connectDots = 0;
     }
-    setWindowTitle(kVersionText + QStringLiteral(" - ") + status);
+    setWindowTitle(kVersionText + QStringLiteral(" - ") + status +
+                   (outputHeld ? tr(" - output held back by the unit (XOFF)") : QString()));
+    // A unit that cannot run its application (bootloader, test firmware) must always reach
+    // the Update page, whatever an earlier unit's login level greyed out.
+    if (up && !runsApplication(c))
+        pageList->item(3)->setFlags(Qt::ItemIsEnabled);
 
     // Telling the pages again that the link is down changes nothing in them, but each time
     // it re-laid out the whole window: most of what the program cost while it searched.
@@ -570,6 +621,14 @@ void Torvane::updateChargingState(const QString& sentence)
     }
 }
 
+bool Torvane::runsApplication(Communicator* c)
+{
+    if (c->isInBootloader())
+        return false;
+    const QString status = c->statusText;
+    return status != QLatin1String("version LED_TEST") && status != QLatin1String("version CAN_RETRANSMITTER");
+}
+
 void Torvane::setAccessLevel(uint8_t level)
 {
     const bool full = level > 1;
@@ -594,15 +653,15 @@ void Torvane::setAccessLevel(uint8_t level)
         if (configPage->getTabWidget())
             configPage->getTabWidget()->setDetachDisabled(true);
         Communicator* c = communicator;
-        const bool application = c && c->isConnected() && !c->isInBootloader() &&
-                                 c->statusText != QLatin1String("version LED_TEST") &&
-                                 c->statusText != QLatin1String("version CAN_RETRANSMITTER");
-        if (application) {
+        if (c && c->isConnected() && runsApplication(c)) {
             updateItem->setFlags(Qt::NoItemFlags);
             if (pageList->currentRow() == 3) {
-                pageStack->setCurrentIndex(0);
-                emit sigCurrentPageChanged(pageStack->currentIndex());
+                // The list follows the page actually shown, so that the item, once enabled
+                // again, can be clicked back into view.
+                pageList->setCurrentRow(0);
             }
+        } else if (c && c->isConnected()) {
+            updateItem->setFlags(Qt::ItemIsEnabled);
         }
         for (int i = 1; i < configPage->tabCount(); ++i)
             configPage->setTabEnabled(i, false);
@@ -623,12 +682,16 @@ void Torvane::slotExportStatistics()
 
 void Torvane::slotImportStatistics()
 {
-    Communicator* c = communicator;
+    // The import waits on the unit in the GUI thread: the transport stays in place until it
+    // has ended, and is re-checked after every wait rather than held as a raw pointer.
+    CommunicatorSelector::Hold hold;
+    QPointer<Communicator> c = communicator;
     if (!c || !c->enterConfigMode())
         return;
     if (statisticsPage->importStatistics(false))
         importStatisticsAction->setEnabled(false);
-    c->leaveConfigMode();
+    if (c)
+        c->leaveConfigMode();
 }
 
 // --- log options ---------------------------------------------------------------------------

@@ -123,6 +123,9 @@ private:
     void createPageList();
     void createLanguageMenu();
     void createOptionsMenu();
+    void setOutputHeld(bool held);
+    // The unit runs its application firmware: neither its bootloader nor test firmware.
+    static bool runsApplication(Communicator* c);
 
     QMutex communicatorMutex;
     QString languageDir;
@@ -130,6 +133,8 @@ private:
     uint8_t accessLevel = 0;
     int connectDots = 0;
     bool firstReport = true;
+    bool closeConfirmed = false; // asked and answered; the close waits for the link to settle
+    bool outputHeld = false;
     // The last report said the link is down: while no unit answers, the worker reports that
     // on every pass, and only the first such report needs to reach the pages.
     bool reportedDown = false;

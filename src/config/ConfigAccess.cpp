@@ -55,6 +55,8 @@ void ConfigPage::slotLoginPressed()
     Communicator* t = currentTransport();
     if (t && t->loginAwaited)
         t->passwordEntered = true;
+    if (t)
+        t->passwordEntryOpen = false; // the entry has ended, however it ended
 }
 
 void ConfigPage::slotLogoutPressed()

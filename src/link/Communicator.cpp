@@ -17,18 +17,6 @@ const QString kVersionQueryName = QStringLiteral("VR1,");
 const QString kVersionQueryField = QStringLiteral("?");
 constexpr int kDefaultSendPauseMs = 20;
 
-// Sentences kept out of the log: configuration-mode switches, statistics records and,
-// above all, the passwords of the login levels.
-bool isLoggedWhenSent(const QByteArray& text)
-{
-    static const char* const quiet[] = {"CM1", "SR1", "SR2", "SS2", "PW1", "PW2"};
-    for (const char* prefix : quiet) {
-        if (text.startsWith(prefix))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 Communicator::Communicator() : port(std::make_unique<SerialPort>())
@@ -48,6 +36,9 @@ Communicator::~Communicator() = default;
 
 void Communicator::resetConnection()
 {
+    // What is already queued still goes out: the worker writes it to the port that is still
+    // open before it looks for a unit again ("FD1," of the factory defaults is sent and the
+    // link reset right after it). A new port or a lost link drops the queue.
     configMode = false;
     connected = false;
     emit sigStatusChanged(0);
@@ -128,10 +119,15 @@ void Communicator::sleepUnlessStopped(int ms)
     // One wait for the whole pause, ended early by requestStop(). Waking every 10 ms to look
     // at the flag was most of what the idle program cost.
     QMutexLocker lock(&pauseMutex);
+    // A sentence queued from another thread wakes the pause, so it goes out now rather than
+    // at the end of the pause; one not yet due ends the wait when it falls due.
     while (!stopRequested.load()) {
-        const qint64 left = ms - clock.elapsed();
+        const int dueInMs = onWorkerThread() ? writePendingSentences(false) : -1;
+        qint64 left = ms - clock.elapsed();
         if (left <= 0)
             return;
+        if (dueInMs > 0)
+            left = std::min<qint64>(left, dueInMs);
         pauseEnded.wait(&pauseMutex, QDeadlineTimer(left));
     }
 }
@@ -166,6 +162,11 @@ void Communicator::run()
             updateFirmware();
         if (canUpdateRequested)
             updateCanDevice();
+        if (!connected) {
+            // Sentences queued while the link was up (the configuration page's closing
+            // restart) still go to the unit they were meant for before the search begins.
+            writePendingSentences(true);
+        }
         if (!connected && !connectToBms()) {
             sleepUnlessStopped(timing.reconnectPauseMs);
             processPendingEvents();
@@ -184,6 +185,7 @@ void Communicator::run()
             writeLog(QStringLiteral("Lost connection to BMS due to error receiving data"), 0);
         }
         connected = false;
+        dropPendingSentences("the link was lost");
         close();
         emit sigStatusChanged(0);
     }
@@ -224,9 +226,12 @@ bool Communicator::connectToBms()
         if (stopRequested)
             break;
         portName = info.portName;
+        // Nothing queued for an earlier unit goes to whatever answers on this port.
+        dropPendingSentences("a new port is tried");
+        obsoleteAsked = false;
         emit sigStatusChanged(0);
-        writeLog(QStringLiteral("Trying to connect on port ") + portName, 3);
-        setPortName(portName);
+        writeLog(QStringLiteral("Trying to connect on port ") + info.portName, 3);
+        setPortName(info.portName);
         close();
         if (!open(QIODevice::ReadWrite))
             continue;
@@ -292,7 +297,7 @@ bool Communicator::connectToBms()
             QMutexLocker lock(&queueMutex);
             keepAliveTimer.start();
         }
-        writeLog(QStringLiteral("Connected to BMS on port ") + portName, 0);
+        writeLog(QStringLiteral("Connected to BMS on port ") + info.portName, 0);
         emit sigStatusChanged(1);
         return true;
     }
@@ -319,8 +324,16 @@ bool Communicator::handleVersionReply(const QString& sentence, bool* special)
     if (!inBootloader && !firmware.startsWith(QLatin1Char('2')) && !firmware.startsWith(QLatin1String("LED")) &&
         !firmware.startsWith(QLatin1String("CAN"))) {
         // Obsolete firmware. Accepted, the unit restarts towards its bootloader and the next
-        // query gets its answer; declined, stopRequested is set and the worker ends.
-        askObsoleteFirmwareUpdate();
+        // query gets its answer; declined, stopRequested is set and the worker ends. The user
+        // is asked once per port: replies to earlier queries that arrive late, after the
+        // answer, must neither ask again nor restart the unit a second time.
+        if (!obsoleteAsked) {
+            obsoleteAsked = true;
+            if (askObsoleteFirmwareUpdate()) {
+                QMutexLocker lock(&queueMutex);
+                receiveQueue.clear();
+            }
+        }
         return false;
     }
     *special = firmware.startsWith(QLatin1String("LED")) || firmware.startsWith(QLatin1String("CAN"));
@@ -364,22 +377,17 @@ bool Communicator::askObsoleteFirmwareUpdate()
 
 // --- framing and reading ---
 
-void Communicator::sendSentence(const QString& name, const QString& fields, int delayMs)
-{
-    const int pause = canUpdateRunning ? LinkTiming::current().canUpdateSendPauseMs : delayMs;
-    if (pause > 0)
-        QThread::msleep(static_cast<unsigned long>(pause));
-    const QByteArray text = SentenceCodec::frame(name, fields);
-    QMutexLocker lock(&portMutex);
-    write(text.constData(), text.size());
-    flush();
-    if (isLoggedWhenSent(text))
-        writeLog(QStringLiteral("<-") + QString::fromLatin1(text), 0);
-}
-
 bool Communicator::readSentences()
 {
+    if (onWorkerThread())
+        writePendingSentences(false);
     QMutexLocker portLock(&portMutex);
+    if (lineLength >= kLineBufferSize) {
+        // A full buffer without a line end (noise, or long output before the bootloader's
+        // prompt) holds no sentence: drop it, or nothing would ever be read again.
+        lineLength = 0;
+        lineBuffer[0] = 0;
+    }
     const qint64 room = kLineBufferSize - lineLength;
     const qint64 count = read(lineBuffer + lineLength, room);
     if (count < 0)

@@ -59,7 +59,21 @@ public slots:
     virtual void run();
 
 public:
+    // Frames a sentence and queues it for the port; callable from any thread and never
+    // waits on the port. The worker writes the queue, keeping delayMs between a sentence
+    // and the one before it on the wire; called in the worker itself it also writes what is
+    // due before returning. A sentence from another thread while the link is down is dropped
+    // (it would otherwise go to whatever unit the next handshake finds).
     void sendSentence(const QString& name, const QString& fields, int delayMs);
+    // Writes the queued sentences that are due. With waitForPacing the calling (worker)
+    // thread sleeps through the pauses between them; without, it stops at the first one not
+    // yet due. Either way it stops at a sentence the port does not take. Worker thread only.
+    // Returns the milliseconds until the next queued sentence falls due, or -1 when none
+    // waits for its pause (the queue is empty, or the port takes nothing for now).
+    int writePendingSentences(bool waitForPacing);
+    // Sentences queued and not yet taken by the port.
+    int pendingSentenceCount() const;
+    bool isOutputHeld() const { return outputHeldReported.load(); }
     bool readSentences();
     void popSentence(QString& out);
     bool takeSentence(QString& out);
@@ -77,13 +91,14 @@ public:
     bool login();
 
     void requestFirmwareUpdate(QByteArray* image);
-    void requestCanDeviceUpdate(QByteArray* image, uint16_t deviceType, uint32_t serial);
+    // False (and logged) when the link is down or a transfer is requested or running.
+    bool requestCanDeviceUpdate(QByteArray* image, uint16_t deviceType, uint32_t serial);
     void sendCanFrame(uint32_t identifier, const uint8_t* data, uint8_t length, bool extended);
     bool updateCanDevice();
 
     std::atomic<bool> inBootloader{false};
     std::atomic<bool> stopRequested{false};
-    QString portName;
+    SharedText portName;
 
     static constexpr int kLineBufferSize = 1024;
     char lineBuffer[kLineBufferSize + 1];
@@ -117,9 +132,37 @@ protected:
     // Runs the configuration restore after a firmware update when a backup of this unit is
     // stored; true when it ran (the handshake then ends without its closing steps).
     bool restoreConfigurationIfDue();
-    // Sleeps up to ms, in short slices, and returns early once a stop is requested.
+    // Sleeps up to ms, in short slices, and returns early once a stop is requested. The
+    // slices write the queued sentences as they fall due.
     void sleepUnlessStopped(int ms);
+    // Drops every queued sentence (the link went down, or a new port is tried).
+    void dropPendingSentences(const char* reason);
+    // True in the transport's worker thread, and in any thread for a transport that has no
+    // worker thread of its own: those callers write the port themselves.
+    bool onWorkerThread() const;
     static void processPendingEvents();
 
     std::unique_ptr<SerialPort> port;
+
+private:
+    struct OutgoingSentence
+    {
+        QByteArray text;
+        int pauseMs = 0;
+        qint64 queuedAtMs = 0;
+        int written = 0; // bytes the port has taken so far
+    };
+    bool queueSentence(const QByteArray& text, int pauseMs);
+    void reportLostSentence(const QByteArray& text, const QString& why);
+
+    QMutex writerMutex;         // held by whoever writes the queue
+    mutable QMutex outputMutex; // the members below
+    QQueue<OutgoingSentence> outgoing;
+    QElapsedTimer outputClock;
+    qint64 lastWriteMs = -1;
+    qint64 heldSinceMs = -1;
+    bool overflowReported = false;
+    std::atomic<bool> outputHeldReported{false};
+    // The obsolete-firmware question was asked on the port being tried.
+    bool obsoleteAsked = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/SharedText.h"
+
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -13,9 +15,10 @@ class CommunicatorBase : public QObject
 public:
     explicit CommunicatorBase(QObject* parent = nullptr) : QObject(parent) {}
 
-    QString statusText;      // "in bootloader mode" or "version " + firmware text
-    QString versionSentence; // "VR1" reply of the latest handshake
-    QString hardwareId;      // "BMS1" or "BMS2"
+    // Written by the worker at every handshake, read by the pages in the GUI thread.
+    SharedText statusText;      // "in bootloader mode" or "version " + firmware text
+    SharedText versionSentence; // "VR1" reply of the latest handshake
+    SharedText hardwareId;      // "BMS1" or "BMS2"
 
     std::atomic<bool> firmwareUpdateRequested{false};
     std::atomic<bool> firmwareUpdateRunning{false};
@@ -30,6 +33,9 @@ public:
     std::atomic<bool> obsoleteAnswered{false};
     std::atomic<bool> obsoleteUpdateAccepted{false};
     std::atomic<bool> restoreRunning{false};
+    // A password entry asked for by sigLogin is open in the GUI; the worker raises no second
+    // one until the GUI clears this at the entry's end, however it ends.
+    std::atomic<bool> passwordEntryOpen{false};
 
 signals:
     void sigStatusChanged(int iStatus);
@@ -45,4 +51,7 @@ signals:
     void sigLogin();
     void sigObsoleteFirmwareVersion();
     void done();
+    // The unit has held the output back (XOFF) for longer than LinkTiming::outputHeldLimitMs
+    // (true), or takes it again (false).
+    void sigOutputHeld(bool held);
 };

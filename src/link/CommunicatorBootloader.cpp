@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <cstring>
 
 namespace {
 
@@ -17,16 +18,46 @@ constexpr int kSendPauseMs = 20;
 // Stale bytes read before a record at most; a line that keeps talking is not drained for ever.
 constexpr int kMaxStaleBytes = 4096;
 
+// Bytes the restart may print before the bootloader's prompt that are looked through for it.
+constexpr int kMaxRestartOutput = 64 * 1024;
+
 bool isVersionReply(const QString& sentence)
 {
     return sentence.startsWith(QLatin1String("VR1,BMS1,")) || sentence.startsWith(QLatin1String("VR1,BMS2,"));
+}
+
+// The port hooks never block; a record larger than what the port takes at once is handed
+// over piece by piece, for at most LinkTiming::writeTimeoutMs. False when it did not all go.
+bool writeRecord(Communicator& c, const char* data, int size)
+{
+    QElapsedTimer clock;
+    clock.start();
+    int done = 0;
+    while (done < size) {
+        qint64 n;
+        {
+            QMutexLocker lock(&c.portMutex);
+            n = c.write(data + done, size - done);
+        }
+        if (n < 0)
+            return false;
+        done += static_cast<int>(n);
+        if (done < size) {
+            if (c.stopRequested || clock.elapsed() >= LinkTiming::current().writeTimeoutMs)
+                return false;
+            QThread::msleep(1);
+        }
+    }
+    QMutexLocker lock(&c.portMutex);
+    c.flush();
+    return true;
 }
 
 } // namespace
 
 void Communicator::requestFirmwareUpdate(QByteArray* image)
 {
-    if (!connected || firmwareUpdateRequested || canUpdateRequested)
+    if (!connected || firmwareUpdateRequested || canUpdateRequested || firmwareUpdateRunning || canUpdateRunning)
         return;
     firmwareImage = image;
     firmwareUpdateRequested = true;
@@ -104,14 +135,30 @@ bool Communicator::updateFirmware()
         processPendingEvents();
         bool prompted = false;
         {
+            // Everything the restart printed is looked through for the prompt: a unit may
+            // say a lot (1 KiB and more) before it. What follows the last line end stays
+            // for the line reader; a longer unfinished line is dropped like any other.
             QMutexLocker lock(&portMutex);
-            lineLength = 0;
-            const qint64 count = read(lineBuffer, kLineBufferSize);
-            if (count > 0) {
-                lineLength = static_cast<int>(count);
-                lineBuffer[lineLength] = 0;
-                prompted = memchr(lineBuffer, SentenceCodec::kBootPromptAnswer, static_cast<size_t>(count)) != nullptr;
+            QByteArray output;
+            char chunk[kLineBufferSize];
+            while (output.size() < kMaxRestartOutput) {
+                const qint64 count = read(chunk, sizeof chunk);
+                if (count <= 0)
+                    break;
+                output.append(chunk, static_cast<int>(count));
             }
+            prompted = output.contains(SentenceCodec::kBootPromptAnswer);
+            int lineStart = 0;
+            for (int i = output.size() - 1; i >= 0; --i) {
+                if (output.at(i) == '\r' || output.at(i) == '\n') {
+                    lineStart = i + 1;
+                    break;
+                }
+            }
+            const int rest = output.size() - lineStart;
+            lineLength = rest < kLineBufferSize ? rest : 0;
+            memcpy(lineBuffer, output.constData() + lineStart, static_cast<size_t>(lineLength));
+            lineBuffer[lineLength] = 0;
             if (prompted) {
                 const char answer = SentenceCodec::kBootPromptAnswer;
                 write(&answer, 1);
@@ -166,10 +213,9 @@ bool Communicator::updateFirmware()
         }
         setTimeout(1500);
         emit sigFirmwareUpdateProgress(static_cast<int>(accepted * 100 / size), 1);
-        {
-            QMutexLocker lock(&portMutex);
-            write(bytes + offset, recordSize);
-            flush();
+        if (!writeRecord(*this, bytes + offset, recordSize)) {
+            writeLog(QStringLiteral("Software update failed as the port did not take the record"), 0);
+            return fail(-2, !stopRequested);
         }
 
         // The acknowledgement is polled in short steps so a quick unit is not held up; the

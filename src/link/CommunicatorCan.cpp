@@ -40,7 +40,12 @@ enum class Reply { None, Awaited, Other };
 class CanTransfer
 {
 public:
-    CanTransfer(Communicator& comm, const QByteArray& image) : m_comm(comm), m_imageSize(image.size()) {}
+    // The device is fixed when the transfer starts: a request made meanwhile is refused, and
+    // even so nothing read later may re-target the records or the finish command.
+    CanTransfer(Communicator& comm, const QByteArray& image, uint16_t deviceType, uint32_t serial)
+        : m_comm(comm), m_imageSize(image.size()), m_deviceType(deviceType), m_serial(serial)
+    {
+    }
 
     void wait(int ms)
     {
@@ -53,10 +58,10 @@ public:
         uint8_t data[8];
         data[0] = command;
         data[1] = static_cast<uint8_t>(0xFF - command);
-        data[2] = static_cast<uint8_t>(m_comm.canDeviceType & 0xFF);
-        data[3] = static_cast<uint8_t>(m_comm.canDeviceType >> 8);
+        data[2] = static_cast<uint8_t>(m_deviceType & 0xFF);
+        data[3] = static_cast<uint8_t>(m_deviceType >> 8);
         for (int i = 0; i < 4; ++i)
-            data[4 + i] = static_cast<uint8_t>(m_comm.canDeviceSerial >> (8 * i));
+            data[4 + i] = static_cast<uint8_t>(m_serial >> (8 * i));
         m_comm.sendCanFrame(kCommandId, data, 8, true);
     }
 
@@ -172,7 +177,7 @@ public:
 
     bool transfer(const QList<CanFirmwareRecord>& records)
     {
-        const bool sized = m_comm.canDeviceType == kSizedRecordType;
+        const bool sized = m_deviceType == kSizedRecordType;
         for (int i = 0; i < records.size(); ++i) {
             bool sent = false;
             for (int attempt = 0; attempt < kRecordTries && !sent; ++attempt)
@@ -187,18 +192,29 @@ public:
 private:
     Communicator& m_comm;
     qint64 m_imageSize;
+    uint16_t m_deviceType;
+    uint32_t m_serial;
 };
 
 } // namespace
 
-void Communicator::requestCanDeviceUpdate(QByteArray* image, uint16_t deviceType, uint32_t serial)
+bool Communicator::requestCanDeviceUpdate(QByteArray* image, uint16_t deviceType, uint32_t serial)
 {
-    if (!connected || firmwareUpdateRequested || canUpdateRequested)
-        return;
+    if (!connected) {
+        writeLog(QStringLiteral("CAN device update refused: no link to the BMS"), 0);
+        return false;
+    }
+    if (firmwareUpdateRequested || canUpdateRequested || firmwareUpdateRunning || canUpdateRunning) {
+        // Taking it would re-target the transfer under way: its records went to one device
+        // and its "finish" would go to another.
+        writeLog(QStringLiteral("CAN device update refused: a firmware transfer is already under way"), 0);
+        return false;
+    }
     canImage = image;
     canDeviceType = deviceType;
     canDeviceSerial = serial;
     canUpdateRequested = true;
+    return true;
 }
 
 void Communicator::sendCanFrame(uint32_t identifier, const uint8_t* data, uint8_t length, bool extended)
@@ -215,13 +231,16 @@ void Communicator::sendCanFrame(uint32_t identifier, const uint8_t* data, uint8_
 bool Communicator::updateCanDevice()
 {
     const LinkTiming& timing = LinkTiming::current();
+    if (!canUpdateRequested)
+        return false;
+    // Copied while the request flag still refuses new requests.
     QByteArray* image = canImage;
+    const uint16_t deviceType = canDeviceType;
+    const uint32_t deviceSerial = canDeviceSerial;
     if (!image || image->isEmpty()) {
         canUpdateRequested = false;
         return false;
     }
-    if (!canUpdateRequested)
-        return false;
 
     // A damaged image is refused before the device is touched.
     QList<CanFirmwareRecord> records;
@@ -244,10 +263,10 @@ bool Communicator::updateCanDevice()
         emit sigCanDeviceOperationStatus(1, kCanUpdateOperation);
         return false;
     }
-    canUpdateRequested = false;
     canUpdateRunning = true;
+    canUpdateRequested = false;
 
-    CanTransfer transfer(*this, *image);
+    CanTransfer transfer(*this, *image, deviceType, deviceSerial);
     emit sigCanDeviceOperationStatus(0, kCanUpdateOperation);
     emit sigCanUpdateProgress(0);
     emit sigCanUpdateStatus(1, 0);

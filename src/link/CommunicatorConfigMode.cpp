@@ -5,11 +5,15 @@
 // reads and polls those flags. Every wait is bounded (LinkTiming) and ends on a stop request.
 #include "link/Communicator.h"
 
+#include "link/CommunicatorSelector.h"
+#include "link/ConfigBackup.h"
+#include "link/GuiWait.h"
 #include "link/LinkTiming.h"
+#include "link/WriteLog.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSettings>
+#include <QPointer>
 #include <QThread>
 #include <algorithm>
 
@@ -36,9 +40,9 @@ bool pauseUnlessStopped(const Communicator& c, int ms)
 }
 
 // Sends "CM1," with "1" or "0" up to the configured number of times and waits after each
-// for configMode to follow. Both threads call this; the read step is serialised by the
-// port mutex, and processing events lets the GUI thread's own sentence handling run.
-bool switchConfigMode(Communicator& c, bool on)
+// for configMode to follow. This is the worker's form: it reads the port itself, and
+// processing events lets a GUI that shares the thread (tests) see the answers.
+bool switchConfigModeInWorker(Communicator& c, bool on)
 {
     const LinkTiming& timing = LinkTiming::current();
     if (!c.connected.load())
@@ -68,6 +72,49 @@ bool switchConfigMode(Communicator& c, bool on)
         QCoreApplication::processEvents();
     }
     return c.configMode.load() == on;
+}
+
+// The form for any other thread (the GUI's): the worker writes the command and reads the
+// answers, the main dialog sets configMode from them, and this thread waits in an event loop
+// that runs no user input. The transport is held through a guard and re-checked after every
+// wake, and no transport change is carried out before the wait ends.
+bool switchConfigModeFromOtherThread(Communicator& c, bool on)
+{
+    const LinkTiming& timing = LinkTiming::current();
+    CommunicatorSelector::Hold hold;
+    QPointer<Communicator> transport(&c);
+    const int waitMs = timing.configModeSettleMs + (on ? timing.configModeEnterWaitMs : timing.configModeLeaveWaitMs);
+    auto gone = [&transport] { return !transport || !transport->connected.load() || transport->stopRequested.load(); };
+    for (int attempt = 0; attempt < timing.configModeTries; ++attempt) {
+        if (gone())
+            return false;
+        transport->sendSentence(kConfigModeName, on ? QStringLiteral("1") : QStringLiteral("0"), kSendPauseMs);
+        waitExcludingUserInput([&] { return gone() || transport->configMode.load() == on; }, waitMs);
+        if (gone())
+            return false;
+        if (transport->configMode.load() == on)
+            return true;
+    }
+    return false;
+}
+
+// Configuration mode belongs to a running firmware transfer: a switch from anyone else
+// could swallow the bootloader's acknowledgement or end configuration mode mid-transfer.
+bool refusedDuringTransfer(Communicator& c, bool on, bool fromWorker)
+{
+    if (fromWorker || !(c.firmwareUpdateRunning.load() || c.canUpdateRunning.load()))
+        return false;
+    writeLog(QStringLiteral("Configuration mode not %1: a firmware transfer is running")
+                 .arg(on ? QLatin1String("entered") : QLatin1String("left")),
+             0);
+    return true;
+}
+
+bool switchConfigMode(Communicator& c, bool on, bool fromWorker)
+{
+    if (refusedDuringTransfer(c, on, fromWorker))
+        return false;
+    return fromWorker ? switchConfigModeInWorker(c, on) : switchConfigModeFromOtherThread(c, on);
 }
 
 enum class LoginWait { Answered, TimedOut, Stopped, PortLost };
@@ -101,39 +148,28 @@ bool unitSerialNumber(const QString& versionSentence, uint32_t* serial)
     return ok;
 }
 
-// True when the settings store holds a configuration backup ("Serial Number..." keys) of
-// the unit with this serial number.
-bool backupStoredFor(uint32_t serial)
-{
-    QSettings store;
-    const QStringList keys = store.allKeys();
-    for (const QString& key : keys) {
-        if (!key.startsWith(QLatin1String("Serial Number")))
-            continue;
-        bool ok = false;
-        // Stored as a number; a serial above 0x7FFFFFFF may have been kept as a negative int.
-        const qlonglong value = store.value(key).toLongLong(&ok);
-        if (ok && static_cast<uint32_t>(value) == serial)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 bool Communicator::enterConfigMode()
 {
-    return switchConfigMode(*this, true);
+    return switchConfigMode(*this, true, onWorkerThread());
 }
 
 bool Communicator::leaveConfigMode()
 {
-    return switchConfigMode(*this, false);
+    return switchConfigMode(*this, false, onWorkerThread());
 }
 
 bool Communicator::login()
 {
     const LinkTiming& timing = LinkTiming::current();
+    // However the login ends, no "PW1" answer is awaited any more: a late one must not be
+    // taken as the answer of a login that has given up.
+    struct ClearAwaited
+    {
+        Communicator& c;
+        ~ClearAwaited() { c.loginAwaited = false; }
+    } clearAwaited{*this};
 
     // Ask the unit for the current login level.
     sendSentence(kLoginName, QStringLiteral("?"), kSendPauseMs);
@@ -158,7 +194,12 @@ bool Communicator::login()
     // the unit is kept in configuration mode and the link alive, for a bounded time.
     loginAwaited = true;
     passwordEntered = false;
-    emit sigLogin();
+    // One password entry at a time: while the entry of an earlier login (one that gave up)
+    // is still open, its answer serves this login too.
+    if (!passwordEntryOpen.exchange(true))
+        emit sigLogin();
+    else
+        writeLog(QStringLiteral("Login: waiting for the password entry already open"), 3);
     QElapsedTimer entry;
     entry.start();
     QElapsedTimer round;
@@ -205,7 +246,7 @@ bool Communicator::restoreConfigurationIfDue()
 {
     const LinkTiming& timing = LinkTiming::current();
     uint32_t serial = 0;
-    if (!unitSerialNumber(versionSentence, &serial) || !backupStoredFor(serial))
+    if (!unitSerialNumber(versionSentence, &serial) || !ConfigBackup::isPendingFor(serial))
         return false;
 
     // The update page shows that the unit's memory is being formatted.

@@ -22,7 +22,27 @@ public:
 
     static CommunicatorSelector& instance();
 
+    // Switches to a transport of the kind. A selection asked for while another one is under
+    // way (a receiver of CommunicatorChanged, or a slot run during the wait for the old
+    // worker) or while a Hold is alive is not nested: it is queued and carried out from the
+    // event loop once the current one has ended, and then starts its worker unless it is the
+    // idle transport. Of several queued requests the last one wins.
     void selectCommunicator(Selection kind);
+
+    // Keeps the current transport in place while it lives (GUI thread): code that waits on
+    // the transport in a local event loop holds one, so no queued selection deletes the
+    // transport under it.
+    class Hold
+    {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+    };
+    // A selection is under way or held off.
+    bool isBusy() const { return selecting || holds > 0; }
+    bool hasQueuedSelection() const { return queued; }
 
     // Called by whoever starts the worker: clears selectionAllowed and starts the thread
     // when it exists and is not running yet.
@@ -51,6 +71,19 @@ private:
     ~CommunicatorSelector() override;
 
     AbstractCommunicator* createTransport(Selection kind);
+    void switchTo(Selection kind);
+    void scheduleQueuedSelection();
+    void runQueuedSelection();
+    // The worker of a transport has ended: by a switch, or by itself (the user declined the
+    // update of obsolete firmware). In the second case every holder is told to drop it
+    // before its thread ends and the transport is deleted.
+    void transportEnded(AbstractCommunicator* ended, QThread* worker);
+
+    bool selecting = false;
+    int holds = 0;
+    bool queued = false;
+    Selection queuedKind = NotSelected;
+    QList<QPointer<QThread>> endedDuringHold;
 
     Selection selection = NotSelected;
     // Guarded pointers: a worker that ends by itself (the user declined an update of

@@ -14,8 +14,14 @@ struct LinkTiming
     int canUpdateSendPauseMs = 10;       // send pause while a CAN-device update runs
     int restartToBootloaderWaitMs = 400; // after "RS1," when the user accepts the update
     int bootPromptWaitMs = 200;          // after the "#" that keeps the unit in its bootloader
-    int writeTimeoutMs = 1000;           // longest a write may block on a stalled port
+    int writeTimeoutMs = 1000;           // longest a firmware record write may take on a stalled port
     int flushTimeoutMs = 200;            // longest a flush waits for the output to drain
+    // Sentences are written by the worker from a bounded queue; a sentence the port does not
+    // take (the unit holds XOFF) waits there. Held back longer than this, the hold is logged
+    // and reported (sigOutputHeld); the queue never makes a sender wait.
+    int outputHeldLimitMs = 2000;
+    int outgoingQueueLimit = 64; // sentences waiting for the port; more are dropped and reported
+    int guiWaitPollMs = 5;       // step of a GUI-thread wait for the unit's answer (configuration mode)
 
     // The system's serial port list (every port scan of the program reads it).
     int portListRefreshMs = 60000; // re-listed at least this often, even when no device node came or went

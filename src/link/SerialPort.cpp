@@ -226,37 +226,20 @@ qint64 SerialPort::write(const char* data, qint64 size)
         return -1;
     if (size <= 0)
         return 0;
-    const unsigned int limit = static_cast<unsigned int>(LinkTiming::current().writeTimeoutMs);
+    // Never waits: with the output held back (XOFF from the unit, a full output buffer) the
+    // port takes what it can, possibly nothing, and the caller keeps the rest.
     if (m_sp) {
-        const int n = sp_blocking_write(m_sp, data, static_cast<size_t>(size), limit);
+        const int n = sp_nonblocking_write(m_sp, data, static_cast<size_t>(size));
         return n < 0 ? -1 : n;
     }
-    return writeFallback(data, size);
-}
-
-qint64 SerialPort::writeFallback(const char* data, qint64 size)
-{
-    QElapsedTimer clock;
-    clock.start();
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(m_fd, data + done, static_cast<size_t>(size - done));
-        if (n > 0) {
-            done += n;
+    for (;;) {
+        const ssize_t n = ::write(m_fd, data, static_cast<size_t>(size));
+        if (n >= 0)
+            return n;
+        if (errno == EINTR)
             continue;
-        }
-        if (n < 0 && errno != EAGAIN && errno != EINTR)
-            return done > 0 ? done : -1;
-        const qint64 left = LinkTiming::current().writeTimeoutMs - clock.elapsed();
-        if (left <= 0)
-            break;
-        pollfd pfd{m_fd, POLLOUT, 0};
-        if (::poll(&pfd, 1, static_cast<int>(left)) < 0 && errno != EINTR)
-            break;
-        if (pfd.revents & (POLLHUP | POLLERR | POLLNVAL))
-            break;
+        return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
     }
-    return done;
 }
 
 QByteArray SerialPort::readAll()

@@ -49,6 +49,8 @@ public:
     FlowType flowControl() const { return m_flow; }
 
     qint64 read(char* data, qint64 maxSize);
+    // Takes what the port accepts without waiting: the count taken (0 while the output is
+    // held back), negative when the port is gone.
     qint64 write(const char* data, qint64 size);
     QByteArray readAll();
     // Waits, for a bounded time, until the written bytes have left the output queue.
@@ -57,7 +59,6 @@ public:
 private:
     bool applySettings();
     bool applyTermios();
-    qint64 writeFallback(const char* data, qint64 size);
 
     mutable std::recursive_mutex m_mutex;
     QString m_name;

@@ -45,10 +45,13 @@ StatusPage::StatusPage(CSntcMap* map, Communicator* transport, QWidget* parent) 
     pages << masterSlaveTab;
     titles << tr("Master/Slave");
 
+    // The shortcuts belong to the page, not to its tabs: a hidden tab's shortcut never fires,
+    // and all but one tab are hidden at any time. They work wherever the focus is within the
+    // status page.
     QList<QShortcut*> shortcuts;
     for (int i = 0; i < pages.size(); ++i)
-        shortcuts << new QShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(i)), pages.at(i), nullptr, nullptr,
-                                   Qt::WindowShortcut);
+        shortcuts << new QShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(i)), this, nullptr, nullptr,
+                                   Qt::WidgetWithChildrenShortcut);
 
     tabWidget = new myTabWidget(pages, titles, &shortcuts, this);
     tabWidget->setFocusPolicy(Qt::WheelFocus);
@@ -104,9 +107,13 @@ QWidget* StatusPage::createParamWidget(const QString& name, const QString& sente
 {
     QWidget* widget = nullptr;
     switch (widgetKind) {
-    case 0:
-        widget = new QLabel;
+    case 0: {
+        // Bound labels show what the unit sends: never as markup.
+        auto* label = new QLabel;
+        label->setTextFormat(Qt::PlainText);
+        widget = label;
         break;
+    }
     case 1:
         widget = new QLineEdit;
         break;
@@ -394,6 +401,12 @@ void StatusPage::connectionStateChanged(bool up)
         linkUp = false;
         for (Param* p : qAsConst(bindings))
             updateParamState(p);
+        // The grouped graphs keep their values when disabled; stale temperatures must not
+        // look live while every other value is blank.
+        for (GroupedCellsGraph* graph : {temperatureGraph, groupedBalancingGraph}) {
+            if (graph)
+                graph->clearValues();
+        }
         hardwareFamily = 0;
         hardwareKnown = false;
     }
@@ -419,6 +432,8 @@ void StatusPage::updateParamState(Param* param)
 void StatusPage::slotObsoleteVersionDialog()
 {
     QPointer<Communicator> asked = currentTransport();
+    // Taken now: once the declined transport has ended, the selector no longer holds it.
+    const CommunicatorSelector::Selection kind = CommunicatorSelector::instance().getSelection();
     const auto answer = MessageBox::information(
         nullptr, QString(),
         tr("Firware version of the connected Vosk BMS Control Unit is obsolete and no longer supported,and needs to "
@@ -444,7 +459,6 @@ void StatusPage::slotObsoleteVersionDialog()
     // The user kept the panel open. The declined transport ends its run, so start the link
     // afresh instead of leaving everyone holding a transport that is about to go away.
     CommunicatorSelector& selector = CommunicatorSelector::instance();
-    const CommunicatorSelector::Selection kind = selector.getSelection();
     if (kind == CommunicatorSelector::Dummy || kind == CommunicatorSelector::NotSelected)
         return;
     selector.selectCommunicator(CommunicatorSelector::Dummy);

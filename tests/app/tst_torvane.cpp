@@ -332,10 +332,58 @@ private slots:
         QCOMPARE(dialog->pageStack->currentIndex(), 0);
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.at(0).at(0).toInt(), 0);
+        // The list follows the page shown, so the item can be clicked again after a login.
+        QCOMPARE(dialog->pageList->currentRow(), 0);
         dialog->setAccessLevel(2);
         QCOMPARE(dialog->pageList->item(3)->flags(), Qt::ItemFlags(Qt::ItemIsEnabled));
         QVERIFY(dialog->statisticsPage->accessEnabled);
         QVERIFY(dialog->updatePage->accessEnabled);
+        const QRect item = dialog->pageList->visualItemRect(dialog->pageList->item(3));
+        QTest::mouseClick(dialog->pageList->viewport(), Qt::LeftButton, {}, item.center());
+        QCOMPARE(dialog->pageStack->currentIndex(), 3);
+    }
+
+    // A unit that cannot run its application (bootloader, test firmware) reaches the Update
+    // page even after an application unit greyed it out without a login.
+    void unitThatCannotRunReachesTheUpdatePage_data()
+    {
+        QTest::addColumn<bool>("bootloader");
+        QTest::addColumn<QString>("statusText");
+        QTest::newRow("bootloader") << true << "in bootloader mode";
+        QTest::newRow("test firmware") << false << "version LED_TEST";
+        QTest::newRow("CAN retransmitter") << false << "version CAN_RETRANSMITTER";
+    }
+    void unitThatCannotRunReachesTheUpdatePage()
+    {
+        QFETCH(bool, bootloader);
+        QFETCH(QString, statusText);
+        link->connected = true;
+        link->statusText = QStringLiteral("version 2.0.19_RC9");
+        link->versionSentence = QStringLiteral("VR1,BMS2,0000ABCD,2.0.19_RC9");
+        dialog->slotUpdateStatus(1);
+        dialog->setAccessLevel(0);
+        QCOMPARE(dialog->pageList->item(3)->flags(), Qt::ItemFlags(Qt::NoItemFlags));
+        link->connected = false;
+        dialog->slotUpdateStatus(0);
+
+        link->connected = true;
+        link->inBootloader = bootloader;
+        link->statusText = statusText;
+        dialog->slotUpdateStatus(1);
+        QCOMPARE(dialog->pageList->item(3)->flags(), Qt::ItemFlags(Qt::ItemIsEnabled));
+        dialog->pageList->setCurrentRow(3);
+        QCOMPARE(dialog->pageStack->currentIndex(), 3);
+    }
+
+    // A CAN-device transfer runs to its end; closing would freeze the window until then.
+    void closeIgnoredDuringACanTransfer()
+    {
+        link->canUpdateRunning = true;
+        MessageBox::resetRecord();
+        QVERIFY(!dialog->close());
+        QCOMPARE(MessageBox::callCount(), 0);
+        QVERIFY(dialog->isVisible());
+        link->canUpdateRunning = false;
     }
 
     // The login answer reaches the configuration page, which sets the access level.

@@ -235,6 +235,40 @@ private slots:
         QVERIFY(!comm.updateFirmware());
         QVERIFY(!comm.firmwareUpdateRequested);
     }
+
+    // A unit that prints a lot (1 KiB and more) before its bootloader's prompt: the prompt is
+    // still found and answered, and the line reader is not left with a full buffer.
+    void longOutputBeforeThePrompt_data()
+    {
+        QTest::addColumn<QByteArray>("output");
+        QTest::newRow("2 KiB without a line end") << QByteArray(2048, 'z');
+        QByteArray lines;
+        for (int i = 0; i < 32; ++i)
+            lines += QByteArray(63, char('a' + i % 26)) + "\r";
+        QTest::newRow("2 KiB in lines") << lines;
+    }
+    void longOutputBeforeThePrompt()
+    {
+        QFETCH(QByteArray, output);
+        TimingOverride timing(quick());
+        BmsSimulator sim;
+        sim.setHandler(QStringLiteral("RS1"), [&sim, output](BmsUnit& unit, const QStringList&) {
+            BmsSimConfig c = unit.config();
+            c.firmware = QStringLiteral("boot");
+            unit.setConfig(c);
+            sim.sendRaw(output + "\r#?\r");
+            return QStringList();
+        });
+        QVERIFY(sim.start());
+        WorkerHarness worker(new SimPortCommunicator({sim.slavePath()}));
+        QueueDrain drain(worker.comm, this);
+        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
+        QByteArray firmwareImage = image(3, 40);
+        worker.comm->requestFirmwareUpdate(&firmwareImage);
+        QTRY_VERIFY_WITH_TIMEOUT(ended(worker), 10000);
+        QCOMPARE(stage1(worker).last(), 100);
+        QCOMPARE(sim.unit().bootloader().image(), payloads(firmwareImage));
+    }
 };
 
 VOSK_TEST_MAIN(TestBootloader)

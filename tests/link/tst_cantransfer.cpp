@@ -232,6 +232,52 @@ private slots:
         QCOMPARE(operations.size(), 2);
         QVERIFY(worker.stop());
     }
+
+    // A second request while a transfer runs is refused: it would re-target the transfer,
+    // whose records went to one device while its "finish" went to another.
+    void requestDuringATransferIsRefused()
+    {
+        TimingOverride timing(quick());
+        LogCapture log;
+        BmsSimulator sim;
+        sim.unit().setCanDevice(4, 0x12345678);
+        sim.setHandler(QStringLiteral("CM1"), [](BmsUnit&, const QStringList& fields) {
+            return QStringList{QStringLiteral("CM1,0") + fields.value(0)};
+        });
+        QVERIFY(sim.start());
+        WorkerHarness worker(new SimPortCommunicator({sim.slavePath()}));
+        Communicator* comm = worker.comm;
+        QList<Status> operations;
+        connect(comm, &CommunicatorBase::sigCanDeviceOperationStatus, this,
+                [&](int s, int o) { operations << Status(s, o); });
+        connect(comm, &CommunicatorBase::sigReceivedSentence, this, [comm] {
+            if (comm->firmwareUpdateRunning || comm->canUpdateRunning)
+                return;
+            QString s;
+            while (comm->takeSentence(s)) {
+                if (s.startsWith(QLatin1String("CM1")) && s.size() > 5)
+                    comm->configMode = s.at(5) == QLatin1Char('1');
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(comm->isConnected(), 5000);
+
+        QByteArray image;
+        for (int r = 0; r < 6; ++r)
+            image += record(r * 16, QByteArray(16, char(r)));
+        image += ":00000001FF";
+        QByteArray other = image;
+        QVERIFY(comm->requestCanDeviceUpdate(&image, 4, 0x12345678));
+        QVERIFY(!comm->requestCanDeviceUpdate(&other, 4, 0x0BADF00D)); // requested, not yet running
+        QTRY_VERIFY_WITH_TIMEOUT(comm->canUpdateRunning.load(), 5000);
+        QVERIFY(!comm->requestCanDeviceUpdate(&other, 13, 0x0BADF00D));
+        QTRY_VERIFY_WITH_TIMEOUT(operations.contains(Status(1, 2)), 20000);
+        QVERIFY(sim.unit().canDevice().records().size() >= 6);
+        QVERIFY(sim.unit().canDevice().finished()); // the finish went to the device of the transfer
+        QCOMPARE(log.texts().filter("CAN device update refused").size(), 2);
+        QTest::qWait(300);
+        QCOMPARE(operations, (QList<Status>{{0, 2}, {1, 2}})); // nothing started afterwards
+        QVERIFY(worker.stop());
+    }
 };
 
 VOSK_TEST_MAIN(TestCanTransfer)

@@ -6,6 +6,21 @@
 #include <QPointer>
 #include <memory>
 
+namespace {
+// A worker that takes a while to end after the stop request, like one busy in a handshake.
+class SlowToStop : public DummyCommunicator
+{
+public:
+    void run() override
+    {
+        while (!stopRequested.load())
+            QThread::msleep(2);
+        QThread::msleep(400);
+        emit done();
+    }
+};
+} // namespace
+
 // The one selector of the active transport, switching real worker threads while the
 // only unit around stays silent. The functions run in order on the same selector.
 class TestCommunicatorSelector : public QObject
@@ -171,15 +186,46 @@ private slots:
                 }
             },
             Qt::QueuedConnection);
+        m_changes.clear();
         selector().startWorker();
         QTRY_VERIFY_WITH_TIMEOUT(usb.isNull(), 3000);
         QTRY_VERIFY(usbThread.isNull());
         QVERIFY(selector().selectionAllowed.load());
+        // Everyone holding it was told to drop it before it went away.
+        QCOMPARE(m_changes.size(), 1);
+        QCOMPARE(m_changes[0].selection, CommunicatorSelector::Dummy);
+        QVERIFY(qobject_cast<DummyCommunicator*>(m_changes[0].transport));
+        QVERIFY(!selector().getCommunicator());
 
         m_changes.clear();
         QVERIFY(select(CommunicatorSelector::Dummy) < 200);
         QCOMPARE(m_changes.size(), 1);
         QCOMPARE(m_changes[0].selection, CommunicatorSelector::Dummy);
+    }
+
+    // Two dongle faults in a row while the worker is busy: each switches back, and the
+    // second arrives while the first still waits for the busy worker to end. It is carried
+    // out after the first, never nested inside it.
+    void selectionAskedDuringASwitchIsQueued()
+    {
+        selector().setTransportFactory(CommunicatorSelector::Bluetooth, [] { return new SlowToStop; });
+        select(CommunicatorSelector::Bluetooth);
+        selector().startWorker();
+        QPointer<QThread> busy = selector().getThread();
+        QTRY_VERIFY(busy->isRunning());
+        m_changes.clear();
+        for (CommunicatorSelector::Selection kind : {CommunicatorSelector::USB, CommunicatorSelector::Dummy})
+            QMetaObject::invokeMethod(
+                &selector(), [this, kind] { selector().selectCommunicator(kind); }, Qt::QueuedConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(selector().getSelection(), CommunicatorSelector::Dummy, 5000);
+        QTRY_VERIFY(busy.isNull());
+        QList<CommunicatorSelector::Selection> seen;
+        for (const Change& change : qAsConst(m_changes))
+            seen << change.selection;
+        QCOMPARE(seen,
+                 (QList<CommunicatorSelector::Selection>{CommunicatorSelector::Dummy, CommunicatorSelector::USB,
+                                                         CommunicatorSelector::Dummy, CommunicatorSelector::Dummy}));
+        QVERIFY(!selector().hasQueuedSelection());
     }
 
     void cleanupTestCase() { m_unit->stop(); }

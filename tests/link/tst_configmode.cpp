@@ -2,6 +2,11 @@
 
 #include "LinkTestHelpers.h"
 #include "app/Torvane.h"
+#include "link/CommunicatorSelector.h"
+#include "link/ConfigBackup.h"
+
+#include <QPointer>
+#include <QTimer>
 
 #include <QSettings>
 #include <atomic>
@@ -58,6 +63,7 @@ public:
                 c->sendSentence(QStringLiteral("PW1,"), password, 20);
             if (c->loginAwaited)
                 c->passwordEntered = true;
+            c->passwordEntryOpen = false; // the entry has ended
         });
         connect(c, &CommunicatorBase::sigLoadConfigurationFromHardDrive, this, [this] { ++restores; });
     }
@@ -91,7 +97,9 @@ QList<BmsFault> faults(const QString& text)
 {
     QList<BmsFault> list;
     QString error;
-    BmsFault::parseList(text, &list, &error);
+    // A misspelt fault must not let a row pass without its fault.
+    if (!BmsFault::parseList(text, &list, &error))
+        QTest::qFail(qPrintable(error), __FILE__, __LINE__);
     return list;
 }
 
@@ -366,6 +374,173 @@ private slots:
         const QStringList expected =
             restored ? login + QStringList{"FD1,", "RS1,"} + login : login + QStringList{"FD1,", "RS1,"};
         QCOMPARE(session.mid(0, expected.size()).join(' '), expected.join(' '));
+        QVERIFY(worker.stop());
+        QSettings().clear();
+    }
+
+    // Called from the GUI thread while the worker runs: the wait lets no transport change
+    // happen under it (a switch asked for meanwhile is carried out afterwards), the worker
+    // writes the commands, and the transport is re-checked after every wake.
+    void guiThreadWaitKeepsItsTransportThroughASwitch()
+    {
+        LinkTiming t = quick();
+        t.configModeEnterWaitMs = 200;
+        TimingOverride timing(t);
+        BmsSimConfig config;
+        config.faults = faults("refuse-config-mode");
+        auto unit = startUnit(config);
+        QVERIFY(unit);
+        CommunicatorSelector& selector = CommunicatorSelector::instance();
+        const QString path = unit->slavePath();
+        selector.setTransportFactory(CommunicatorSelector::USB, [path] { return new SimPortCommunicator({path}); });
+        selector.selectCommunicator(CommunicatorSelector::USB);
+        selector.startWorker();
+        QPointer<Communicator> usb = selector.getCommunicator();
+        MainDialogRole dialog(usb);
+        QTRY_VERIFY_WITH_TIMEOUT(usb->isConnected(), 5000);
+        unit->clearRecords();
+
+        bool switchedDuringWait = false;
+        QTimer::singleShot(50, this, [&] {
+            selector.selectCommunicator(CommunicatorSelector::Dummy);
+            switchedDuringWait = selector.getCommunicator() != usb.data();
+        });
+        QVERIFY(!usb->enterConfigMode());
+        QVERIFY(!switchedDuringWait);
+        QCOMPARE(unit->receivedCount("CM1,1"), t.configModeTries);
+        QVERIFY(selector.hasQueuedSelection());
+        QTRY_COMPARE_WITH_TIMEOUT(selector.getSelection(), CommunicatorSelector::Dummy, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(usb.isNull(), 3000);
+    }
+
+    // Configuration mode belongs to a running firmware transfer; anyone else is refused and
+    // nothing reaches the port or the flags.
+    void configModeRefusedDuringTransfers_data()
+    {
+        QTest::addColumn<bool>("bootloader");
+        QTest::newRow("control-unit transfer") << true;
+        QTest::newRow("CAN-device transfer") << false;
+    }
+    void configModeRefusedDuringTransfers()
+    {
+        QFETCH(bool, bootloader);
+        TimingOverride timing(quick());
+        LogCapture log;
+        auto unit = startUnit();
+        QVERIFY(unit);
+        WorkerHarness worker(new SimPortCommunicator({unit->slavePath()}));
+        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
+        QTest::qWait(100);
+        unit->clearRecords();
+        std::atomic<bool>& running = bootloader ? worker.comm->firmwareUpdateRunning : worker.comm->canUpdateRunning;
+        running = true;
+        worker.comm->configMode = true;
+        QVERIFY(!worker.comm->leaveConfigMode());
+        QVERIFY(!worker.comm->enterConfigMode());
+        QVERIFY(worker.comm->configMode.load());
+        QTest::qWait(100);
+        QCOMPARE(unit->receivedCount("CM1,0"), 0);
+        QCOMPARE(unit->receivedCount("CM1,1"), 0);
+        QCOMPARE(log.texts().filter("a firmware transfer is running").size(), 2);
+        running = false;
+    }
+
+    // A login that gave up while its password entry stayed open: the next login waits for
+    // that entry instead of opening a second one on top of it.
+    void passwordEntryIsNeverStacked()
+    {
+        LinkTiming t = quick();
+        t.passwordEntryLimitMs = 300;
+        TimingOverride timing(t);
+        BmsSimConfig config;
+        config.firmware = QStringLiteral("2.0.21.0"); // "2222" is the level 2 password from here on
+        auto unit = startUnit(config);
+        QVERIFY(unit);
+        auto comm = connectTo(*unit);
+        QVERIFY(comm);
+        MainDialogRole dialog(comm.get());
+        ConfigPageRole page(comm.get(), ConfigPageRole::NeverAnswer, QString());
+
+        qint64 elapsed = 0;
+        QVERIFY(!loginInWorker(comm.get(), &elapsed));
+        QCOMPARE(page.logins, 1);
+        QVERIFY(!comm->loginAwaited); // cleared however the login ended
+        QVERIFY(comm->passwordEntryOpen);
+
+        comm.reset(); // the next connection's transport takes the port
+        comm = connectTo(*unit);
+        QVERIFY(comm);
+        unit->clearRecords();
+        // The same entry is still open on screen: the transport of the next connection is a
+        // new object here, so carry the open entry over as the page would see it.
+        comm->passwordEntryOpen = true;
+        MainDialogRole dialog2(comm.get());
+        ConfigPageRole page2(comm.get(), ConfigPageRole::NeverAnswer, QString());
+        t.passwordEntryLimitMs = 5000;
+        TimingOverride longer(t);
+        const bool result = loginInWorker(comm.get(), &elapsed, [&] {
+            // The unit's answer to "PW1,?" clears loginAwaited; the login then awaits the
+            // password (sets it again) without asking for an entry.
+            QTRY_COMPARE_WITH_TIMEOUT(unit->receivedCount("PW1,?"), 1, 3000);
+            bool answered = false;
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < 3000) {
+                QTest::qWait(2);
+                if (!comm->loginAwaited)
+                    answered = true;
+                else if (answered)
+                    break;
+            }
+            // The open entry ends: the user typed the password.
+            comm->sendSentence(QStringLiteral("PW1,"), QStringLiteral("2222"), 20);
+            if (comm->loginAwaited)
+                comm->passwordEntered = true;
+            comm->passwordEntryOpen = false;
+        });
+        QVERIFY(result);
+        QCOMPARE(page2.logins, 0); // no second entry
+    }
+
+    // The restore runs once per backup: once the configuration page has loaded it back, the
+    // next connections of that unit connect normally, without another factory reset.
+    void restoreRunsOncePerBackup()
+    {
+        LinkTiming t = quick();
+        t.keepAliveIntervalMs = 200;
+        t.keepAliveLossMs = 799;
+        TimingOverride timing(t);
+        {
+            QSettings store;
+            store.clear();
+            store.setValue(QStringLiteral("Serial Number"), qlonglong(0x1234ABCD));
+            store.sync();
+        }
+        BmsSimConfig config;
+        config.firmware = QStringLiteral("2.0.21.0");
+        config.serial = QStringLiteral("1234ABCD");
+        auto unit = startUnit(config);
+        QVERIFY(unit);
+        auto* comm = new SimPortCommunicator({unit->slavePath()});
+        MainDialogRole dialog(comm);
+        ConfigPageRole page(comm, ConfigPageRole::Password, QStringLiteral("2222"));
+        // Loaded back at once, as the configuration page does at the end of its restore.
+        connect(comm, &CommunicatorBase::sigLoadConfigurationFromHardDrive, this, [comm] {
+            ConfigBackup::markRestored(0x1234ABCD);
+            comm->restoreRunning = false;
+            comm->connected = false;
+        });
+        WorkerHarness worker(comm);
+        QTRY_COMPARE_WITH_TIMEOUT(page.restores, 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(worker.statuses.contains(1), 5000);
+        // A second connection of the same unit: the link drops and comes back.
+        unit->setFaults(faults("silent"));
+        QTRY_VERIFY_WITH_TIMEOUT(!comm->isConnected(), 8000);
+        unit->setFaults({});
+        QTRY_VERIFY_WITH_TIMEOUT(comm->isConnected(), 5000);
+        QCOMPARE(unit->receivedCount("FD1,"), 1);
+        QCOMPARE(page.restores, 1);
+        QVERIFY(!ConfigBackup::isPendingFor(0x1234ABCD));
         QVERIFY(worker.stop());
         QSettings().clear();
     }

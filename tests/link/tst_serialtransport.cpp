@@ -27,7 +27,9 @@ class TestSerialTransport : public QObject
     {
         QList<BmsFault> list;
         QString error;
-        BmsFault::parseList(text, &list, &error);
+        // A misspelt fault must not let a row pass without its fault.
+        if (!BmsFault::parseList(text, &list, &error))
+            QTest::qFail(qPrintable(error), __FILE__, __LINE__);
         return list;
     }
 
@@ -53,10 +55,10 @@ private slots:
         QTRY_COMPARE(worker.statuses, (QList<int>{0, 0, 0, 1}));
 
         QCOMPARE(silent->receivedCount("VR1,?"), 4);
-        QCOMPARE(worker.comm->portName, unit->slavePath());
-        QCOMPARE(worker.comm->statusText, QStringLiteral("version 2.0.19_RC9"));
-        QCOMPARE(worker.comm->hardwareId, QStringLiteral("BMS2"));
-        QCOMPARE(worker.comm->versionSentence, QStringLiteral("VR1,BMS2,1234ABCD,2.0.19_RC9"));
+        QCOMPARE(worker.comm->portName.get(), unit->slavePath());
+        QCOMPARE(worker.comm->statusText.get(), QStringLiteral("version 2.0.19_RC9"));
+        QCOMPARE(worker.comm->hardwareId.get(), QStringLiteral("BMS2"));
+        QCOMPARE(worker.comm->versionSentence.get(), QStringLiteral("VR1,BMS2,1234ABCD,2.0.19_RC9"));
         QCOMPARE(log.find("Trying to connect on port " + silent->slavePath()).level, 3);
         QCOMPARE(log.find("Trying to connect on port " + unit->slavePath()).level, 3);
         QCOMPARE(log.find("Connected to BMS on port " + unit->slavePath()).level, 0);
@@ -100,8 +102,8 @@ private slots:
         WorkerHarness worker(new SimPortCommunicator({unit->slavePath()}));
         QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 3000);
         QTRY_COMPARE(worker.progress, (QList<QPair<int, int>>{{100, 2}}));
-        QCOMPARE(worker.comm->statusText, statusText);
-        QCOMPARE(worker.comm->versionSentence, versionSentence);
+        QCOMPARE(worker.comm->statusText.get(), statusText);
+        QCOMPARE(worker.comm->versionSentence.get(), versionSentence);
         QCOMPARE(worker.comm->isInBootloader(), bootloader);
         // The signal carries the sentence as the unit sent it.
         QTRY_VERIFY(!worker.versions.isEmpty());
@@ -212,7 +214,7 @@ private slots:
             QTRY_VERIFY(unit->receivedCount("VR1,?") >= queriesBeforeUp);
             QVERIFY2(unit->receivedCount("VR1,?") <= std::max(queriesBeforeUp, 3),
                      qPrintable(unit->receivedSentences().join(' ')));
-            QCOMPARE(worker.comm->hardwareId, QStringLiteral("BMS2"));
+            QCOMPARE(worker.comm->hardwareId.get(), QStringLiteral("BMS2"));
         } else {
             // One whole pass over the port, then the pause before the next.
             QTRY_VERIFY_WITH_TIMEOUT(worker.statuses.size() >= 3, 3000);
@@ -299,7 +301,7 @@ private slots:
         worker.comm->obsoleteAnswered = true;
         QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 3000);
         QVERIFY(worker.comm->isInBootloader());
-        QCOMPARE(worker.comm->statusText, QStringLiteral("in bootloader mode"));
+        QCOMPARE(worker.comm->statusText.get(), QStringLiteral("in bootloader mode"));
         const QStringList got = unit->receivedSentences();
         QCOMPARE(got.mid(0, 3), (QStringList{"VR1,?", "RS1,", "#"}));
         QVERIFY(!worker.finished);

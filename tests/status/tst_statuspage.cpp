@@ -2,11 +2,14 @@
 #include "link/Communicator.h"
 #include "link/bind/CSntcMap.h"
 #include "link/bind/Param.h"
+#include "status/CCellsGraph.h"
+#include "status/GroupedCellsGraph.h"
 #include "status/StatusPage.h"
 #include "widgets/SignalWindowTab.h"
 #include "widgets/myTabWidget.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTimer>
 #include <memory>
@@ -276,6 +279,51 @@ private slots:
         QCOMPARE(temperature->offset, -100);
         page->processSentence(QStringLiteral("VR1,BMS2,00000001,2.1.0"));
         QCOMPARE(cell->offset, 200);
+    }
+
+    // Every value blanks when the link drops; the grouped temperature graph too, so stale
+    // temperatures never look live.
+    void groupedGraphsClearWhenTheLinkDrops()
+    {
+        CCellsGraph::setStringCount(1);
+        CCellsGraph::setCellsInString(0, 2);
+        page->connectionStateChanged(true);
+        page->temperatureGraph->setCellValue(0, 1, 0, 25.0);
+        page->temperatureGraph->setCellValue(0, 1, 1, 31.0);
+        QVERIFY(page->temperatureGraph->hasValue(0, 1, 1));
+        page->connectionStateChanged(false);
+        QVERIFY(!page->temperatureGraph->hasValue(0, 1, 0));
+        QVERIFY(!page->temperatureGraph->hasValue(0, 1, 1));
+    }
+
+    // Ctrl+0 .. Ctrl+4 pick the tabs from wherever the focus is on the page, by real key
+    // presses (each shortcut used to belong to its own tab, hidden but one).
+    void ctrlDigitSwitchesTabs()
+    {
+        page->slotReceivedVersionString(QStringLiteral("VR1,BMS2,0000ABCD,2.1.0"));
+        QCOMPARE(page->tabWidget->count(), 5);
+        auto* edit = new QLineEdit(page->tabWidget->widget(0));
+        page->show();
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        for (int tab : {2, 4, 1, 0, 3}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_0 + tab), Qt::ControlModifier);
+            QCOMPARE(page->tabWidget->currentIndex(), tab);
+        }
+    }
+
+    // A label bound to a field shows the unit's text as it stands, never as markup.
+    void boundLabelsShowPlainText()
+    {
+        Param* version = nullptr;
+        auto* label = qobject_cast<QLabel*>(page->createParamWidget("Version", "VR1", 2, 0, 0, 1.0, 0, 0, &version));
+        QVERIFY(label);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        const QString hostile = QStringLiteral("<b>2.1</b><img src=\"file:///x\">");
+        map->dispatch(QStringLiteral("VR1,BMS2,0000ABCD,") + hostile);
+        QCOMPARE(label->text(), hostile);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
     }
 
     void pollTimerFollowsTheLink()

@@ -58,8 +58,12 @@ QString Param::workingUnit() const
 void Param::setText(const QString& text)
 {
     if (widgetKind == LabelKind) {
-        if (auto* label = qobject_cast<QLabel*>(widget))
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            // The text comes from the unit: "<b>" or "<img src=...>" in a field is shown as
+            // it stands, never rendered as markup, whichever page made the label.
+            label->setTextFormat(Qt::PlainText);
             label->setText(text);
+        }
     } else if (widgetKind == LineEditKind) {
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
             edit->setText(text);

@@ -411,8 +411,8 @@ private slots:
         bringUp();
         QTRY_VERIFY_WITH_TIMEOUT(transport->isConnected(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.last().first().toInt() == 1, 2000);
-        QCOMPARE(transport->versionSentence, QString("VR1,BMS2,1234ABCD,2.0.19_RC9"));
-        QCOMPARE(transport->statusText, QString("version 2.0.19_RC9"));
+        QCOMPARE(transport->versionSentence.get(), QString("VR1,BMS2,1234ABCD,2.0.19_RC9"));
+        QCOMPARE(transport->statusText.get(), QString("version 2.0.19_RC9"));
         QVERIFY(!version.isEmpty());
 
         // Panel to unit: a sentence longer than one write.

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QString>
+#include <QStringList>
+
+// A text that one thread writes while others read it (the worker rewrites the unit's version
+// sentence at every handshake while the pages read it). Every access takes a lock and hands
+// out a copy, so a reader never sees a string in the middle of being replaced. Reads keep
+// the look of a QString member: it converts to QString and offers the few read-only calls
+// the program uses on it.
+class SharedText
+{
+public:
+    SharedText() = default;
+    SharedText(const SharedText&) = delete;
+    SharedText& operator=(const SharedText&) = delete;
+
+    SharedText& operator=(const QString& text)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_text = text;
+        return *this;
+    }
+
+    QString get() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_text;
+    }
+    operator QString() const { return get(); }
+
+    QStringList split(QChar separator) const { return get().split(separator); }
+    QString section(QChar separator, int start, int end = -1) const { return get().section(separator, start, end); }
+    bool startsWith(QLatin1String prefix) const { return get().startsWith(prefix); }
+    bool startsWith(const QString& prefix) const { return get().startsWith(prefix); }
+    bool endsWith(const QString& suffix) const { return get().endsWith(suffix); }
+    bool contains(QLatin1String text) const { return get().contains(text); }
+    bool contains(const QString& text) const { return get().contains(text); }
+    bool isEmpty() const { return get().isEmpty(); }
+    void clear() { *this = QString(); }
+
+    bool operator==(const QString& other) const { return get() == other; }
+    bool operator!=(const QString& other) const { return get() != other; }
+    bool operator==(QLatin1String other) const { return get() == other; }
+    bool operator!=(QLatin1String other) const { return get() != other; }
+
+private:
+    mutable QMutex m_mutex;
+    QString m_text;
+};
