@@ -3308,6 +3308,10 @@ ersetzt werden muss.</translation>
         <source>Open Directory</source>
         <translation>Verzeichnis öffnen</translation>
     </message>
+    <message>
+        <source> - output held back by the unit (XOFF)</source>
+        <translation> - Ausgabe vom Gerät angehalten (XOFF)</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePage</name>

@@ -3308,6 +3308,10 @@ be replaced.</translation>
         <source>Open Directory</source>
         <translation>Open Directory</translation>
     </message>
+    <message>
+        <source> - output held back by the unit (XOFF)</source>
+        <translation> - output held back by the unit (XOFF)</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePage</name>

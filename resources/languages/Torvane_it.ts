@@ -3308,6 +3308,10 @@ essere sostituita.</translation>
         <source>Open Directory</source>
         <translation>Apri cartella</translation>
     </message>
+    <message>
+        <source> - output held back by the unit (XOFF)</source>
+        <translation> - uscita trattenuta dall&apos;unità (XOFF)</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePage</name>

@@ -3308,6 +3308,10 @@ be replaced.</source>
         <source>Open Directory</source>
         <translation>Открыть папку</translation>
     </message>
+    <message>
+        <source> - output held back by the unit (XOFF)</source>
+        <translation> — вывод приостановлен устройством (XOFF)</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePage</name>
