@@ -2277,6 +2277,12 @@ power reduction count</source>
         <source>Power reduction due to high cell module temperature recovered</source>
         <translation>Leistungsreduz. wegen hoher Zellmodultemp. beendet</translation>
     </message>
+    <message>
+        <source>The statistic values could not be saved in
+%1.</source>
+        <translation>Die Statistikwerte konnten nicht gespeichert werden in
+%1.</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsView</name>

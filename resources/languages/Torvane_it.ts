@@ -2277,6 +2277,12 @@ temp. elevata moduli di cella</translation>
         <source>Power reduction due to high cell module temperature recovered</source>
         <translation>Riduz. di potenza per temp. moduli elevata rientrata</translation>
     </message>
+    <message>
+        <source>The statistic values could not be saved in
+%1.</source>
+        <translation>Impossibile salvare i valori statistici in
+%1.</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsView</name>

@@ -2277,6 +2277,12 @@ power reduction count</source>
         <source>Power reduction due to high cell module temperature recovered</source>
         <translation>Снижение мощности (высокая темп. модулей) снято</translation>
     </message>
+    <message>
+        <source>The statistic values could not be saved in
+%1.</source>
+        <translation>Не удалось сохранить значения статистики в
+%1.</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsView</name>
