@@ -13,7 +13,7 @@ class BmsUnit;
 // What the simulated pack and network look like.
 struct CellsAndNetworkOptions
 {
-    QList<int> cellsPerString{12, 12, 12}; // a pack of three strings
+    QList<int> cellsPerString{12, 12, 10}; // a pack of three strings
     bool externalTemperatures = true;      // "BT4" answers carry values
     bool masterSlave = false;              // send "MS2" rows and the keep-alive frame
     int networkUnits = 3;                  // control units in the network, this one first

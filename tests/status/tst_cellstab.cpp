@@ -288,13 +288,13 @@ private slots:
             CCellsGraph::setStringCount(3);
             CCellsGraph::setCellsInString(0, 12);
             CCellsGraph::setCellsInString(1, 12);
-            CCellsGraph::setCellsInString(2, 12);
+            CCellsGraph::setCellsInString(2, 10);
             status->slotConfigParamUpdate(0x10, 1); // the shortest period, 500 ms
             status->slotCurrentPageChanged(0);
             status->tabWidget->setCurrentIndex(1);
             QVERIFY(status->cellsTimer->isActive());
             QTRY_VERIFY_WITH_TIMEOUT(unit.receivedCount(QStringLiteral("BT4,?")) > 0, 10000);
-            QTRY_VERIFY_WITH_TIMEOUT(status->voltageGraph->cellValue(2, 11) > 3.0f, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(status->voltageGraph->cellValue(2, 9) > 3.0f, 5000);
             QVERIFY(status->voltageGraph->cellValue(0, 0) < 3.6f);
             QTRY_VERIFY_WITH_TIMEOUT(status->temperatureGraph->hasValue(1, 11, 1), 5000);
             QVERIFY(status->isModeShown(3)); // external temperatures on newer firmware
