@@ -59,6 +59,73 @@ QPen ink(const QColor& c, qreal w)
     return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
+// One line of text, left-aligned and centred vertically in its box.
+void drawTextLine(QPainter& p, const QFont& f, const QColor& colour, const QRectF& box, const QString& text)
+{
+    p.setFont(f);
+    p.setPen(colour);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+// An open path through the points in order.
+QPainterPath polyline(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    for (const QPointF& pt : points) {
+        if (path.elementCount() == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+    }
+    return path;
+}
+
+QFont font(int pixelSize, bool bold = false)
+{
+    QFont f(gFontFamily);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+// The accent colour running from light at top to full at bottom.
+QLinearGradient accentFill(qreal top, qreal bottom)
+{
+    QLinearGradient g(0, top, 0, bottom);
+    g.setColorAt(0, kAccentLight);
+    g.setColorAt(1, kAccent);
+    return g;
+}
+
+// A battery drawn in white: outlined body, solid terminal, and charge bars in the accent
+// colour side by side from the first one.
+struct Battery
+{
+    QRectF body;
+    qreal outline;
+    qreal radius;
+    QRectF terminal;
+    qreal terminalRadius;
+    QRectF firstBar;
+    qreal barStep;
+    int bars;
+    qreal barRadius;
+    qreal fillTop, fillBottom; // extent of the bars' gradient
+};
+
+void drawBattery(QPainter& p, const Battery& b)
+{
+    p.setPen(QPen(kWhite, b.outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(b.body, b.radius, b.radius);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kWhite);
+    p.drawRoundedRect(b.terminal, b.terminalRadius, b.terminalRadius);
+    p.setBrush(accentFill(b.fillTop, b.fillBottom));
+    for (int i = 0; i < b.bars; ++i)
+        p.drawRoundedRect(b.firstBar.translated(i * b.barStep, 0), b.barRadius, b.barRadius);
+}
+
 // --- page-list icons (77 x 77) -------------------------------------------------------
 
 // Every icon is drawn into the central 49 x 49 box of the 77 x 77 image.
@@ -71,14 +138,7 @@ void drawStatus(QPainter& p, const QColor& c)
     p.setBrush(c);
     p.drawRoundedRect(QRectF(57, 32, 5, 13), 1.5, 1.5);
     p.setBrush(Qt::NoBrush);
-    QPainterPath pulse;
-    pulse.moveTo(20, 39);
-    pulse.lineTo(28, 39);
-    pulse.lineTo(32, 30);
-    pulse.lineTo(37, 47);
-    pulse.lineTo(41, 35);
-    pulse.lineTo(44, 39);
-    pulse.lineTo(52, 39);
+    const QPainterPath pulse = polyline({{20, 39}, {28, 39}, {32, 30}, {37, 47}, {41, 35}, {44, 39}, {52, 39}});
     p.setPen(ink(c, 2.8));
     p.drawPath(pulse);
 }
@@ -168,13 +228,7 @@ void drawExtDevs(QPainter& p, const QColor& c)
     p.drawRect(QRectF(17, 25, 26, 3));
     p.drawRect(QRectF(17, 31, 17, 3));
     // Bluetooth rune on the right.
-    QPainterPath rune;
-    rune.moveTo(52, 31);
-    rune.lineTo(64, 42);
-    rune.lineTo(58, 48);
-    rune.lineTo(58, 24);
-    rune.lineTo(64, 30);
-    rune.lineTo(52, 41);
+    const QPainterPath rune = polyline({{52, 31}, {64, 42}, {58, 48}, {58, 24}, {64, 30}, {52, 41}});
     p.setPen(ink(c, 2.6));
     p.setBrush(Qt::NoBrush);
     p.drawPath(rune);
@@ -186,11 +240,8 @@ QImage pageIcon(void (*draw)(QPainter&, const QColor&), bool selected)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     if (selected) {
-        QLinearGradient g(0, 4, 0, 73);
-        g.setColorAt(0, kAccentLight);
-        g.setColorAt(1, kAccent);
         p.setPen(Qt::NoPen);
-        p.setBrush(g);
+        p.setBrush(accentFill(4, 73));
         p.drawRoundedRect(QRectF(4, 4, 69, 69), 12, 12);
         draw(p, kWhite);
     } else {
@@ -213,20 +264,8 @@ QImage appIcon(int size)
     p.setPen(Qt::NoPen);
     p.setBrush(bg);
     p.drawRoundedRect(QRectF(8, 8, 240, 240), 48, 48);
-    // Battery body.
-    p.setPen(QPen(kWhite, 14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(44, 78, 150, 100), 16, 16);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kWhite);
-    p.drawRoundedRect(QRectF(200, 106, 18, 44), 6, 6);
-    // Charge bars.
-    QLinearGradient fill(0, 92, 0, 164);
-    fill.setColorAt(0, kAccentLight);
-    fill.setColorAt(1, kAccent);
-    p.setBrush(fill);
-    for (int i = 0; i < 3; ++i)
-        p.drawRoundedRect(QRectF(62 + i * 42, 96, 32, 64), 6, 6);
+    drawBattery(
+        p, {QRectF(44, 78, 150, 100), 14, 16, QRectF(200, 106, 18, 44), 6, QRectF(62, 96, 32, 64), 42, 3, 6, 92, 164});
     return img;
 }
 
@@ -292,38 +331,15 @@ QImage splash()
         const qreal barH = 10 + ((i * 53) % 22);
         p.drawRoundedRect(QRectF(24 + i * 18.7, h - 28 - barH, 12, barH), 2, 2);
     }
-    // The battery.
-    p.setPen(QPen(kWhite, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(350, 100, 150, 96), 14, 14);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kWhite);
-    p.drawRoundedRect(QRectF(504, 128, 14, 40), 4, 4);
-    QLinearGradient fill(0, 112, 0, 184);
-    fill.setColorAt(0, kAccentLight);
-    fill.setColorAt(1, kAccent);
-    p.setBrush(fill);
-    for (int i = 0; i < 4; ++i)
-        p.drawRoundedRect(QRectF(364 + i * 33, 114, 25, 68), 4, 4);
+    drawBattery(p, {QRectF(350, 100, 150, 96), 8, 14, QRectF(504, 128, 14, 40), 4, QRectF(364, 114, 25, 68), 33, 4, 4,
+                    112, 184});
     // Texts.
-    QFont title(gFontFamily);
-    title.setPixelSize(34);
-    title.setBold(true);
-    p.setFont(title);
-    p.setPen(kWhite);
-    p.drawText(QRectF(34, 78, 320, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Vosk BMS"));
-    QFont sub(gFontFamily);
-    sub.setPixelSize(22);
-    p.setFont(sub);
-    p.setPen(QColor(0xd6, 0xe2, 0xee));
-    p.drawText(QRectF(34, 120, 320, 32), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Control Panel"));
+    drawTextLine(p, font(34, true), kWhite, QRectF(34, 78, 320, 44), QStringLiteral("Vosk BMS"));
+    drawTextLine(p, font(22), QColor(0xd6, 0xe2, 0xee), QRectF(34, 120, 320, 32), QStringLiteral("Control Panel"));
     p.setPen(QPen(kAccentLight, 3));
     p.drawLine(QPointF(36, 162), QPointF(120, 162));
-    QFont small(gFontFamily);
-    small.setPixelSize(13);
-    p.setFont(small);
-    p.setPen(QColor(0xa9, 0xbb, 0xcc));
-    p.drawText(QRectF(34, 172, 320, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Battery management system"));
+    drawTextLine(p, font(13), QColor(0xa9, 0xbb, 0xcc), QRectF(34, 172, 320, 22),
+                 QStringLiteral("Battery management system"));
     p.drawText(QRectF(34, 192, 320, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Version 2.2.5.1"));
     p.setPen(QColor(0x7f, 0x93, 0xa8));
     p.drawText(QRectF(34, 16, 300, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("KORVALITERON"));
@@ -355,22 +371,18 @@ QImage chargeCurve(const ChargeCurve& c)
         return QPointF(plot.left() + x * plot.width(), plot.bottom() - y * plot.height());
     };
 
-    QFont small(gFontFamily);
-    small.setPixelSize(9);
-    p.setFont(small);
+    p.setFont(font(9));
     // Level lines with their names.
-    for (const auto& level : c.voltageLevels) {
+    auto levelLine = [&](qreal y, const QString& name) {
         p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DashLine));
-        p.drawLine(at(0, level.first), at(1, level.first));
+        p.drawLine(at(0, y), at(1, y));
         p.setPen(QColor(0x40, 0x40, 0x40));
-        p.drawText(QRectF(plot.left() + 4, at(0, level.first).y() - 12, plot.width() - 8, 11),
-                   Qt::AlignRight | Qt::AlignVCenter, level.second);
-    }
-    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DashLine));
-    p.drawLine(at(0, 0.12), at(1, 0.12));
-    p.setPen(QColor(0x40, 0x40, 0x40));
-    p.drawText(QRectF(plot.left() + 4, at(0, 0.12).y() - 12, plot.width() - 8, 11), Qt::AlignRight | Qt::AlignVCenter,
-               c.finishedLevel);
+        p.drawText(QRectF(plot.left() + 4, at(0, y).y() - 12, plot.width() - 8, 11), Qt::AlignRight | Qt::AlignVCenter,
+                   name);
+    };
+    for (const auto& level : c.voltageLevels)
+        levelLine(level.first, level.second);
+    levelLine(0.12, c.finishedLevel);
 
     // Axes.
     p.setPen(ink(QColor(0x20, 0x20, 0x20), 1.5));
@@ -441,10 +453,7 @@ QImage currentSensor(bool secondGeneration)
         p.setBrush(QColor(0x90, 0x70, 0x20));
         p.drawRect(QRectF(155 + i * 7, 55, 4, 10));
     }
-    QFont small(gFontFamily);
-    small.setPixelSize(10);
-    small.setBold(true);
-    p.setFont(small);
+    p.setFont(font(10, true));
     p.setPen(secondGeneration ? kAccentLight : kAmber);
     p.drawText(QRectF(24, 22, 110, 14), Qt::AlignLeft | Qt::AlignVCenter,
                secondGeneration ? QStringLiteral("VOSK CS GEN2") : QStringLiteral("VOSK CS GEN1"));
@@ -505,49 +514,39 @@ QImage componentCard(const QString& title, const QString& subtitle, void (*drawD
     bg.setColorAt(1, QColor(0xe4, 0xeb, 0xf2));
     p.fillRect(img.rect(), bg);
     drawDevice(p);
-    QFont name(gFontFamily);
-    name.setPixelSize(26);
-    name.setBold(true);
-    p.setFont(name);
-    p.setPen(kNavy);
-    p.drawText(QRectF(250, 62, 215, 40), Qt::AlignLeft | Qt::AlignVCenter, title);
+    drawTextLine(p, font(26, true), kNavy, QRectF(250, 62, 215, 40), title);
     p.setPen(QPen(kAccent, 3));
     p.drawLine(QPointF(252, 108), QPointF(320, 108));
-    QFont sub(gFontFamily);
-    sub.setPixelSize(14);
-    p.setFont(sub);
+    p.setFont(font(14));
     p.setPen(QColor(0x55, 0x66, 0x77));
     p.drawText(QRectF(250, 116, 215, 44), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, subtitle);
     return img;
 }
 
+// A device's dark enclosure with a soft shadow below and to the right.
+void drawEnclosure(QPainter& p, const QRectF& body, qreal radius)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 40));
+    p.drawRoundedRect(body.translated(6, 6), radius, radius);
+    QLinearGradient shade(0, body.top(), 0, body.bottom());
+    shade.setColorAt(0, kSlate);
+    shade.setColorAt(1, kNavy);
+    p.setBrush(shade);
+    p.drawRoundedRect(body, radius, radius);
+}
+
 void drawDisplayUnit(QPainter& p)
 {
     // A panel-mounted display: dark bezel, lit screen with a few readings, three keys.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 40));
-    p.drawRoundedRect(QRectF(36, 34, 190, 140), 14, 14);
-    QLinearGradient bezel(0, 28, 0, 168);
-    bezel.setColorAt(0, kSlate);
-    bezel.setColorAt(1, kNavy);
-    p.setBrush(bezel);
-    p.drawRoundedRect(QRectF(30, 28, 190, 140), 14, 14);
+    drawEnclosure(p, QRectF(30, 28, 190, 140), 14);
     QLinearGradient screen(0, 44, 0, 124);
     screen.setColorAt(0, QColor(0x2f, 0x6f, 0x66));
     screen.setColorAt(1, QColor(0x1c, 0x4a, 0x45));
     p.setBrush(screen);
     p.drawRoundedRect(QRectF(46, 44, 158, 82), 5, 5);
-    QFont big(gFontFamily);
-    big.setPixelSize(28);
-    big.setBold(true);
-    p.setFont(big);
-    p.setPen(kAccentLight);
-    p.drawText(QRectF(54, 50, 100, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("87%"));
-    QFont small(gFontFamily);
-    small.setPixelSize(13);
-    p.setFont(small);
-    p.setPen(QColor(0xc8, 0xf0, 0xe6));
-    p.drawText(QRectF(54, 92, 140, 28), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("52.8 V   -12.4 A"));
+    drawTextLine(p, font(28, true), kAccentLight, QRectF(54, 50, 100, 40), QStringLiteral("87%"));
+    drawTextLine(p, font(13), QColor(0xc8, 0xf0, 0xe6), QRectF(54, 92, 140, 28), QStringLiteral("52.8 V   -12.4 A"));
     // A small battery gauge in the screen's corner.
     p.setPen(QPen(kAccentLight, 2));
     p.setBrush(Qt::NoBrush);
@@ -572,14 +571,7 @@ void drawBluetoothModule(QPainter& p)
     cable.moveTo(20, 180);
     cable.cubicTo(40, 150, 40, 140, 70, 130);
     p.drawPath(cable);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 40));
-    p.drawRoundedRect(QRectF(76, 36, 120, 130), 22, 22);
-    QLinearGradient body(0, 30, 0, 160);
-    body.setColorAt(0, kSlate);
-    body.setColorAt(1, kNavy);
-    p.setBrush(body);
-    p.drawRoundedRect(QRectF(70, 30, 120, 130), 22, 22);
+    drawEnclosure(p, QRectF(70, 30, 120, 130), 22);
     // Radio waves above the enclosure.
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 3; ++i) {
@@ -588,13 +580,7 @@ void drawBluetoothModule(QPainter& p)
         p.drawArc(QRectF(200 - r, 40 - r, 2 * r, 2 * r), 200 * 16, 70 * 16);
     }
     // The rune.
-    QPainterPath rune;
-    rune.moveTo(112, 78);
-    rune.lineTo(146, 108);
-    rune.lineTo(130, 124);
-    rune.lineTo(130, 60);
-    rune.lineTo(146, 76);
-    rune.lineTo(112, 106);
+    const QPainterPath rune = polyline({{112, 78}, {146, 108}, {130, 124}, {130, 60}, {146, 76}, {112, 106}});
     p.setPen(ink(kWhite, 6));
     p.drawPath(rune);
     // Status light.

@@ -37,8 +37,11 @@ QFrame* separator()
 QLabel* fieldLabel(const QString& text)
 {
     auto* label = new QLabel(text);
-    label->setFixedWidth(90);
     label->setStyleSheet(kLabelStyle);
+    // 90 pixels hold the texts in the intended font; where another font stands in for it,
+    // or a translation is longer, the label grows rather than cutting its text.
+    label->ensurePolished();
+    label->setFixedWidth(qMax(90, label->sizeHint().width()));
     return label;
 }
 

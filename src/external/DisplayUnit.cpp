@@ -43,6 +43,26 @@ QGroupBox* plainGroup()
     return group;
 }
 
+// A caption and its value label in one row of a grid; returns the value label.
+QLabel* valueRow(QGridLayout* grid, int row, const QString& caption)
+{
+    auto* value = new QLabel;
+    grid->addWidget(new QLabel(caption), row, 0);
+    grid->addWidget(value, row, 1);
+    return value;
+}
+
+// A group of two choices side by side, ids 0 and 1.
+QGroupBox* choiceGroup(const QString& title, myRadioBox* choices, const QString& first, const QString& second)
+{
+    auto* group = new QGroupBox(title);
+    group->setStyleSheet(QLatin1String(kInnerGroupStyle));
+    choices->addButton(first, 0, 0, 0);
+    choices->addButton(second, 1, 0, 1);
+    (new QVBoxLayout(group))->addWidget(choices);
+    return group;
+}
+
 } // namespace
 
 DisplayUnit::DisplayUnit(QWidget* parent) : QWidget(parent)
@@ -120,12 +140,8 @@ QWidget* DisplayUnit::buildUnitGroup()
 {
     QGroupBox* group = plainGroup();
     auto* grid = new QGridLayout(group);
-    firmwareVersionValue = new QLabel;
-    serialNumberValue = new QLabel;
-    grid->addWidget(new QLabel(tr("Firmware version:")), 0, 0);
-    grid->addWidget(firmwareVersionValue, 0, 1);
-    grid->addWidget(new QLabel(tr("Serial number:")), 1, 0);
-    grid->addWidget(serialNumberValue, 1, 1);
+    firmwareVersionValue = valueRow(grid, 0, tr("Firmware version:"));
+    serialNumberValue = valueRow(grid, 1, tr("Serial number:"));
     if (gManufacturingMode) {
         burnSerialButton = new QPushButton(QStringLiteral("Burn SN"));
         serialNumberEntry = new QLineEdit;
@@ -143,15 +159,9 @@ QWidget* DisplayUnit::buildFirmwareGroup()
 {
     QGroupBox* group = plainGroup();
     auto* grid = new QGridLayout(group);
-    fileNameValue = new QLabel;
-    imageVersionValue = new QLabel;
-    releaseDateValue = new QLabel;
-    grid->addWidget(new QLabel(tr("Filename:")), 0, 0);
-    grid->addWidget(fileNameValue, 0, 1);
-    grid->addWidget(new QLabel(tr("Version:")), 1, 0);
-    grid->addWidget(imageVersionValue, 1, 1);
-    grid->addWidget(new QLabel(tr("Release date:")), 2, 0);
-    grid->addWidget(releaseDateValue, 2, 1);
+    fileNameValue = valueRow(grid, 0, tr("Filename:"));
+    imageVersionValue = valueRow(grid, 1, tr("Version:"));
+    releaseDateValue = valueRow(grid, 2, tr("Release date:"));
 
     auto* buttons = new QHBoxLayout;
     uploadImageButton = new QPushButton(tr("Upload image"));
@@ -203,21 +213,13 @@ QWidget* DisplayUnit::buildSettingsGroup()
     grid->addWidget(sleepTime, 0, 3);
     grid->addWidget(new QLabel(tr("s")), 0, 4);
 
-    auto* unitsGroup = new QGroupBox(tr("Temperature units"));
-    unitsGroup->setStyleSheet(QLatin1String(kInnerGroupStyle));
     temperatureUnits = new myRadioBox;
-    temperatureUnits->addButton(tr("Celsius, \u00b0 C"), 0, 0, 0);
-    temperatureUnits->addButton(tr("Fahrenheit, \u00b0 F"), 1, 0, 1);
-    (new QVBoxLayout(unitsGroup))->addWidget(temperatureUnits);
-    grid->addWidget(unitsGroup, 1, 0, 1, 5);
-
-    auto* modeGroup = new QGroupBox(tr("Display mode"));
-    modeGroup->setStyleSheet(QLatin1String(kInnerGroupStyle));
+    grid->addWidget(
+        choiceGroup(tr("Temperature units"), temperatureUnits, tr("Celsius, \u00b0 C"), tr("Fahrenheit, \u00b0 F")), 1,
+        0, 1, 5);
     displayMode = new myRadioBox;
-    displayMode->addButton(tr("Electric vehicle"), 0, 0, 0);
-    displayMode->addButton(tr("Energy storage"), 1, 0, 1);
-    (new QVBoxLayout(modeGroup))->addWidget(displayMode);
-    grid->addWidget(modeGroup, 2, 0, 1, 5);
+    grid->addWidget(choiceGroup(tr("Display mode"), displayMode, tr("Electric vehicle"), tr("Energy storage")), 2, 0, 1,
+                    5);
     return settingsGroup;
 }
 

@@ -170,16 +170,25 @@ bool StatisticsPage::exportStatistics(bool automatic)
     std::unique_ptr<QSettings> store(openStore(automatic));
     if (store->status() != QSettings::NoError) {
         // Never rewrite a store that could not be read: it may hold more than statistics.
-        writeLog(QStringLiteral("Statistics export: cannot read ") + store->fileName(), 3);
+        reportUnusableExportStore(automatic, *store, "cannot read ");
         return false;
     }
     writeExport(*store, set, serial, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
     store->sync();
     if (store->status() != QSettings::NoError) {
-        writeLog(QStringLiteral("Statistics export: cannot write ") + store->fileName(), 3);
+        reportUnusableExportStore(automatic, *store, "cannot write ");
         return false;
     }
     return true;
+}
+
+void StatisticsPage::reportUnusableExportStore(bool automatic, const QSettings& store, const char* what)
+{
+    writeLog(QStringLiteral("Statistics export: ") + QLatin1String(what) + store.fileName(), 3);
+    // The update that asked for the automatic export says itself that it could not save.
+    if (!automatic)
+        MessageBox::critical(this, tr("Critical!"),
+                             tr("The statistic values could not be saved in\n%1.").arg(store.fileName()));
 }
 
 // --- import -------------------------------------------------------------------------------
@@ -196,6 +205,13 @@ bool StatisticsPage::importStatistics(bool automatic)
     if (readRunning)
         return false;
     std::unique_ptr<QSettings> store(openStore(automatic));
+    // A store file that cannot be read or parsed may well hold a saved set: say so rather
+    // than take it for a store without one.
+    if (store->status() != QSettings::NoError) {
+        writeLog(QStringLiteral("Statistics import: cannot read ") + store->fileName(), 3);
+        reportDamagedStore(*store);
+        return false;
+    }
     if (!store->contains(QLatin1String(kMarkerKey)))
         return true;
 

@@ -105,45 +105,44 @@ QWidget* StatisticsPage::createParamWidget(const QString& label, const QString& 
 
 SignalWindowTab* StatisticsPage::createStatisticsTab()
 {
-    auto* tab = new SignalWindowTab;
-    auto* grid = new QGridLayout(tab);
     Param* binding = nullptr;
     statisticsView = static_cast<StatisticsView*>(createParamWidget(tr("Statistics View"), QStringLiteral("SS1"), -1, 0,
                                                                     0, 1, 0, Param::StatisticsViewKind, &binding));
     statisticsView->setFirmwareSource([this] { return connectedFirmware(); });
-    styleView(statisticsView);
-    grid->addWidget(statisticsView, 0, 0, 1, 5);
-    grid->setRowStretch(0, 100);
-
-    copyStatisticsButton = new QPushButton(tr("Copy to Clipboard"));
-    connect(copyStatisticsButton, &QPushButton::clicked, this, &StatisticsPage::slotCopyToClipboardPressed);
-    grid->addWidget(copyStatisticsButton, 1, 0);
-    clearStatisticsButton = new QPushButton(tr("Clear Statistics"));
-    connect(clearStatisticsButton, &QPushButton::clicked, this, &StatisticsPage::slotClearStatisticsPressed);
-    grid->addWidget(clearStatisticsButton, 1, 1);
+    SignalWindowTab* tab = createTab(statisticsView, &copyStatisticsButton, &clearStatisticsButton,
+                                     tr("Clear Statistics"), &StatisticsPage::slotClearStatisticsPressed);
     auto* note = new QLabel(tr("* these statistics cannot be cleared"));
     note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(note, 1, 3);
+    static_cast<QGridLayout*>(tab->layout())->addWidget(note, 1, 3);
     return tab;
 }
 
 SignalWindowTab* StatisticsPage::createEventsTab()
 {
-    auto* tab = new SignalWindowTab;
-    auto* grid = new QGridLayout(tab);
     Param* binding = nullptr;
     eventsView = static_cast<MyEventsView*>(createParamWidget(tr("Event Log View"), QStringLiteral("LG1"), -1, 0, 0, 1,
                                                               0, Param::EventsViewKind, &binding));
-    styleView(eventsView);
-    grid->addWidget(eventsView, 0, 0, 1, 5);
+    return createTab(eventsView, &copyEventsButton, &clearEventsButton, tr("Clear Events Log"),
+                     &StatisticsPage::slotClearEventsLogPressed);
+}
+
+// Each tab: its view over five columns, below it "Copy to Clipboard" and the tab's clear
+// button.
+SignalWindowTab* StatisticsPage::createTab(QTreeView* view, QPushButton** copyButton, QPushButton** clearButton,
+                                           const QString& clearText, void (StatisticsPage::*clearSlot)())
+{
+    auto* tab = new SignalWindowTab;
+    auto* grid = new QGridLayout(tab);
+    styleView(view);
+    grid->addWidget(view, 0, 0, 1, 5);
     grid->setRowStretch(0, 100);
 
-    copyEventsButton = new QPushButton(tr("Copy to Clipboard"));
-    connect(copyEventsButton, &QPushButton::clicked, this, &StatisticsPage::slotCopyToClipboardPressed);
-    grid->addWidget(copyEventsButton, 1, 0);
-    clearEventsButton = new QPushButton(tr("Clear Events Log"));
-    connect(clearEventsButton, &QPushButton::clicked, this, &StatisticsPage::slotClearEventsLogPressed);
-    grid->addWidget(clearEventsButton, 1, 1);
+    *copyButton = new QPushButton(tr("Copy to Clipboard"));
+    connect(*copyButton, &QPushButton::clicked, this, &StatisticsPage::slotCopyToClipboardPressed);
+    grid->addWidget(*copyButton, 1, 0);
+    *clearButton = new QPushButton(clearText);
+    connect(*clearButton, &QPushButton::clicked, this, clearSlot);
+    grid->addWidget(*clearButton, 1, 1);
     return tab;
 }
 
@@ -251,13 +250,19 @@ void StatisticsPage::slotGetEventsLogPressed()
     sendSentence(QStringLiteral("LG1,"), QStringLiteral("?"), 0);
 }
 
-void StatisticsPage::slotClearEventsLogPressed()
+// Clearing is refused while an export or import reads the unit, and asked first (No is
+// the default answer).
+bool StatisticsPage::confirmClearing(const QString& question)
 {
     if (readRunning)
-        return;
-    const auto answer = MessageBox::question(nullptr, QString(), tr("Do you really want to clear all log events?"),
-                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+        return false;
+    return MessageBox::question(nullptr, QString(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void StatisticsPage::slotClearEventsLogPressed()
+{
+    if (!confirmClearing(tr("Do you really want to clear all log events?")))
         return;
     eventsView->clear();
     sendSentence(QStringLiteral("LG1,"), QStringLiteral("c"), 0);
@@ -265,13 +270,8 @@ void StatisticsPage::slotClearEventsLogPressed()
 
 void StatisticsPage::slotClearStatisticsPressed()
 {
-    if (readRunning)
-        return;
-    const auto answer = MessageBox::question(nullptr, QString(), tr("Do you really want to clear all statistics?"),
-                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
-        return;
-    sendSentence(QStringLiteral("SS1,"), QStringLiteral("c"), 0);
+    if (confirmClearing(tr("Do you really want to clear all statistics?")))
+        sendSentence(QStringLiteral("SS1,"), QStringLiteral("c"), 0);
 }
 
 QString StatisticsPage::clipboardText() const

@@ -12,6 +12,7 @@ class Param;
 class QPushButton;
 class QSettings;
 class QTimer;
+class QTreeView;
 class SignalWindowTab;
 class StatisticsView;
 class myTabWidget;
@@ -84,8 +85,11 @@ private:
                                int offset, double scale, int decimals, int widgetKind, Param** store);
     SignalWindowTab* createStatisticsTab();
     SignalWindowTab* createEventsTab();
+    SignalWindowTab* createTab(QTreeView* view, QPushButton** copyButton, QPushButton** clearButton,
+                               const QString& clearText, void (StatisticsPage::*clearSlot)());
     void decideTimers(int pageIndex, bool keepRunning);
     void updateActionWidgets();
+    bool confirmClearing(const QString& question);
     QString connectedFirmware();
     QString connectedSerial();
 
@@ -97,6 +101,7 @@ private:
     void sendPaced(const QString& head, const QString& field);
     bool importFailed(bool automatic, QSettings& store, const statstore::RecordSet& saved);
     void reportDamagedStore(const QSettings& store);
+    void reportUnusableExportStore(bool automatic, const QSettings& store, const char* what);
 
     int shownPage = -1; // the main dialog's page in view, -1 before the first report
     bool readRunning = false;

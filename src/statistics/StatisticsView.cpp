@@ -27,6 +27,17 @@ StatisticsView::StatisticsView(QWidget* parent) : QTreeView(parent)
     setRootIsDecorated(false);
     setAlternatingRowColors(true);
     setRowHidden(kUnitMaskRow, QModelIndex(), true);
+    for (int row = 0; row < kStatisticsRowCount; ++row)
+        widenToFit(row, 0);
+}
+
+// The columns start at 210 and 80 pixels; a longer name (a translation, a firmware's own
+// wording) or value ("4294967294 pulses") widens its column instead of being cut short.
+void StatisticsView::widenToFit(int row, int column)
+{
+    const int needed = itemDelegate()->sizeHint(viewOptions(), model->index(row, column)).width();
+    if (needed > columnWidth(column))
+        setColumnWidth(column, needed);
 }
 
 void StatisticsView::addRecord(const QString& text)
@@ -71,6 +82,7 @@ void StatisticsView::setRowName(int index, const QString& text)
     names[index] = text;
     if (QStandardItem* item = model->item(index, 0))
         item->setText(text);
+    widenToFit(index, 0);
 }
 
 void StatisticsView::setRowTexts(int index, const QString& valueText, const QString& infoText)
@@ -79,6 +91,7 @@ void StatisticsView::setRowTexts(int index, const QString& valueText, const QStr
         return;
     model->item(index, 1)->setData(valueText, Qt::DisplayRole);
     model->item(index, 2)->setData(infoText, Qt::DisplayRole);
+    widenToFit(index, 1);
 }
 
 QString StatisticsView::formatValue(int index, const QString& valueField, const QString& counterField) const
@@ -123,20 +136,20 @@ QString StatisticsView::formatValue(int index, const QString& valueField, const 
             decimals = 1;
             break;
         case ChargeFormat:
-            x = scaled ? double(v) / 100.0 : double(v);
-            unit = scaled ? QStringLiteral(" kAh") : QStringLiteral(" Ah");
-            decimals = scaled ? 2 : 0;
-            break;
         case EnergyFormat:
-            x = scaled ? double(v) / 100.0 : double(v);
-            unit = scaled ? QStringLiteral(" kWh") : QStringLiteral(" Wh");
+        case TimeFormat: {
+            // Totals: the unit mask picks the scaled unit, shown with two decimals.
+            const bool charge = row.valueFormat == ChargeFormat;
+            const bool energy = row.valueFormat == EnergyFormat;
+            const double divisor = row.valueFormat == TimeFormat ? 360.0 : 100.0;
+            x = scaled ? double(v) / divisor : double(v);
+            if (scaled)
+                unit = charge ? QStringLiteral(" kAh") : energy ? QStringLiteral(" kWh") : QStringLiteral(" h");
+            else
+                unit = charge ? QStringLiteral(" Ah") : energy ? QStringLiteral(" Wh") : QStringLiteral(" s");
             decimals = scaled ? 2 : 0;
             break;
-        case TimeFormat:
-            x = scaled ? double(v) / 360.0 : double(v);
-            unit = scaled ? QStringLiteral(" h") : QStringLiteral(" s");
-            decimals = scaled ? 2 : 0;
-            break;
+        }
         case DistanceFormat:
             x = double(v);
             unit = QStringLiteral(" pulses");

@@ -43,6 +43,8 @@ public:
     void setFirmwareSource(std::function<QString()> source) { firmwareSource = std::move(source); }
 
 private:
+    void widenToFit(int row, int column);
+
     QStandardItemModel* model = nullptr;
     uint8_t mask = 0;
     QStringList lines;

@@ -112,6 +112,36 @@ private slots:
         QCOMPARE(CommunicatorSelector::instance().getSelection(), CommunicatorSelector::Dummy);
     }
 
+    // The unit's port goes away under the open link (the cable pulled, the unit switched
+    // off): the title stops saying "Connected" once the link has noticed.
+    void titleAfterThePortIsGone_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("connected");
+        QTest::newRow("application") << "2.0.19_RC9"
+                                     << "Connected to BMS version 2.0.19_RC9";
+        QTest::newRow("bootloader") << "boot"
+                                    << "Connected in bootloader mode";
+    }
+
+    void titleAfterThePortIsGone()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(QString, connected);
+        startUnit(firmware);
+        Torvane dialog;
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.windowTitle(), kTitle + connected, 15000);
+        // The pseudo-terminal's number may go to another test's unit at once: the link that
+        // looks for its unit again must not find that one.
+        qputenv("VOSK_EXTRA_PORTS", "");
+        unit->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.windowTitle().startsWith(kTitle + "Trying to connect "), 5000);
+
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QVERIFY(dialog.close());
+        QVERIFY(workerStopped(5000));
+    }
+
     // Declining the update of obsolete firmware closes the panel; the worker that waits for
     // the answer must not hold the close up.
     void obsoleteFirmwareNoEndsThePanel()

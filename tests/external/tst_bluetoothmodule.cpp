@@ -232,6 +232,23 @@ private slots:
         QCOMPARE(built.previousSelection, CommunicatorSelector::NotSelected);
     }
 
+    // The field labels keep their 90 pixels where the text fits and grow where the font
+    // standing in for theirs is wider: never a cut-off "Device name:".
+    void fieldLabelsShowTheirWholeText()
+    {
+        BluetoothModule built;
+        int checked = 0;
+        for (QLabel* label : built.findChildren<QLabel*>()) {
+            if (label->text() != QLatin1String("Device name:") && label->text() != QLatin1String("PIN code:"))
+                continue;
+            ++checked;
+            QVERIFY(label->width() >= 90);
+            QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                     qPrintable(label->text()));
+        }
+        QCOMPARE(checked, 2);
+    }
+
     // What the transport reports becomes the table: short names and a zero value are no
     // modules, a module advertising again and again keeps one row, the serial is unsigned.
     void reportsBecomeRows_data()

@@ -1,3 +1,4 @@
+#include "ShellWithUnit.h"
 #include "TestSupport.h"
 #include "app/Torvane.h"
 #include "bms/BmsSimulator.h"
@@ -52,9 +53,10 @@ class TestStatisticsExport : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<BmsSimulator> unit;
+    testsupport::ShellWithUnit shell;
     std::unique_ptr<UnitStatistics> statistics;
-    std::unique_ptr<Torvane> dialog;
+    std::unique_ptr<Torvane>& dialog = shell.dialog;
+    std::unique_ptr<BmsSimulator>& unit = shell.unit;
 
     StatisticsPage* page() const { return dialog->statisticsPage; }
 
@@ -64,31 +66,13 @@ class TestStatisticsExport : public QObject
         BmsSimConfig config;
         config.firmware = firmware;
         config.serial = serial;
-        unit = std::make_unique<BmsSimulator>(config);
         statistics = std::make_unique<UnitStatistics>(20);
         statistics->setFrozen(true);
         statistics->setFaults(faults(faultList));
-        statistics->install(unit->unit());
-        QVERIFY(unit->start());
-        qputenv("VOSK_EXTRA_PORTS", unit->slavePath().toLocal8Bit());
-        dialog = std::make_unique<Torvane>();
-        QTRY_VERIFY_WITH_TIMEOUT(page()->linkUp, 15000);
-        // The status page polls every registered name, "SS1" and "LG1" among them, once when
-        // the link comes up; its last query is "RS2".
-        QTRY_VERIFY_WITH_TIMEOUT(unit->receivedCount(QStringLiteral("RS2,?")) > 0, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->communicator->versionSentence.endsWith(firmware), 5000);
+        QVERIFY(shell.start(config, [this](BmsSimulator& sim) { statistics->install(sim.unit()); }));
     }
 
-    QStringList sentSince(int from, const char* prefix) const
-    {
-        QStringList list;
-        const QList<BmsSimulator::Record> records = unit->received();
-        for (int i = from; i < records.size(); ++i) {
-            if (records.at(i).sentence.startsWith(QLatin1String(prefix)))
-                list << records.at(i).sentence;
-        }
-        return list;
-    }
+    QStringList sentSince(int from, const char* prefix) const { return shell.receivedSince(from, prefix); }
 
     // A manual export of the connected unit, checked to have worked.
     void exportManually() { QVERIFY(page()->exportStatistics(false)); }
@@ -106,13 +90,8 @@ class TestStatisticsExport : public QObject
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Korvaliteron"));
-        QCoreApplication::setApplicationName(QStringLiteral("Vosk BMS Control Panel"));
-        LinkTiming fast;
-        fast.keepAliveIntervalMs = 200;
-        fast.keepAliveLossMs = 1600;
-        fast.reconnectPauseMs = 100;
-        fast.handshakeReplyWaitMs = 50;
+        testsupport::useProgramNames();
+        LinkTiming fast = testsupport::fastShellLink(1600);
         fast.configModeSettleMs = 50;
         fast.configModeEnterWaitMs = 500;
         fast.configModeLeaveWaitMs = 100;
@@ -140,18 +119,10 @@ private slots:
 
     void cleanup()
     {
-        if (dialog) {
-            // Ends the worker the way closing the window does, without quitting the
-            // application (a test goes on after it).
-            CommunicatorSelector::instance().selectCommunicator(CommunicatorSelector::Dummy);
-            QTRY_VERIFY_WITH_TIMEOUT(CommunicatorSelector::instance().selectionAllowed.load(), 5000);
-            dialog.reset();
-        }
+        const bool ended = shell.stop();
         MessageBox::clearAnswers();
-        if (unit)
-            unit->stop();
-        unit.reset();
         statistics.reset();
+        QVERIFY(ended);
     }
 
     void exports_data()
@@ -351,6 +322,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("format error") << QByteArray("[General]\nStatistics=0\nSS1%2C03%2C1%2C2%2C3=0\n[broken\n");
+        QTest::newRow("format error before the marker")
+            << QByteArray("[broken\n[General]\nStatistics=0\nSS1%2C03%2C1%2C2%2C3=0\n");
         QTest::newRow("bad key") << QByteArray("[General]\nStatistics=0\nSS1%2C03%2C1%2C2=0\n");
         QTest::newRow("index twice") << QByteArray(
             "[General]\nStatistics=0\nSS1%2C03%2C1%2C2%2C3=0\nSS1%2C03%2C1%2C2%2C4=0\n");
@@ -374,6 +347,29 @@ private slots:
         QVERIFY2(MessageBox::lastText().contains(path), qPrintable(MessageBox::lastText()));
         QCOMPARE(sentSince(from, "SR"), QStringList());
         QCOMPARE(sentSince(from, "SS1,?"), QStringList());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+    }
+
+    // A manual-export store that cannot be parsed is not written over: the user is told
+    // which file it is, and it stays as it was.
+    void manualExportIntoADamagedStore()
+    {
+        connectUnit(QStringLiteral("2.0.21.2"));
+        const QString path = std::unique_ptr<QSettings>(manualStore())->fileName();
+        const QByteArray content("[General]\nStatistics=0\nSS1%2C03%2C1%2C2%2C3=0\n[broken\n");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        dialog->importStatisticsAction->setEnabled(false);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        dialog->slotExportStatistics();
+        QCOMPARE(MessageBox::lastTitle(), QStringLiteral("Critical!"));
+        QVERIFY2(MessageBox::lastText().contains(path), qPrintable(MessageBox::lastText()));
+        QVERIFY(!dialog->importStatisticsAction->isEnabled());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), content);

@@ -1,3 +1,4 @@
+#include "ShellWithUnit.h"
 #include "TestSupport.h"
 #include "app/Torvane.h"
 #include "bms/BmsSimulator.h"
@@ -14,7 +15,6 @@
 
 #include <QClipboard>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabBar>
@@ -25,9 +25,10 @@ class TestStatisticsPage : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<BmsSimulator> unit;
+    testsupport::ShellWithUnit shell;
     std::unique_ptr<UnitStatistics> statistics;
-    std::unique_ptr<Torvane> dialog;
+    std::unique_ptr<Torvane>& dialog = shell.dialog;
+    std::unique_ptr<BmsSimulator>& unit = shell.unit;
 
     StatisticsPage* page() const { return dialog->statisticsPage; }
 
@@ -35,20 +36,13 @@ class TestStatisticsPage : public QObject
     {
         BmsSimConfig config;
         config.firmware = QStringLiteral("2.0.21.2");
-        unit = std::make_unique<BmsSimulator>(config);
         statistics = std::make_unique<UnitStatistics>(30);
         QList<StatisticsFault> list;
         QString error;
         QVERIFY2(StatisticsFault::parseList(faults, &list, &error), qPrintable(error));
         statistics->setFaults(list);
-        statistics->install(unit->unit());
-        QVERIFY(unit->start());
-        qputenv("VOSK_EXTRA_PORTS", unit->slavePath().toLocal8Bit());
-        dialog = std::make_unique<Torvane>();
-        QTRY_VERIFY_WITH_TIMEOUT(page()->linkUp, 15000);
-        // The status page polls every registered name, "SS1" and "LG1" among them, once when
-        // the link comes up; its last query is "RS2".
-        QTRY_VERIFY_WITH_TIMEOUT(unit->receivedCount(QStringLiteral("RS2,?")) > 0, 15000);
+        QVERIFY(shell.start(config, [this](BmsSimulator& sim) { statistics->install(sim.unit()); }));
+        QVERIFY(page()->linkUp);
     }
 
     int count(const QString& sentence) const { return unit->receivedCount(sentence); }
@@ -70,32 +64,18 @@ class TestStatisticsPage : public QObject
 
     void showPage(int index) { dialog->pageList->setCurrentRow(index); }
 
-    // Drags the current tab of the page's tab bar off into a window of its own.
+    // Drags the tab at barIndex off into a window of its own.
     void detachTab(int barIndex)
     {
-        QTabBar* bar = page()->tabWidget->tabBar();
         page()->tabWidget->setCurrentIndex(barIndex);
-        const QPoint start = bar->tabRect(barIndex).center();
-        auto send = [bar](QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-            QMouseEvent e(type, at, at, bar->mapToGlobal(at), button, buttons, Qt::NoModifier);
-            QApplication::sendEvent(bar, &e);
-        };
-        send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-        send(QEvent::MouseMove, start + QPoint(0, 60), Qt::NoButton, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, start + QPoint(0, 60), Qt::LeftButton, Qt::NoButton);
+        testsupport::detachTab(page()->tabWidget->tabBar(), barIndex);
     }
 
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Korvaliteron"));
-        QCoreApplication::setApplicationName(QStringLiteral("Vosk BMS Control Panel"));
-        LinkTiming fast;
-        fast.keepAliveIntervalMs = 200;
-        fast.keepAliveLossMs = 800;
-        fast.reconnectPauseMs = 100;
-        fast.handshakeReplyWaitMs = 50;
-        LinkTiming::overrideForTests(fast);
+        testsupport::useProgramNames();
+        LinkTiming::overrideForTests(testsupport::fastShellLink());
         StatisticsTiming quick;
         quick.queryIntervalMs = 100;
         StatisticsTiming::overrideForTests(quick);
@@ -109,18 +89,10 @@ private slots:
 
     void cleanup()
     {
-        if (dialog) {
-            // Ends the worker the way closing the window does, without quitting the
-            // application (a test goes on after it).
-            CommunicatorSelector::instance().selectCommunicator(CommunicatorSelector::Dummy);
-            QTRY_VERIFY_WITH_TIMEOUT(CommunicatorSelector::instance().selectionAllowed.load(), 5000);
-            dialog.reset();
-        }
+        const bool ended = shell.stop();
         MessageBox::clearAnswers();
-        if (unit)
-            unit->stop();
-        unit.reset();
         statistics.reset();
+        QVERIFY(ended);
     }
 
     // The queries on the wire follow what is on screen: the page and its current tab, or a

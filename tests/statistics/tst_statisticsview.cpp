@@ -182,6 +182,29 @@ private slots:
         QVERIFY(view.isRowHidden(5, QModelIndex()));
         QCOMPARE(view.unitMask(), uint8_t(0x3F)); // the mask outlives clearing
     }
+
+    // A value or name longer than its column widens the column rather than being cut short;
+    // short ones leave the columns as built.
+    void longTextsAreShownWhole()
+    {
+        StatisticsView view;
+        const QFontMetrics metrics(view.font());
+        QVERIFY(view.columnWidth(0) >= 210);
+        for (int row = 0; row < 54; ++row) {
+            for (const QString& line : view.rowName(row).split(QLatin1Char('\n')))
+                QVERIFY2(view.columnWidth(0) > metrics.horizontalAdvance(line), qPrintable(line));
+        }
+        view.addRecord(QStringLiteral("0A,C8,3,FFFFFFFF"));
+        QCOMPARE(view.columnWidth(1), 80);
+
+        view.addRecord(QStringLiteral("06,FFFFFFFE,0,FFFFFFFF"));
+        QCOMPARE(value(view, 6), QStringLiteral("4294967294 pulses"));
+        QVERIFY(view.columnWidth(1) > metrics.horizontalAdvance(value(view, 6)));
+
+        const QString longName = QStringLiteral("Maximale Zellmodultemperaturdifferenz seit Inbetriebnahme");
+        view.setRowName(17, longName);
+        QVERIFY(view.columnWidth(0) > metrics.horizontalAdvance(longName));
+    }
 };
 
 VOSK_TEST_MAIN(TestStatisticsView)

@@ -1,0 +1,113 @@
+#pragma once
+// The main dialog with the real serial transport, talking to a simulated control unit on a
+// pseudo-terminal, as a user runs the panel. For tests that link the shell (vosk_app) and
+// the simulated unit (vosk_sim_bms).
+
+#include "app/Torvane.h"
+#include "bms/BmsSimulator.h"
+#include "link/Communicator.h"
+#include "link/CommunicatorSelector.h"
+#include "link/LinkTiming.h"
+
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace testsupport {
+
+// Link timings for such tests: keep-alive queries every 200 ms, the link lost after
+// keepAliveLossMs of silence, quick reconnects.
+inline LinkTiming fastShellLink(int keepAliveLossMs = 800)
+{
+    LinkTiming fast;
+    fast.keepAliveIntervalMs = 200;
+    fast.keepAliveLossMs = keepAliveLossMs;
+    fast.reconnectPauseMs = 100;
+    fast.handshakeReplyWaitMs = 50;
+    return fast;
+}
+
+// The names that key the program's settings store.
+inline void useProgramNames()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Korvaliteron"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vosk BMS Control Panel"));
+}
+
+// Drags tab barIndex of a tab bar off into a window of its own, as the user detaches it.
+inline void detachTab(QTabBar* bar, int barIndex)
+{
+    const QPoint start = bar->tabRect(barIndex).center();
+    auto send = [bar](QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, at, bar->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(bar, &e);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPoint(0, 60), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, start + QPoint(0, 60), Qt::LeftButton, Qt::NoButton);
+}
+
+class ShellWithUnit
+{
+public:
+    ~ShellWithUnit() { (void)stop(); }
+
+    // Starts the unit (prepare runs on it first) and the main dialog, and waits until the
+    // link is up with the unit's version and the status page's first poll of every
+    // registered name has gone out (its last query is "RS2"). False when that took too long.
+    bool start(const BmsSimConfig& config, const std::function<void(BmsSimulator&)>& prepare = {})
+    {
+        if (!stop())
+            return false;
+        unit = std::make_unique<BmsSimulator>(config);
+        if (prepare)
+            prepare(*unit);
+        if (!unit->start())
+            return false;
+        qputenv("VOSK_EXTRA_PORTS", unit->slavePath().toLocal8Bit());
+        dialog = std::make_unique<Torvane>();
+        const QString version = QLatin1Char(',') + config.firmware;
+        return QTest::qWaitFor(
+            [this, version] {
+                Communicator* link = dialog->communicator;
+                return link && link->isConnected() && link->versionSentence.endsWith(version) &&
+                       unit->receivedCount(QStringLiteral("RS2,?")) > 0;
+            },
+            15000);
+    }
+
+    // Ends the worker the way closing the window does, without quitting the application (a
+    // test goes on after it), then the dialog and the unit. False when the worker did not end.
+    bool stop()
+    {
+        bool ended = true;
+        if (dialog) {
+            CommunicatorSelector::instance().selectCommunicator(CommunicatorSelector::Dummy);
+            ended = QTest::qWaitFor([] { return CommunicatorSelector::instance().selectionAllowed.load(); }, 5000);
+            dialog.reset();
+        }
+        if (unit)
+            unit->stop();
+        unit.reset();
+        return ended;
+    }
+
+    // What the unit received from index from on that begins with prefix.
+    QStringList receivedSince(int from, const char* prefix) const
+    {
+        QStringList list;
+        const QList<BmsSimulator::Record> records = unit->received();
+        for (int i = from; i < records.size(); ++i) {
+            if (records.at(i).sentence.startsWith(QLatin1String(prefix)))
+                list << records.at(i).sentence;
+        }
+        return list;
+    }
+
+    std::unique_ptr<BmsSimulator> unit;
+    std::unique_ptr<Torvane> dialog;
+};
+
+} // namespace testsupport
