@@ -194,9 +194,16 @@ void ConfigPage::updateAccessState()
     }
     const bool params = linkUp && hasFullAccess();
     for (ConfigParam* p : qAsConst(paramList)) {
+        if (!p->widget || p->widgetKind == kValueLabel)
+            continue;
         // A field shows nothing worth editing until its value was read.
-        if (p->widget && p->widgetKind != kValueLabel)
-            p->widget->setEnabled(params && p->group && p->group->received);
+        const bool editable = params && p->group && p->group->received;
+        // An edit the user has not committed yet dies with the right to make it: disabling
+        // the field moves the focus, and the commit that follows would write it to a unit
+        // that has just withdrawn the access.
+        if (!editable && p->editState == kChanged && p->widget->isEnabled() && p->group && p->group->received)
+            dropEdit(p);
+        p->widget->setEnabled(editable);
     }
     emit sigAccessChanged();
 }

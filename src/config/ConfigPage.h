@@ -257,6 +257,8 @@ private:
 
     // Display and reactions.
     void showValueInWidget(ConfigParam* param, bool editable);
+    // Shows the group's value again in place of an uncommitted edit, without the reactions.
+    void dropEdit(ConfigParam* param);
     void runValueReactions(ConfigParam* param);
     void updateCellTopology();
     void adjustPinItemsForCharger(uint32_t chargerType);

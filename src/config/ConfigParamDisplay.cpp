@@ -43,6 +43,13 @@ void ConfigPage::showParamValue(ConfigParam* param)
         runValueReactions(param);
 }
 
+void ConfigPage::dropEdit(ConfigParam* param)
+{
+    param->editState = kInSync;
+    param->widget->setStyleSheet(QLatin1String(kShownStyle));
+    showValueInWidget(param, false);
+}
+
 void ConfigPage::showValueInWidget(ConfigParam* param, bool)
 {
     const uint32_t v = param->group->rawValue & param->mask;

@@ -85,6 +85,10 @@ void ConfigPage::runValueReactions(ConfigParam* param)
         applyFlagTabRules();
         adjustIdentifierLimits(value);
     }
+    // The unit's report of the CAN speed ends the announcement of the last change: the next
+    // change the user makes is announced again, even to the same code.
+    if (id == 0x0C02)
+        announcedCanSpeed = -1;
     if (id == 0x1C05)
         showSectionWidgets(1, static_cast<int>(2 * value));
     if (id == 0x1E00)

@@ -1,6 +1,9 @@
 #include "ConfigTestHelpers.h"
+#include "RuleFixture.h"
 #include "TestSupport.h"
 #include "link/bind/CellGroupTable.h"
+#include "update/CanTransport.h"
+#include "update/canConfig.h"
 #include "widgets/myTabWidget.h"
 
 #include <QMessageBox>
@@ -188,6 +191,84 @@ private slots:
         QVERIFY(sections.value(9)->isHidden());
     }
 
+    // The device tab follows BF10 and BF15 of the flag word, "Master/Slave" on the second
+    // generation also BF24, whatever came first: the version sentence or the read. The main
+    // dialog enables every tab when it is given a level; the page takes back what the flags
+    // do not allow.
+    void flagWordEnablesTabs_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("versionAfterRead");
+        QTest::addColumn<uint>("flags");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QStringList>("tail");    // tabs after "Pin Mapping"
+        QTest::addColumn<QList<bool>>("enabled"); // of the tail
+        QTest::newRow("first generation, device tab off")
+            << "VR1,BMS1,1234ABCD,2.0.19_RC9" << false << 0x0200u << "PW1,1" << QStringList{"CAN Devices"}
+            << QList<bool>{false};
+        QTest::newRow("first generation, device tab on") << "VR1,BMS1,1234ABCD,2.0.19_RC9" << false << 0x4200u
+                                                         << "PW1,1" << QStringList{"CAN Devices"} << QList<bool>{true};
+        QTest::newRow("second generation, both on")
+            << "VR1,BMS2,1234ABCD,2.1.3_RC5" << false << 0x804200u << "PW1,2"
+            << QStringList{"CAN Devices", "Master/Slave"} << QList<bool>{true, true};
+        QTest::newRow("second generation, master/slave off")
+            << "VR1,BMS2,1234ABCD,2.1.3_RC5" << false << 0x4200u << "PW1,2"
+            << QStringList{"CAN Devices", "Master/Slave"} << QList<bool>{true, false};
+        QTest::newRow("version sentence after the read")
+            << "VR1,BMS2,1234ABCD,2.1.3_RC5" << true << 0x4200u << "PW1,2" << QStringList{"CAN Devices", "Master/Slave"}
+            << QList<bool>{true, false};
+        QTest::newRow("SCiB, version sentence after the read")
+            << "VR1,BMS2,1234ABCD,2.1.3_RC5_SCiB" << true << 0x804000u << "PW1,2"
+            << QStringList{"Toshiba SCiB", "Master/Slave"} << QList<bool>{false, false};
+        QTest::newRow("logged out") << "VR1,BMS2,1234ABCD,2.1.3_RC5" << false << 0x804200u << "PW1,0"
+                                    << QStringList{"CAN Devices", "Master/Slave"} << QList<bool>{false, false};
+    }
+
+    void flagWordEnablesTabs()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, versionAfterRead);
+        QFETCH(uint, flags);
+        QFETCH(QString, login);
+        QFETCH(QStringList, tail);
+        QFETCH(QList<bool>, enabled);
+        CSntcMap map;
+        Communicator link;
+        ConfigPage page(&map, &link);
+        uint8_t level = 0;
+        // As the main dialog applies a level: from level 1 on every tab, else only the first.
+        ConfigPage::accessLevel = {[&level] { return level; },
+                                   [&level, &page](uint8_t l) {
+                                       level = l;
+                                       for (int i = 1; i < page.tabCount(); ++i)
+                                           page.setTabEnabled(i, l > 0);
+                                   }};
+        struct HookGuard
+        {
+            ~HookGuard() { ConfigPage::accessLevel = {}; }
+        } hookGuard;
+        link.versionSentence = version;
+        page.connectionStateChanged(false);
+        link.connected = true; // the transport reports a link it has
+        if (!versionAfterRead)
+            page.slotReceivedVersionString(version);
+        page.connectionStateChanged(true);
+        int guard = 0;
+        while (page.loading && page.awaitingReply && ++guard < 2000) {
+            const int id = page.expectedReplyPrefix.mid(4, 4).toInt(nullptr, 16);
+            page.processSentence(page.expectedReplyPrefix + (id == 0x1600 ? QString::number(flags, 16) : "0"));
+        }
+        QVERIFY(page.parametersLoaded);
+        page.processSentence(login);
+        if (versionAfterRead)
+            page.slotReceivedVersionString(version);
+        QTEST(QStringList(tabTitles(page).mid(6)), "tail");
+        QList<bool> got;
+        for (int i = 6; i < page.tabCount(); ++i)
+            got << page.getTabWidget()->isTabEnabled(i);
+        QCOMPARE(got, enabled);
+    }
+
     // The CAN base identifier follows BF12 whatever arrived first.
     void baseIdentifierLimitFollowsBf12()
     {
@@ -244,6 +325,91 @@ private slots:
         QVERIFY(page.chargingWarningShown);
         page.processSentence("CS1,00,00");
         QCOMPARE(page.chargingBits, uint8_t(0));
+    }
+
+    // The unit's report of the current sensor's dead zone or direction goes on to a CAN
+    // current sensor ("CN1" at the peripherals' base), once the parameters are loaded. The
+    // addressing follows the BF12 box as shown, not the flag word's bit.
+    void currentSensorSetting_data()
+    {
+        QTest::addColumn<uint32_t>("flags");  // 0x1600 as the unit holds it
+        QTest::addColumn<uint32_t>("base");   // 0x0D03
+        QTest::addColumn<int>("extendedBox"); // -1: as reported, else ticked (1) or not (0)
+        QTest::addColumn<QString>("edit");    // "deadzone" (to 0.7) or "direction" (ticked)
+        QTest::addColumn<QStringList>("frames");
+        QTest::newRow("dead zone, standard id")
+            << 0u << 0x0100u << -1 << "deadzone" << QStringList{"CN1,00000100,0,0,6,14070704E803"};
+        QTest::newRow("direction, standard id")
+            << 0u << 0x0100u << -1 << "direction" << QStringList{"CN1,00000100,0,0,6,14070405E803"};
+        QTest::newRow("extended id") << 0x800u << 0x0A55u << -1 << "deadzone"
+                                     << QStringList{"CN1,0A550000,1,0,6,14070704E803"};
+        QTest::newRow("box unticked, bit still set")
+            << 0x800u << 0x0A55u << 0 << "deadzone" << QStringList{"CN1,00000255,0,0,6,14070704E803"};
+        QTest::newRow("analog sensor") << 0x20000u << 0x0100u << -1 << "deadzone" << QStringList{};
+    }
+
+    void currentSensorSetting()
+    {
+        QFETCH(uint32_t, flags);
+        QFETCH(uint32_t, base);
+        QFETCH(int, extendedBox);
+        QFETCH(QString, edit);
+        QFETCH(QStringList, frames);
+        canConfig engine;
+        BmsSimConfig config;
+        config.loginLevel = 1;
+        QLineEdit* deadzone = nullptr;
+        QCheckBox* direction = nullptr;
+        auto addParams = [&deadzone, &direction](ConfigPage& page) {
+            addRuleFixture(page);
+            deadzone = qobject_cast<QLineEdit*>(page.createParamWidget("Current sensor Deadzone", kLineEdit, 0x1008, 6,
+                                                                       0, 25.5, 0, 0.1, nullptr, "2.0.0"));
+            direction = qobject_cast<QCheckBox*>(page.createParamWidget("Current sensor Direction Reverse", kCheckBox,
+                                                                        0x1007, 2, -1, 1, 0, 1, nullptr, "2.0.0"));
+        };
+        auto prepareUnit = [flags, base](BmsSimulator& sim) {
+            ParamStore& store = sim.unit().params();
+            store.setValue(0x1600, flags);
+            store.setValue(0x0D03, base);
+            store.setValue(0x1007, 0);
+            store.setValue(0x1008, 4);
+        };
+        LinkedPage linked(config, addParams, prepareUnit);
+        CanTransport::setCommunicatorSource([&linked] { return linked.comm; });
+        struct SourceGuard
+        {
+            ~SourceGuard() { CanTransport::setCommunicatorSource({}); }
+        } sourceGuard;
+        QVERIFY(linked.waitLoaded(30000));
+        ConfigPage& page = *linked.page;
+        QTest::qWait(100);
+        auto sensorFrames = [&linked] {
+            QStringList got;
+            for (const QString& s : linked.sim.receivedSentences()) {
+                if (s.startsWith(QLatin1String("CN1,")))
+                    got << s;
+            }
+            return got;
+        };
+        // The values of the read itself go nowhere.
+        QCOMPARE(sensorFrames(), QStringList());
+        QCOMPARE(deadzone->text(), QStringLiteral("0.4"));
+        if (extendedBox >= 0)
+            page.extendedCanIdsWidget->setChecked(extendedBox == 1);
+
+        ConfigParam* edited = findParam(page, edit == "deadzone" ? 0x1008 : 0x1007);
+        if (edit == "deadzone")
+            deadzone->setText("0.7");
+        else
+            direction->setChecked(true);
+        edited->editState = kChanged;
+        page.commitChangedParams(nullptr, nullptr);
+        QTRY_COMPARE(edited->editState, int(kInSync)); // the unit's echo arrived
+        if (frames.isEmpty())
+            QTest::qWait(200);
+        else
+            QTRY_COMPARE(sensorFrames().size(), frames.size());
+        QCOMPARE(sensorFrames(), frames);
     }
 };
 

@@ -2,6 +2,11 @@
 #include "TestSupport.h"
 #include "link/FirmwareVersion.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
 // The read of all parameters at connection, through the real serial transport from the
 // simulated unit: which groups are queried, how often, and how the read ends.
 class TestConfigRead : public QObject
@@ -124,6 +129,37 @@ private slots:
         QCOMPARE(queries(linked, 0x0110), before); // the ended read asks nothing more
         linked.page->connectionStateChanged(true);
         QVERIFY(linked.waitLoaded());
+        QVERIFY(linked.page->group(0x0110)->received);
+    }
+
+    // The progress window keeps the user out of the page while the values come in; "Hide"
+    // only hides it, and the read goes on to its end.
+    void progressWindowBlocksThePage()
+    {
+        ConfigTimingOverride wait(1000);
+        LinkedPage linked(unit("2.0.19_RC9", "delay=5"), addFixture, defineFixture);
+        ConfigPage& page = *linked.page;
+        page.show();
+        QTRY_VERIFY_WITH_TIMEOUT(page.loading, 10000);
+        auto* bar = page.findChild<QProgressBar*>(QStringLiteral("progressParameters"));
+        QVERIFY(bar);
+        QWidget* dialog = bar->window();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QCOMPARE(dialog->parentWidget(), static_cast<QWidget*>(&page)); // a parentless one blocks nothing
+        QCOMPARE(QApplication::activeModalWidget(), dialog);
+        QCOMPARE(bar->format(), QStringLiteral("%p% Completed"));
+        QVERIFY(dialog->findChild<QLabel*>() &&
+                dialog->findChild<QLabel*>()->text() == QStringLiteral("Loading parameters from BMS..."));
+        auto* hide = dialog->findChild<QPushButton*>();
+        QVERIFY(hide);
+        QCOMPARE(hide->text(), QStringLiteral("Hide"));
+        QTRY_VERIFY(bar->value() > 0);
+        hide->click();
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(page.loading);
+        QVERIFY(linked.waitLoaded());
+        QVERIFY(!dialog->isVisible());
         QVERIFY(linked.page->group(0x0110)->received);
     }
 };

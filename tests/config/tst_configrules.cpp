@@ -231,6 +231,15 @@ private slots:
         edit(speed, QStringLiteral("3"));
         page.commitChangedParams(nullptr, nullptr);
         QCOMPARE(announced.count(), 1);
+        // Once the unit has reported its speed, a new change to the code announced before is
+        // a new change, and is announced again.
+        QTRY_COMPARE(shownText(speed->widget), QStringLiteral("3"));
+        QTRY_COMPARE(speed->editState, int(kInSync));
+        page.rememberedCanSpeed = 3;
+        edit(speed, QStringLiteral("4"));
+        page.commitChangedParams(nullptr, nullptr);
+        QCOMPARE(announced.count(), 2);
+        QCOMPARE(announced.last().first().toInt(), 4);
     }
 };
 

@@ -139,7 +139,7 @@ private slots:
         }
         // The consistency rules may add corrections of their own; the edits above go out in order.
         const QStringList expected{"CF2,1600,00004A00", "CF2,1600,00004200", "CF2,0807,87", "CF2,0042,7D",
-                                   "CF2,0120,0159", "CF2,0D03,0000", "CF2,0C07,0E"};
+                                   "CF2,0120,0159",     "CF2,0D03,0000",     "CF2,0C07,0E"};
         int next = 0;
         for (const QString& w : writes) {
             if (next < expected.size() && w == expected.at(next))
@@ -149,29 +149,46 @@ private slots:
     }
 
     // Editing a field and clicking beside it on the page sends it; leaving the focus in the
-    // field sends nothing.
+    // field sends nothing. When the unit withdraws the access while the field is being
+    // edited, the access rule takes the field away, and the focus change that follows must
+    // not write the edit.
+    void clickOnThePageCommits_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("written");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("click on the page") << "click" << 1 << "30";
+        QTest::newRow("access withdrawn") << "logout" << 0 << "20";
+    }
+
     void clickOnThePageCommits()
     {
-        QSKIP("the edit is committed before the click since the access rules landed; to be looked into");
+        QFETCH(QString, then);
+        QFETCH(int, written);
+        QFETCH(QString, shown);
         Fixture f;
         BmsSimConfig config;
         config.firmware = QStringLiteral("2.0.19_RC9");
+        config.loginLevel = 1; // only a logged-in user edits
         LinkedPage linked(
             config, [&f](ConfigPage& page) { addFixture(page, f); }, prepareUnit);
         QVERIFY(linked.waitLoaded());
         ConfigPage& page = *linked.page;
         f.temperature->setParent(&page);
-        f.temperature->setEnabled(true);
         f.temperature->setGeometry(10, 10, 80, 20);
         f.temperature->show();
         page.resize(300, 200);
         page.show();
         QApplication::setActiveWindow(&page);
         QVERIFY(QTest::qWaitForWindowActive(&page));
-        // As the main dialog does, while the page lives.
-        const QMetaObject::Connection commits =
-            QObject::connect(qApp, &QApplication::focusChanged, &page,
-                             [&page](QWidget* old, QWidget* now) { page.commitChangedParams(old, now); });
+        // The login answer after the read enables the field.
+        QTRY_VERIFY(f.temperature->isEnabled());
+        QTRY_COMPARE(linked.received("PW1,?"), 2);
+        QTest::qWait(50);
+        // As the main dialog does, while the page lives (the context goes before the page).
+        QObject commitsWhileAlive;
+        QObject::connect(qApp, &QApplication::focusChanged, &commitsWhileAlive,
+                         [&page](QWidget* old, QWidget* now) { page.commitChangedParams(old, now); });
         f.temperature->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.temperature));
         f.temperature->selectAll();
@@ -179,9 +196,18 @@ private slots:
         QCOMPARE(paramOf(page, f.temperature)->editState, int(kChanged));
         QTest::qWait(50);
         QCOMPARE(linked.received("CF2,0042,82"), 0);
-        QTest::mouseClick(&page, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
-        QTRY_COMPARE(linked.received("CF2,0042,82"), 1);
-        QObject::disconnect(commits);
+        if (then == QLatin1String("click")) {
+            QTest::mouseClick(&page, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+            QTRY_COMPARE(linked.received("CF2,0042,82"), 1);
+        } else {
+            page.processSentence(QStringLiteral("PW1,0"));
+            QVERIFY(!f.temperature->isEnabled());
+            QCOMPARE(paramOf(page, f.temperature)->editState, int(kInSync));
+            QTest::mouseClick(&page, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+            QTest::qWait(200);
+        }
+        QCOMPARE(linked.received("CF2,0042,82"), written);
+        QTRY_COMPARE(f.temperature->text(), shown);
     }
 };
 
