@@ -181,6 +181,9 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
     byName(this, SIGNAL(sigCurrentPageChanged(int)), statisticsPage, SLOT(slotCurrentPageChanged(int)));
     connect(statisticsPage, &StatisticsPage::sigImportStatisticsAvailable, this,
             [this] { importStatisticsAction->setEnabled(true); });
+    // The configuration page keeps the parameters across a firmware update.
+    byName(updatePage, SIGNAL(sigBackupConfiguration(bool*)), configPage, SLOT(slotBackupConfiguration(bool*)));
+    byName(updatePage, SIGNAL(sigDiscardConfigurationBackup()), configPage, SLOT(slotDiscardConfigurationBackup()));
     byName(canEngine, SIGNAL(sigCanDeviceUploadProgress(int)), updatePage, SLOT(slotCanDevicesProgress(int)));
     byName(canEngine, SIGNAL(sigCanDeviceUploadStatus(int, int)), updatePage,
            SLOT(slotCanDevicesStatusUpdate(int, int)));
