@@ -240,6 +240,26 @@ void ConfigPage::refreshDeviceTabsAfterRead()
 
 // --- CAN devices -----------------------------------------------------------------------------
 
+// Runs an engine's start with the wait cursor and the buttons locked. The engine reports its
+// start inside the call; without that report nothing runs, so all comes back and the refusal
+// is shown.
+bool ConfigPage::startDeviceOperation(bool& busyFlag, const int& startReports, const std::function<void()>& start)
+{
+    setCursor(Qt::WaitCursor);
+    busyFlag = true;
+    refreshDeviceButtons();
+    const int started = startReports;
+    const bool busy = canEnginesBusy();
+    start();
+    if (startReports != started)
+        return true;
+    busyFlag = false;
+    refreshDeviceButtons();
+    setCursor(Qt::ArrowCursor);
+    showStartRefused(busy);
+    return false;
+}
+
 void ConfigPage::slotDiscoverButtonPressed()
 {
     if (refusedWhileCharging())
@@ -249,20 +269,8 @@ void ConfigPage::slotDiscoverButtonPressed()
     canConfig* engine = canConfig::instance(); // the question ran an event loop
     if (!engine)
         return;
-    setCursor(Qt::WaitCursor);
-    canBusy = true;
-    refreshDeviceButtons();
-    const int started = canStartReports;
-    const bool busy = canEnginesBusy();
-    engine->startDiscovery();
-    if (canStartReports == started) {
-        // The engine reports its start inside the call; without it nothing runs.
-        canBusy = false;
-        refreshDeviceButtons();
-        setCursor(Qt::ArrowCursor);
-        showStartRefused(busy);
+    if (!startDeviceOperation(canBusy, canStartReports, [engine] { engine->startDiscovery(); }))
         return;
-    }
     if (gUnconfiguredTree)
         gUnconfiguredTree->clear();
     if (gConfiguredTable)

@@ -79,8 +79,8 @@ public:
     // window registers what the backup and restore need of them. Unset hooks do nothing.
     struct StatisticsHooks
     {
-        std::function<bool()> importSaved;   // loads the automatic export back into the unit
-        std::function<void()> discardSaved;  // drops the automatic export
+        std::function<bool()> importSaved;  // loads the automatic export back into the unit
+        std::function<void()> discardSaved; // drops the automatic export
     };
     static StatisticsHooks savedStatistics;
 
@@ -386,6 +386,7 @@ private:
     // unit did not enter configuration mode.
     bool canEnginesBusy() const;
     void showStartRefused(bool busy);
+    bool startDeviceOperation(bool& busyFlag, const int& startReports, const std::function<void()>& start);
     void setCanEditing(bool on);
     void setScibEditing(bool on);
     int canStartReports = 0;  // "started" reports of the CAN engine, to tell a failed start

@@ -36,19 +36,8 @@ void ConfigPage::slotDiscoverToshibaSCiBModulesButtonPressed()
     ToshibaSCiBModuleConfig* engine = ToshibaSCiBModuleConfig::instance(); // the question ran an event loop
     if (!engine)
         return;
-    setCursor(Qt::WaitCursor);
-    scibBusy = true;
-    refreshDeviceButtons();
-    const int started = scibStartReports;
-    const bool busy = canEnginesBusy();
-    engine->startDiscovery();
-    if (scibStartReports == started) {
-        scibBusy = false;
-        refreshDeviceButtons();
-        setCursor(Qt::ArrowCursor);
-        showStartRefused(busy);
+    if (!startDeviceOperation(scibBusy, scibStartReports, [engine] { engine->startDiscovery(); }))
         return;
-    }
     if (gToshibaSCiBUnconfiguredTree)
         gToshibaSCiBUnconfiguredTree->clear();
     if (gToshibaSCiBConfiguredTable)

@@ -84,20 +84,8 @@ QWidget* StatisticsPage::createParamWidget(const QString& label, const QString& 
         widget = new MyEventsView;
     else
         widget = new StatisticsView;
-    auto* param = new Param;
-    param->tag = label;
-    param->sentenceName = sentenceName;
-    param->fieldIndex = fieldIndex;
-    param->valueType = valueType;
-    param->offset = offset;
-    param->scale = scale;
-    param->decimals = decimals;
-    param->widget = widget;
-    param->widgetKind = widgetKind;
-    widget->setEnabled(false);
+    Param* param = bindWidget(widget, label, sentenceName, fieldIndex, valueType, offset, scale, decimals, widgetKind);
     params.append(param);
-    if (sentenceMap)
-        sentenceMap->addParam(sentenceName, fieldIndex, param);
     if (store)
         *store = param;
     return widget;

@@ -137,21 +137,8 @@ QWidget* StatusPage::createParamWidget(const QString& name, const QString& sente
         widget = new QLabel;
         break;
     }
-    auto* param = new Param;
-    param->tag = name;
-    param->sentenceName = sentenceName;
-    param->fieldIndex = fieldIndex;
-    param->valueType = valueType;
-    param->offset = offset;
-    param->scale = scale;
-    param->decimals = decimals;
-    param->widgetKind = widgetKind;
-    param->widget = widget;
-    param->editState = 0;
-    widget->setEnabled(false);
+    Param* param = bindWidget(widget, name, sentenceName, fieldIndex, valueType, offset, scale, decimals, widgetKind);
     bindings.append(param);
-    if (sentenceMap)
-        sentenceMap->addParam(sentenceName, fieldIndex, param);
     if (store)
         *store = param;
     return widget;

@@ -76,20 +76,8 @@ QWidget* UpdatePage::createParamWidget(const QString& name, const QString& sente
     default:
         return nullptr;
     }
-    auto* param = new Param;
-    param->tag = name;
-    param->sentenceName = sentenceName;
-    param->fieldIndex = fieldIndex;
-    param->valueType = valueType;
-    param->offset = offset;
-    param->scale = scale;
-    param->decimals = decimals;
-    param->widget = widget;
-    param->widgetKind = widgetKind;
-    widget->setEnabled(false);
+    Param* param = bindWidget(widget, name, sentenceName, fieldIndex, valueType, offset, scale, decimals, widgetKind);
     bindings.append(param);
-    if (sentenceMap)
-        sentenceMap->addParam(sentenceName, fieldIndex, param);
     return widget;
 }
 
