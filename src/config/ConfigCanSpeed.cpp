@@ -2,11 +2,10 @@
 
 #include "config/ConfigTiming.h"
 #include "update/canConfig.h"
+#include "widgets/MessageBox.h"
 
-#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
-#include <QSpacerItem>
 #include <QTimer>
 
 // A new CAN bus speed moves every CAN device to it: the technician is told that the unit
@@ -34,9 +33,7 @@ void ConfigPage::announceCanSpeedChange(int code)
                                            "mode, normal operation of\ncontrol unit will be stopped."));
     box->setStandardButtons(QMessageBox::Ok);
     box->setDefaultButton(QMessageBox::Ok);
-    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
-        grid->addItem(new QSpacerItem(300, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
-                      grid->columnCount());
+    MessageBox::widen(*box);
     // However it closes (OK, Escape, the window's close button), the change starts once.
     connect(box, &QMessageBox::finished, this, [this, box, code](int) {
         box->deleteLater();

@@ -11,12 +11,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QSpinBox>
 
 #include <cstdio>
@@ -42,14 +40,6 @@ void console(const QString& line)
 bool isCellModule(uint16_t type)
 {
     return type == 1 || type == 9 || type == 10;
-}
-
-// CAN questions are at least 300 pixels wide.
-void widen(QMessageBox& box)
-{
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(300, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
-                      grid->columnCount());
 }
 
 } // namespace
@@ -197,14 +187,7 @@ void ConfigPage::setCanEditing(bool on)
 
 bool ConfigPage::confirmConfigurationMode()
 {
-    QMessageBox box;
-    box.setText(QStringLiteral("WARNING!"));
-    box.setInformativeText(QStringLiteral("This action requires entering configuration mode.\nWhile in configuration "
-                                          "mode, normal operation of\ncontrol unit will be stopped. Continue?"));
-    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Ok);
-    widen(box);
-    return MessageBox::exec(box) == QMessageBox::Ok;
+    return MessageBox::askConfigurationModeConsent();
 }
 
 // The tables are rebuilt from the module list after every read; a dropped link leaves them
@@ -612,7 +595,7 @@ void ConfigPage::slotCanDeviceSortingRequest(uint8_t flag)
                                 : QStringLiteral("Sorting of cells failed.\nRetry?"));
     box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     box->setDefaultButton(QMessageBox::Ok);
-    widen(*box);
+    MessageBox::widen(*box);
     connect(box, &QMessageBox::finished, this, [box, flag](int) {
         canConfig* engine = canConfig::instance();
         if (!engine)

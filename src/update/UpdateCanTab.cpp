@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -150,17 +149,7 @@ void UpdatePage::slotCanDeviceListWidgetItemClicked(const QModelIndex& index)
 
 bool UpdatePage::askConfigModeConsent()
 {
-    QMessageBox box;
-    box.setText(QStringLiteral("WARNING!"));
-    box.setInformativeText(QStringLiteral("This action requires entering configuration mode.\nWhile in configuration "
-                                          "mode, normal operation of\ncontrol unit will be stopped. Continue?"));
-    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Ok);
-    // Keeps the box wide enough for its text.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(300, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
-                      grid->columnCount());
-    return MessageBox::exec(box) == QMessageBox::Ok;
+    return MessageBox::askConfigurationModeConsent();
 }
 
 // --- the CAN firmware file ---------------------------------------------------------------------
