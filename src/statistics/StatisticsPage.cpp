@@ -50,11 +50,6 @@ StatisticsPage::StatisticsPage(CSntcMap* map, Communicator* transport, QWidget* 
         shortcuts << new QShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(i)), this, nullptr, nullptr,
                                    Qt::WindowShortcut);
     tabWidget = new myTabWidget(pages, titles, &shortcuts, this);
-    tabWidget->setFocusPolicy(Qt::WheelFocus);
-    tabWidget->setTabShape(QTabWidget::Rounded);
-    tabWidget->setElideMode(Qt::ElideNone);
-    tabWidget->setUsesScrollButtons(true);
-    tabWidget->tabBar()->setAutoFillBackground(true);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(tabWidget);

@@ -54,12 +54,6 @@ StatusPage::StatusPage(CSntcMap* map, Communicator* transport, QWidget* parent) 
                                    Qt::WidgetWithChildrenShortcut);
 
     tabWidget = new myTabWidget(pages, titles, &shortcuts, this);
-    tabWidget->setFocusPolicy(Qt::WheelFocus);
-    tabWidget->setDocumentMode(false);
-    tabWidget->setTabShape(QTabWidget::Rounded);
-    tabWidget->setElideMode(Qt::ElideNone);
-    tabWidget->setUsesScrollButtons(true);
-    tabWidget->tabBar()->setAutoFillBackground(true);
     auto* layout = new QHBoxLayout;
     layout->addWidget(tabWidget);
     setLayout(layout);

@@ -43,11 +43,6 @@ UpdatePage::UpdatePage(CSntcMap* map, Communicator* transport, QWidget* parent) 
     for (int i = 0; i < titles.size(); ++i)
         shortcuts << new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_0 + i), this);
     tabWidget = new myTabWidget({controlUnitTab, canDevicesTab}, titles, &shortcuts, this);
-    tabWidget->setFocusPolicy(Qt::WheelFocus);
-    tabWidget->setTabShape(QTabWidget::Rounded);
-    tabWidget->setElideMode(Qt::ElideNone);
-    tabWidget->setUsesScrollButtons(true);
-    tabWidget->tabBar()->setAutoFillBackground(true);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(tabWidget);
 
