@@ -2252,6 +2252,86 @@ Ladegerät, bevor Sie Parameter konfigurieren.</translation>
         <source>Number of parallel strings:</source>
         <translation>Anzahl paralleler Stränge:</translation>
     </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrieren</translation>
+    </message>
+    <message>
+        <source>Sends new calibration values to specified module</source>
+        <translation>Sendet neue Kalibrierwerte an das angegebene Modul</translation>
+    </message>
+    <message>
+        <source>Reset calibration</source>
+        <translation>Kalibrierung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Restores calibration values to default ones</source>
+        <translation>Setzt die Kalibrierwerte auf die Standardwerte zurück</translation>
+    </message>
+    <message>
+        <source>Enter curve data</source>
+        <translation>Kennliniendaten eingeben</translation>
+    </message>
+    <message>
+        <source>This function lets you to import your own negative temperature coefficient (NTC) type thermistor values.&lt;br&gt;Insert resistance values under &apos;Resistance&apos; column corresponding to temperature and hit &apos;Confirm&apos; button.&lt;br&gt;After importing new curve values, you can calibrate its curve by dragging coefficient sliders or simply &lt;br&gt;putting values inside boxes near them.</source>
+        <translation>Mit dieser Funktion können Sie die Werte Ihres eigenen NTC-Thermistors (negativer Temperaturkoeffizient) importieren.&lt;br&gt;Tragen Sie die Widerstandswerte zur jeweiligen Temperatur in die Spalte &apos;Widerstand&apos; ein und drücken Sie &apos;Übernehmen&apos;.&lt;br&gt;Nach dem Import der neuen Kennlinie können Sie sie durch Ziehen der Koeffizienten-Schieberegler oder einfach &lt;br&gt;durch Eingabe der Werte in die Felder daneben kalibrieren.</translation>
+    </message>
+    <message>
+        <source>Module ID:</source>
+        <translation>Modul-ID:</translation>
+    </message>
+    <message>
+        <source>Specify ID value of desired module. &lt;br&gt;Calibration will be performed only on this module.</source>
+        <translation>Geben Sie die ID des gewünschten Moduls an. &lt;br&gt;Die Kalibrierung erfolgt nur an diesem Modul.</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Determines whether calibration should be performed on all modules or not.</source>
+        <translation>Legt fest, ob die Kalibrierung an allen Modulen durchgeführt wird.</translation>
+    </message>
+    <message>
+        <source>Coefficients</source>
+        <translation>Koeffizienten</translation>
+    </message>
+    <message>
+        <source>Temperature, °C</source>
+        <translation>Temperatur, °C</translation>
+    </message>
+    <message>
+        <source>Resistance, Ω</source>
+        <translation>Widerstand, Ω</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>10-bit ADC</source>
+        <translation>10-Bit-ADC</translation>
+    </message>
+    <message>
+        <source>Original thermistor curve</source>
+        <translation>Originale Thermistorkennlinie</translation>
+    </message>
+    <message>
+        <source>New thermistor curve</source>
+        <translation>Neue Thermistorkennlinie</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeEntryDlg</name>
@@ -3696,6 +3776,14 @@ temperatur:</translation>
     <message>
         <source>Vehicle</source>
         <translation>Fahrzeug</translation>
+    </message>
+    <message>
+        <source>Indicates if the onboard non-CAN charger is connected to AC mains.&lt;br&gt;When the charger is connected the BMS starts the charging process.&lt;br&gt;You may use optional sensing and charger control relay with this input&lt;br&gt;available from www.korvaliteron.com</source>
+        <translation>Zeigt an, ob das bordeigene Ladegerät ohne CAN am AC-Netz angeschlossen ist.&lt;br&gt;Ist das Ladegerät angeschlossen, startet das BMS den Ladevorgang.&lt;br&gt;Für diesen Eingang ist ein optionales Erkennungs- und Ladegerätsteuerrelais&lt;br&gt;erhältlich unter www.korvaliteron.com</translation>
+    </message>
+    <message>
+        <source>This output switches the power of on-board non-CAN charger.&lt;br&gt;Once BMS senses charger AC mains input it starts the charging process&lt;br&gt;and switches on the charger via a relay connected to this output.&lt;br&gt;You may use optional sensing and charger control relay with this input&lt;br&gt;available from www.korvaliteron.com</source>
+        <translation>Dieser Ausgang schaltet die Versorgung des bordeigenen Ladegeräts ohne CAN.&lt;br&gt;Sobald das BMS die Netzspannung am Ladegerät erkennt, startet es den Ladevorgang&lt;br&gt;und schaltet das Ladegerät über ein an diesen Ausgang angeschlossenes Relais ein.&lt;br&gt;Für diesen Eingang ist ein optionales Erkennungs- und Ladegerätsteuerrelais&lt;br&gt;erhältlich unter www.korvaliteron.com</translation>
     </message>
 </context>
 <context>

@@ -2252,6 +2252,86 @@ charger before configuring any parameters.</translation>
         <source>Number of parallel strings:</source>
         <translation>Number of parallel strings:</translation>
     </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>Sends new calibration values to specified module</source>
+        <translation>Sends new calibration values to specified module</translation>
+    </message>
+    <message>
+        <source>Reset calibration</source>
+        <translation>Reset calibration</translation>
+    </message>
+    <message>
+        <source>Restores calibration values to default ones</source>
+        <translation>Restores calibration values to default ones</translation>
+    </message>
+    <message>
+        <source>Enter curve data</source>
+        <translation>Enter curve data</translation>
+    </message>
+    <message>
+        <source>This function lets you to import your own negative temperature coefficient (NTC) type thermistor values.&lt;br&gt;Insert resistance values under &apos;Resistance&apos; column corresponding to temperature and hit &apos;Confirm&apos; button.&lt;br&gt;After importing new curve values, you can calibrate its curve by dragging coefficient sliders or simply &lt;br&gt;putting values inside boxes near them.</source>
+        <translation>This function lets you to import your own negative temperature coefficient (NTC) type thermistor values.&lt;br&gt;Insert resistance values under &apos;Resistance&apos; column corresponding to temperature and hit &apos;Confirm&apos; button.&lt;br&gt;After importing new curve values, you can calibrate its curve by dragging coefficient sliders or simply &lt;br&gt;putting values inside boxes near them.</translation>
+    </message>
+    <message>
+        <source>Module ID:</source>
+        <translation>Module ID:</translation>
+    </message>
+    <message>
+        <source>Specify ID value of desired module. &lt;br&gt;Calibration will be performed only on this module.</source>
+        <translation>Specify ID value of desired module. &lt;br&gt;Calibration will be performed only on this module.</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Determines whether calibration should be performed on all modules or not.</source>
+        <translation>Determines whether calibration should be performed on all modules or not.</translation>
+    </message>
+    <message>
+        <source>Coefficients</source>
+        <translation>Coefficients</translation>
+    </message>
+    <message>
+        <source>Temperature, °C</source>
+        <translation>Temperature, °C</translation>
+    </message>
+    <message>
+        <source>Resistance, Ω</source>
+        <translation>Resistance, Ω</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>10-bit ADC</source>
+        <translation>10-bit ADC</translation>
+    </message>
+    <message>
+        <source>Original thermistor curve</source>
+        <translation>Original thermistor curve</translation>
+    </message>
+    <message>
+        <source>New thermistor curve</source>
+        <translation>New thermistor curve</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeEntryDlg</name>
@@ -3696,6 +3776,14 @@ Temperature:</translation>
     <message>
         <source>Vehicle</source>
         <translation>Vehicle</translation>
+    </message>
+    <message>
+        <source>Indicates if the onboard non-CAN charger is connected to AC mains.&lt;br&gt;When the charger is connected the BMS starts the charging process.&lt;br&gt;You may use optional sensing and charger control relay with this input&lt;br&gt;available from www.korvaliteron.com</source>
+        <translation>Indicates if the onboard non-CAN charger is connected to AC mains.&lt;br&gt;When the charger is connected the BMS starts the charging process.&lt;br&gt;You may use optional sensing and charger control relay with this input&lt;br&gt;available from www.korvaliteron.com</translation>
+    </message>
+    <message>
+        <source>This output switches the power of on-board non-CAN charger.&lt;br&gt;Once BMS senses charger AC mains input it starts the charging process&lt;br&gt;and switches on the charger via a relay connected to this output.&lt;br&gt;You may use optional sensing and charger control relay with this input&lt;br&gt;available from www.korvaliteron.com</source>
+        <translation>This output switches the power of on-board non-CAN charger.&lt;br&gt;Once BMS senses charger AC mains input it starts the charging process&lt;br&gt;and switches on the charger via a relay connected to this output.&lt;br&gt;You may use optional sensing and charger control relay with this input&lt;br&gt;available from www.korvaliteron.com</translation>
     </message>
 </context>
 <context>

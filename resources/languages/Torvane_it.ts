@@ -2252,6 +2252,86 @@ caricabatterie prima di configurare i parametri.</translation>
         <source>Number of parallel strings:</source>
         <translation>Numero di stringhe in parallelo:</translation>
     </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controlli</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibra</translation>
+    </message>
+    <message>
+        <source>Sends new calibration values to specified module</source>
+        <translation>Invia i nuovi valori di calibrazione al modulo indicato</translation>
+    </message>
+    <message>
+        <source>Reset calibration</source>
+        <translation>Ripristina calibrazione</translation>
+    </message>
+    <message>
+        <source>Restores calibration values to default ones</source>
+        <translation>Ripristina i valori di calibrazione predefiniti</translation>
+    </message>
+    <message>
+        <source>Enter curve data</source>
+        <translation>Inserisci dati curva</translation>
+    </message>
+    <message>
+        <source>This function lets you to import your own negative temperature coefficient (NTC) type thermistor values.&lt;br&gt;Insert resistance values under &apos;Resistance&apos; column corresponding to temperature and hit &apos;Confirm&apos; button.&lt;br&gt;After importing new curve values, you can calibrate its curve by dragging coefficient sliders or simply &lt;br&gt;putting values inside boxes near them.</source>
+        <translation>Questa funzione permette di importare i valori del proprio termistore di tipo NTC (coefficiente di temperatura negativo).&lt;br&gt;Inserire i valori di resistenza nella colonna &apos;Resistenza&apos; in corrispondenza della temperatura e premere &apos;Conferma&apos;.&lt;br&gt;Dopo l&apos;importazione della nuova curva è possibile calibrarla trascinando i cursori dei coefficienti o semplicemente &lt;br&gt;inserendo i valori nelle caselle accanto.</translation>
+    </message>
+    <message>
+        <source>Module ID:</source>
+        <translation>ID modulo:</translation>
+    </message>
+    <message>
+        <source>Specify ID value of desired module. &lt;br&gt;Calibration will be performed only on this module.</source>
+        <translation>Indicare l&apos;ID del modulo desiderato. &lt;br&gt;La calibrazione verrà eseguita solo su questo modulo.</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleziona tutti</translation>
+    </message>
+    <message>
+        <source>Determines whether calibration should be performed on all modules or not.</source>
+        <translation>Determina se la calibrazione deve essere eseguita su tutti i moduli.</translation>
+    </message>
+    <message>
+        <source>Coefficients</source>
+        <translation>Coefficienti</translation>
+    </message>
+    <message>
+        <source>Temperature, °C</source>
+        <translation>Temperatura, °C</translation>
+    </message>
+    <message>
+        <source>Resistance, Ω</source>
+        <translation>Resistenza, Ω</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>10-bit ADC</source>
+        <translation>ADC a 10 bit</translation>
+    </message>
+    <message>
+        <source>Original thermistor curve</source>
+        <translation>Curva originale del termistore</translation>
+    </message>
+    <message>
+        <source>New thermistor curve</source>
+        <translation>Nuova curva del termistore</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeEntryDlg</name>
@@ -3696,6 +3776,14 @@ modulo di cella:</translation>
     <message>
         <source>Vehicle</source>
         <translation>Veicolo</translation>
+    </message>
+    <message>
+        <source>Indicates if the onboard non-CAN charger is connected to AC mains.&lt;br&gt;When the charger is connected the BMS starts the charging process.&lt;br&gt;You may use optional sensing and charger control relay with this input&lt;br&gt;available from www.korvaliteron.com</source>
+        <translation>Indica se il caricabatterie di bordo non CAN è collegato alla rete AC.&lt;br&gt;Quando il caricabatterie è collegato, il BMS avvia il processo di carica.&lt;br&gt;Per questo ingresso è possibile usare il relè opzionale di rilevamento e controllo del caricabatterie&lt;br&gt;disponibile su www.korvaliteron.com</translation>
+    </message>
+    <message>
+        <source>This output switches the power of on-board non-CAN charger.&lt;br&gt;Once BMS senses charger AC mains input it starts the charging process&lt;br&gt;and switches on the charger via a relay connected to this output.&lt;br&gt;You may use optional sensing and charger control relay with this input&lt;br&gt;available from www.korvaliteron.com</source>
+        <translation>Questa uscita commuta l&apos;alimentazione del caricabatterie di bordo non CAN.&lt;br&gt;Quando il BMS rileva la rete AC del caricabatterie avvia il processo di carica&lt;br&gt;e accende il caricabatterie tramite un relè collegato a questa uscita.&lt;br&gt;Per questo ingresso è possibile usare il relè opzionale di rilevamento e controllo del caricabatterie&lt;br&gt;disponibile su www.korvaliteron.com</translation>
     </message>
 </context>
 <context>

@@ -2252,6 +2252,86 @@ charger before configuring any parameters.</source>
         <source>Number of parallel strings:</source>
         <translation>Число параллельных ветвей:</translation>
     </message>
+    <message>
+        <source>Controls</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Калибровать</translation>
+    </message>
+    <message>
+        <source>Sends new calibration values to specified module</source>
+        <translation>Отправляет новые калибровочные значения указанному модулю</translation>
+    </message>
+    <message>
+        <source>Reset calibration</source>
+        <translation>Сбросить калибровку</translation>
+    </message>
+    <message>
+        <source>Restores calibration values to default ones</source>
+        <translation>Восстанавливает калибровочные значения по умолчанию</translation>
+    </message>
+    <message>
+        <source>Enter curve data</source>
+        <translation>Ввести данные кривой</translation>
+    </message>
+    <message>
+        <source>This function lets you to import your own negative temperature coefficient (NTC) type thermistor values.&lt;br&gt;Insert resistance values under &apos;Resistance&apos; column corresponding to temperature and hit &apos;Confirm&apos; button.&lt;br&gt;After importing new curve values, you can calibrate its curve by dragging coefficient sliders or simply &lt;br&gt;putting values inside boxes near them.</source>
+        <translation>Эта функция позволяет импортировать значения собственного термистора типа NTC (с отрицательным температурным коэффициентом).&lt;br&gt;Введите значения сопротивления в столбец &apos;Сопротивление&apos; напротив соответствующих температур и нажмите &apos;Подтвердить&apos;.&lt;br&gt;После импорта новой кривой её можно откалибровать, перемещая ползунки коэффициентов или просто &lt;br&gt;вводя значения в поля рядом с ними.</translation>
+    </message>
+    <message>
+        <source>Module ID:</source>
+        <translation>ID модуля:</translation>
+    </message>
+    <message>
+        <source>Specify ID value of desired module. &lt;br&gt;Calibration will be performed only on this module.</source>
+        <translation>Укажите ID нужного модуля. &lt;br&gt;Калибровка будет выполнена только для этого модуля.</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Determines whether calibration should be performed on all modules or not.</source>
+        <translation>Определяет, выполнять ли калибровку для всех модулей.</translation>
+    </message>
+    <message>
+        <source>Coefficients</source>
+        <translation>Коэффициенты</translation>
+    </message>
+    <message>
+        <source>Temperature, °C</source>
+        <translation>Температура, °C</translation>
+    </message>
+    <message>
+        <source>Resistance, Ω</source>
+        <translation>Сопротивление, Ω</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>10-bit ADC</source>
+        <translation>АЦП 10 бит</translation>
+    </message>
+    <message>
+        <source>Original thermistor curve</source>
+        <translation>Исходная кривая термистора</translation>
+    </message>
+    <message>
+        <source>New thermistor curve</source>
+        <translation>Новая кривая термистора</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeEntryDlg</name>
@@ -3696,6 +3776,14 @@ Temperature:</source>
     <message>
         <source>Vehicle</source>
         <translation>Транспортное средство</translation>
+    </message>
+    <message>
+        <source>Indicates if the onboard non-CAN charger is connected to AC mains.&lt;br&gt;When the charger is connected the BMS starts the charging process.&lt;br&gt;You may use optional sensing and charger control relay with this input&lt;br&gt;available from www.korvaliteron.com</source>
+        <translation>Показывает, подключено ли бортовое ЗУ без CAN к сети AC.&lt;br&gt;При подключении ЗУ BMS начинает процесс заряда.&lt;br&gt;С этим входом можно использовать дополнительное реле контроля и управления ЗУ,&lt;br&gt;доступное на www.korvaliteron.com</translation>
+    </message>
+    <message>
+        <source>This output switches the power of on-board non-CAN charger.&lt;br&gt;Once BMS senses charger AC mains input it starts the charging process&lt;br&gt;and switches on the charger via a relay connected to this output.&lt;br&gt;You may use optional sensing and charger control relay with this input&lt;br&gt;available from www.korvaliteron.com</source>
+        <translation>Этот выход коммутирует питание бортового ЗУ без CAN.&lt;br&gt;Обнаружив сеть AC на входе ЗУ, BMS начинает процесс заряда&lt;br&gt;и включает ЗУ через реле, подключённое к этому выходу.&lt;br&gt;С этим входом можно использовать дополнительное реле контроля и управления ЗУ,&lt;br&gt;доступное на www.korvaliteron.com</translation>
     </message>
 </context>
 <context>

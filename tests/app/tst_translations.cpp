@@ -355,8 +355,8 @@ private slots:
         QCoreApplication::removeTranslator(&recorder);
         const QStringList misses = recorder.misses();
         QVERIFY2(misses.isEmpty(),
-                 qPrintable(QStringLiteral("%1 texts without translation, e.g.\n  ").arg(misses.size()) +
-                            misses.mid(0, 20).join(QStringLiteral("\n  "))));
+                 qPrintable(QStringLiteral("%1 texts without translation:\n  ").arg(misses.size()) +
+                            misses.join(QStringLiteral("\n  "))));
     }
 };
 
