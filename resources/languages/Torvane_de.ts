@@ -412,7 +412,7 @@ Heizungs-Kompensationsstrom:</translation>
     </message>
     <message>
         <source>Cell Comm Restore:</source>
-        <translation>Zellkomm. wiederherstellen:</translation>
+        <translation>Komm. wiederherst.:</translation>
     </message>
     <message>
         <source>Current Warning:</source>

@@ -412,7 +412,7 @@ corrente compensazione riscaldatore:</translation>
     </message>
     <message>
         <source>Cell Comm Restore:</source>
-        <translation>Ripristino comun. celle:</translation>
+        <translation>Ripristino comun.:</translation>
     </message>
     <message>
         <source>Current Warning:</source>

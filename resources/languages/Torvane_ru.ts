@@ -412,7 +412,7 @@ Heater Compensation Current:</source>
     </message>
     <message>
         <source>Cell Comm Restore:</source>
-        <translation>Восст. связи с элементами:</translation>
+        <translation>Восст. связи:</translation>
     </message>
     <message>
         <source>Current Warning:</source>
@@ -1236,7 +1236,7 @@ Heater Compensation Current:</source>
     </message>
     <message>
         <source>Cell Under-Voltage:</source>
-        <translation>Пониж. напряжение элемента:</translation>
+        <translation>Недонапряжение элемента:</translation>
     </message>
     <message>
         <source>Open the battery contactor by using pin PF12 (if assigned) in case minimum cell voltage goes below &quot;Activate at&quot;&lt;br&gt;treshold. The contactor is closed again if minimum cell voltage goes above &quot;Deactivate at&quot; threshold. Both activation&lt;br&gt;and deactivation can be delayed using &quot;Activation delay&quot; and &quot;Dectivation delay&quot; parameters, meaning that the&lt;br&gt;activation/deactivation condition has to persist for as long as the specified delay.</source>
@@ -1336,7 +1336,7 @@ Heater Compensation Current:</source>
     </message>
     <message>
         <source>Low Cell Voltage:</source>
-        <translation>Низкое напряжение элемента:</translation>
+        <translation>Низкое напр. элемента:</translation>
     </message>
     <message>
         <source>Activate power reduction output pin PF16 (if assigned) in case minimum cell voltage goes below &quot;Activate at&quot;&lt;br&gt;treshold. The pin is deactivated if minimum cell voltage goes above &quot;Deactivate at&quot; threshold. Both activation&lt;br&gt;and deactivation can be delayed using &quot;Activation delay&quot; and &quot;Dectivation delay&quot; parameters, meaning that the&lt;br&gt;activation/deactivation condition has to persist for as long as the specified delay.</source>
@@ -1352,7 +1352,7 @@ Heater Compensation Current:</source>
     </message>
     <message>
         <source>High Cell Temperature:</source>
-        <translation>Высокая температура элемента:</translation>
+        <translation>Высокая темп. элемента:</translation>
     </message>
     <message>
         <source>Activate power reduction output pin PF16 (if assigned) in case max cell module temperature goes above &quot;Activate at&quot;&lt;br&gt;treshold. The pin is deactivated if maximum cell module temperature goes below &quot;Deactivate at&quot; threshold. Both activation&lt;br&gt;and deactivation can be delayed using &quot;Activation delay&quot; and &quot;Dectivation delay&quot; parameters, meaning that the&lt;br&gt;activation/deactivation condition has to persist for as long as the specified delay.</source>
@@ -2082,7 +2082,7 @@ charger before configuring any parameters.</source>
     </message>
     <message>
         <source>Data Transmission to Display Period</source>
-        <translation>Период передачи данных индикации</translation>
+        <translation>Период передачи на дисплей</translation>
     </message>
     <message>
         <source>Cell Communication Parameters</source>
