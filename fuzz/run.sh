@@ -53,3 +53,19 @@ for target in fuzz_control_unit_firmware fuzz_can_firmware; do
   "$OUT/$target" -max_total_time="$SECONDS_PER_TARGET" -max_len=4096 -close_fd_mask=1 \
     -artifact_prefix="$OUT/$target-" "$OUT/corpus-$target" "$OUT/seeds/$target" 2>&1 | grep -E 'DONE|Done [0-9]+ runs|ERROR|SUMMARY|Test unit written' | tail -n 4
 done
+
+# The configuration file check: QtCore only.
+CONFIG_SOURCES="$ROOT/src/config/ConfigFileCheck.cpp $ROOT/src/config/PasswordRules.cpp"
+mkdir -p "$OUT/seeds/fuzz_config_file"
+printf 'BMSCFG\r\nVR1,BMS1,0000ABCD,2.0.21.0\r\nCF2,0010,0A\r\nCF2,0100,0022\r\nCF2,1600,00000001\r\nSC1,64\r\n' \
+  > "$OUT/seeds/fuzz_config_file/plain"
+printf 'BMSCFG\r\nVR1,BMS1,1,2\r\nPW2,abcd\r\nPWE2 1 2 600000 AAAAAAAAAAAAAAAAAAAAAA== AAAAAAAAAAAAAAAA AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\r\n' \
+  > "$OUT/seeds/fuzz_config_file/passwords"
+target=fuzz_config_file
+echo "== building $target"
+# shellcheck disable=SC2086
+$CXX $FLAGS -fPIC -o "$OUT/$target" "$ROOT/fuzz/$target.cpp" $CONFIG_SOURCES $QT_FLAGS
+mkdir -p "$OUT/corpus-$target"
+echo "== running $target for ${SECONDS_PER_TARGET}s"
+"$OUT/$target" -max_total_time="$SECONDS_PER_TARGET" -max_len=4096 -close_fd_mask=1 \
+  -artifact_prefix="$OUT/$target-" "$OUT/corpus-$target" "$OUT/seeds/$target" 2>&1 | grep -E 'DONE|Done [0-9]+ runs|ERROR|SUMMARY|Test unit written' | tail -n 4

@@ -1,6 +1,7 @@
 // Moves a 128 KiB firmware image into the simulated unit's bootloader, with the line
 // throttled to 57600 baud 8N1 (5760 bytes/s), and prints how much of that rate the
 // transfer achieves. The last line is the share of the line rate in percent.
+#include "../BenchCommunicator.h"
 #include "bms/BmsSimulator.h"
 #include "link/Communicator.h"
 
@@ -13,22 +14,6 @@ namespace {
 constexpr int kLineRate = 5760;
 constexpr int kImageBytes = 128 * 1024;
 constexpr int kPayload = 254; // records of 256 bytes on the wire
-
-// The serial transport with the port list narrowed to the simulator's port.
-class BenchCommunicator : public Communicator
-{
-public:
-    explicit BenchCommunicator(const QString& port) : m_port(port) {}
-    QList<PortInfo> enumeratePorts() override
-    {
-        PortInfo info;
-        info.portName = m_port;
-        return {info};
-    }
-
-private:
-    QString m_port;
-};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // loaded" with what the line allows: the framed bytes of every sentence exchanged / 5760 plus
 // 2 ms per reply. It also prints the longest stall of the GUI thread (the largest gap between
 // two ticks of a 5 ms timer, less 5 ms). The last line is the ratio of time to bound.
+#include "../BenchCommunicator.h"
 #include "bms/BmsSimulator.h"
 #include "config/ConfigPage.h"
 #include "link/Communicator.h"
@@ -23,22 +24,6 @@ constexpr int kLineRate = 5760;
 constexpr int kReplyDelayMs = 2;
 constexpr int kTickMs = 5;
 const char* const kFirmware = "2.1.3_RC5_Talvmoor";
-
-// The serial transport with the port list narrowed to the simulator's port.
-class BenchCommunicator : public Communicator
-{
-public:
-    explicit BenchCommunicator(const QString& port) : m_port(port) {}
-    QList<PortInfo> enumeratePorts() override
-    {
-        PortInfo info;
-        info.portName = m_port;
-        return {info};
-    }
-
-private:
-    QString m_port;
-};
 
 } // namespace
 

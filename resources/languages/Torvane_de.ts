@@ -2205,21 +2205,21 @@ Bitte erneut versuchen.</translation>
     </message>
     <message>
         <source>Overheat protection count</source>
-        <translation>Anzahl Übertemperatur-Schutz</translation>
+        <translation>Anz. Übertemperaturschutz</translation>
     </message>
     <message>
         <source>Cell module overheat protection count</source>
-        <translation>Anzahl Zellmodul-Übertemperatur-Schutz</translation>
+        <translation>Anz. Übertemp.-Schutz Zellmodul</translation>
     </message>
     <message>
         <source>High temperature power reduction count</source>
-        <translation>Anzahl Leistungsreduzierung wegen hoher Temperatur</translation>
+        <translation>Anz. Leistungsred. (hohe Temp.)</translation>
     </message>
     <message>
         <source>High cell module temperature
 power reduction count</source>
-        <translation>Anzahl Leistungsreduzierung wegen hoher
-Zellmodultemperatur</translation>
+        <translation>Anz. Leistungsreduzierung
+(hohe Zellmodultemperatur)</translation>
     </message>
     <message>
         <source>Min Cell Temperature</source>
@@ -2243,7 +2243,7 @@ Zellmodultemperatur</translation>
     </message>
     <message>
         <source>Max cell module temperature difference</source>
-        <translation>Max. Temperaturdifferenz der Zellmodule</translation>
+        <translation>Max. Temp.-Differenz Zellmodule</translation>
     </message>
     <message>
         <source>Cells temperature critically high</source>
@@ -2275,7 +2275,13 @@ Zellmodultemperatur</translation>
     </message>
     <message>
         <source>Power reduction due to high cell module temperature recovered</source>
-        <translation>Leistungsreduzierung wegen hoher Zellmodultemperatur beendet</translation>
+        <translation>Leistungsreduz. wegen hoher Zellmodultemp. beendet</translation>
+    </message>
+    <message>
+        <source>The statistic values could not be saved in
+%1.</source>
+        <translation>Die Statistikwerte konnten nicht gespeichert werden in
+%1.</translation>
     </message>
 </context>
 <context>
@@ -2334,7 +2340,7 @@ Zellmodultemperatur</translation>
     </message>
     <message>
         <source>Master clear count *</source>
-        <translation>Anzahl Gesamtlöschungen *</translation>
+        <translation>Anz. Gesamtlöschungen *</translation>
     </message>
     <message>
         <source>Max Discharge Current</source>
@@ -2382,71 +2388,71 @@ Zellmodultemperatur</translation>
     </message>
     <message>
         <source>Cell under-voltage protection count</source>
-        <translation>Anzahl Zell-Unterspannungsschutz</translation>
+        <translation>Anz. Zell-Unterspannungsschutz</translation>
     </message>
     <message>
         <source>Cell over-voltage protection count</source>
-        <translation>Anzahl Zell-Überspannungsschutz</translation>
+        <translation>Anz. Zell-Überspannungsschutz</translation>
     </message>
     <message>
         <source>Discharge over-current protection count</source>
-        <translation>Anzahl Entlade-Überstromschutz</translation>
+        <translation>Anz. Entlade-Überstromschutz</translation>
     </message>
     <message>
         <source>Charge over-current protection count</source>
-        <translation>Anzahl Lade-Überstromschutz</translation>
+        <translation>Anz. Lade-Überstromschutz</translation>
     </message>
     <message>
         <source>Overheat protection count</source>
-        <translation>Anzahl Übertemperatur-Schutz</translation>
+        <translation>Anz. Übertemperaturschutz</translation>
     </message>
     <message>
         <source>Leakage protection count</source>
-        <translation>Anzahl Isolationsfehlerschutz</translation>
+        <translation>Anz. Isolationsfehlerschutz</translation>
     </message>
     <message>
         <source>No cell comm. protection count</source>
-        <translation>Anzahl Schutz ohne Zellkomm.</translation>
+        <translation>Anz. Schutz ohne Zellkomm.</translation>
     </message>
     <message>
         <source>Low voltage power reduction count</source>
-        <translation>Anzahl Leistungsreduzierung wegen niedriger Spannung</translation>
+        <translation>Anz. Leistungsred. (Unterspannung)</translation>
     </message>
     <message>
         <source>High current power reduction count</source>
-        <translation>Anzahl Leistungsreduzierung wegen hohen Stroms</translation>
+        <translation>Anz. Leistungsred. (hoher Strom)</translation>
     </message>
     <message>
         <source>High temperature power reduction count</source>
-        <translation>Anzahl Leistungsreduzierung wegen hoher Temperatur</translation>
+        <translation>Anz. Leistungsred. (hohe Temp.)</translation>
     </message>
     <message>
         <source>Charger connect count</source>
-        <translation>Anzahl Ladegerät angeschlossen</translation>
+        <translation>Anz. Ladegerät angeschlossen</translation>
     </message>
     <message>
         <source>Charger disconnect count</source>
-        <translation>Anzahl Ladegerät getrennt</translation>
+        <translation>Anz. Ladegerät getrennt</translation>
     </message>
     <message>
         <source>Pre-heat stage count</source>
-        <translation>Anzahl Vorwärmphasen</translation>
+        <translation>Anz. Vorwärmphasen</translation>
     </message>
     <message>
         <source>Pre-charge stage count</source>
-        <translation>Anzahl Vorladephasen</translation>
+        <translation>Anz. Vorladephasen</translation>
     </message>
     <message>
         <source>Main charge stage count</source>
-        <translation>Anzahl Hauptladephasen</translation>
+        <translation>Anz. Hauptladephasen</translation>
     </message>
     <message>
         <source>Balancing stage count</source>
-        <translation>Anzahl Balancing-Phasen</translation>
+        <translation>Anz. Balancing-Phasen</translation>
     </message>
     <message>
         <source>Charging finished count</source>
-        <translation>Anzahl beendeter Ladungen</translation>
+        <translation>Anz. beendeter Ladungen</translation>
     </message>
     <message>
         <source>Charging error occurred</source>
@@ -2454,45 +2460,45 @@ Zellmodultemperatur</translation>
     </message>
     <message>
         <source>Charging retry count</source>
-        <translation>Anzahl Ladewiederholungen</translation>
+        <translation>Anz. Ladewiederholungen</translation>
     </message>
     <message>
         <source>Trips count</source>
-        <translation>Anzahl Fahrten</translation>
+        <translation>Anz. Fahrten</translation>
     </message>
     <message>
         <source>Charge restarts count</source>
-        <translation>Anzahl Ladeneustarts</translation>
+        <translation>Anz. Ladeneustarts</translation>
     </message>
     <message>
         <source>Master/Slave configuration error count</source>
-        <translation>Anzahl Master/Slave-Konfigurationsfehler</translation>
+        <translation>Anz. Master/Slave-Konfig.-Fehler</translation>
     </message>
     <message>
         <source>Master/Slave common CAN Bus failure count</source>
-        <translation>Anzahl Ausfälle gemeinsamer CAN-Bus (Master/Slave)</translation>
+        <translation>Anz. Master/Slave-Ausfall gem. Bus</translation>
     </message>
     <message>
         <source>Master/Slave internal CAN Bus failure count</source>
-        <translation>Anzahl Ausfälle interner CAN-Bus (Master/Slave)</translation>
+        <translation>Anz. Master/Slave-Ausfall int. Bus</translation>
     </message>
     <message>
         <source>Master/Slave configuration mismatch count</source>
-        <translation>Anzahl Master/Slave-Konfigurationsabweichungen</translation>
+        <translation>Anz. Master/Slave-Konfig.-Abweich.</translation>
     </message>
     <message>
         <source>Master/Slave common CAN Bus malfunction count</source>
-        <translation>Anzahl Störungen gemeinsamer CAN-Bus (Master/Slave)</translation>
+        <translation>Anz. Master/Slave-Störung gem. Bus</translation>
     </message>
     <message>
         <source>Cell overheat protection count</source>
-        <translation>Anzahl Zell-Übertemperaturschutz</translation>
+        <translation>Anz. Zell-Übertemperaturschutz</translation>
     </message>
     <message>
         <source>High cell temperature
 power reduction count</source>
-        <translation>Anzahl Leistungsreduzierung wegen hoher
-Zelltemperatur</translation>
+        <translation>Anz. Leistungsreduzierung
+(hohe Zelltemperatur)</translation>
     </message>
     <message>
         <source>Max Cell Temperature Difference</source>
@@ -3307,6 +3313,10 @@ ersetzt werden muss.</translation>
     <message>
         <source>Open Directory</source>
         <translation>Verzeichnis öffnen</translation>
+    </message>
+    <message>
+        <source> - output held back by the unit (XOFF)</source>
+        <translation> - Ausgabe vom Gerät angehalten (XOFF)</translation>
     </message>
 </context>
 <context>

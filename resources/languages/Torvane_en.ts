@@ -2277,6 +2277,12 @@ power reduction count</translation>
         <source>Power reduction due to high cell module temperature recovered</source>
         <translation>Power reduction due to high cell module temperature recovered</translation>
     </message>
+    <message>
+        <source>The statistic values could not be saved in
+%1.</source>
+        <translation>The statistic values could not be saved in
+%1.</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsView</name>
@@ -3307,6 +3313,10 @@ be replaced.</translation>
     <message>
         <source>Open Directory</source>
         <translation>Open Directory</translation>
+    </message>
+    <message>
+        <source> - output held back by the unit (XOFF)</source>
+        <translation> - output held back by the unit (XOFF)</translation>
     </message>
 </context>
 <context>

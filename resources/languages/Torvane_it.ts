@@ -51,7 +51,7 @@ e/o che i suoi driver siano installati correttamente.</translation>
     </message>
     <message>
         <source>Device name:</source>
-        <translation>Nome dispositivo:</translation>
+        <translation>Nome disp.:</translation>
     </message>
     <message>
         <source>Show PIN</source>
@@ -2110,11 +2110,11 @@ caricabatterie prima di configurare i parametri.</translation>
     </message>
     <message>
         <source>Warning: High cell temperature - reducing power</source>
-        <translation>Avviso: temperatura di cella elevata - riduzione di potenza</translation>
+        <translation>Avviso: temp. di cella elevata - riduzione di potenza</translation>
     </message>
     <message>
         <source>Power reduction due to high cell temperature recovered</source>
-        <translation>Riduzione di potenza per temperatura di cella elevata rientrata</translation>
+        <translation>Riduz. di potenza per temp. di cella elevata rientrata</translation>
     </message>
     <message>
         <source>No current sensor detected</source>
@@ -2205,21 +2205,21 @@ Riprovare.</translation>
     </message>
     <message>
         <source>Overheat protection count</source>
-        <translation>Conteggio protezioni sovratemperatura</translation>
+        <translation>N. protezioni sovratemperatura</translation>
     </message>
     <message>
         <source>Cell module overheat protection count</source>
-        <translation>Conteggio protezioni sovratemperatura moduli di cella</translation>
+        <translation>N. protezioni sovratemp. moduli</translation>
     </message>
     <message>
         <source>High temperature power reduction count</source>
-        <translation>Conteggio riduzioni di potenza per temperatura elevata</translation>
+        <translation>N. riduzioni potenza temp. elevata</translation>
     </message>
     <message>
         <source>High cell module temperature
 power reduction count</source>
-        <translation>Conteggio riduzioni di potenza per temperatura
-elevata moduli di cella</translation>
+        <translation>N. riduzioni di potenza per
+temp. elevata moduli di cella</translation>
     </message>
     <message>
         <source>Min Cell Temperature</source>
@@ -2227,7 +2227,7 @@ elevata moduli di cella</translation>
     </message>
     <message>
         <source>Min cell module temperature</source>
-        <translation>Temperatura min moduli di cella</translation>
+        <translation>Temp. min moduli di cella</translation>
     </message>
     <message>
         <source>Max Cell Temperature</source>
@@ -2235,15 +2235,15 @@ elevata moduli di cella</translation>
     </message>
     <message>
         <source>Max cell module temperature</source>
-        <translation>Temperatura max moduli di cella</translation>
+        <translation>Temp. max moduli di cella</translation>
     </message>
     <message>
         <source>Max Temperature Difference</source>
-        <translation>Differenza di temperatura max</translation>
+        <translation>Differenza max di temperatura</translation>
     </message>
     <message>
         <source>Max cell module temperature difference</source>
-        <translation>Differenza di temperatura max moduli di cella</translation>
+        <translation>Diff. max temp. moduli di cella</translation>
     </message>
     <message>
         <source>Cells temperature critically high</source>
@@ -2267,7 +2267,7 @@ elevata moduli di cella</translation>
     </message>
     <message>
         <source>Warning: High cell module temperature - reducing power</source>
-        <translation>Avviso: temperatura moduli di cella elevata - riduzione di potenza</translation>
+        <translation>Avviso: temp. moduli di cella elevata - riduz. potenza</translation>
     </message>
     <message>
         <source>Power reduction due to high temperature recovered</source>
@@ -2275,7 +2275,13 @@ elevata moduli di cella</translation>
     </message>
     <message>
         <source>Power reduction due to high cell module temperature recovered</source>
-        <translation>Riduzione di potenza per temperatura moduli di cella elevata rientrata</translation>
+        <translation>Riduz. di potenza per temp. moduli elevata rientrata</translation>
+    </message>
+    <message>
+        <source>The statistic values could not be saved in
+%1.</source>
+        <translation>Impossibile salvare i valori statistici in
+%1.</translation>
     </message>
 </context>
 <context>
@@ -2334,7 +2340,7 @@ elevata moduli di cella</translation>
     </message>
     <message>
         <source>Master clear count *</source>
-        <translation>Conteggio azzeramenti totali *</translation>
+        <translation>N. azzeramenti totali *</translation>
     </message>
     <message>
         <source>Max Discharge Current</source>
@@ -2374,79 +2380,79 @@ elevata moduli di cella</translation>
     </message>
     <message>
         <source>Max Temperature Difference</source>
-        <translation>Differenza di temperatura max</translation>
+        <translation>Differenza max di temperatura</translation>
     </message>
     <message>
         <source>BMS starts count</source>
-        <translation>Conteggio avvii BMS</translation>
+        <translation>N. avvii BMS</translation>
     </message>
     <message>
         <source>Cell under-voltage protection count</source>
-        <translation>Conteggio protezioni sottotensione di cella</translation>
+        <translation>N. protezioni sottotensione cella</translation>
     </message>
     <message>
         <source>Cell over-voltage protection count</source>
-        <translation>Conteggio protezioni sovratensione di cella</translation>
+        <translation>N. protezioni sovratensione cella</translation>
     </message>
     <message>
         <source>Discharge over-current protection count</source>
-        <translation>Conteggio protezioni sovracorrente di scarica</translation>
+        <translation>N. protezioni sovracorr. scarica</translation>
     </message>
     <message>
         <source>Charge over-current protection count</source>
-        <translation>Conteggio protezioni sovracorrente di carica</translation>
+        <translation>N. protezioni sovracorr. carica</translation>
     </message>
     <message>
         <source>Overheat protection count</source>
-        <translation>Conteggio protezioni sovratemperatura</translation>
+        <translation>N. protezioni sovratemperatura</translation>
     </message>
     <message>
         <source>Leakage protection count</source>
-        <translation>Conteggio protezioni dispersione</translation>
+        <translation>N. protezioni dispersione</translation>
     </message>
     <message>
         <source>No cell comm. protection count</source>
-        <translation>Conteggio protezioni senza comun. celle</translation>
+        <translation>N. protezioni senza comun. celle</translation>
     </message>
     <message>
         <source>Low voltage power reduction count</source>
-        <translation>Conteggio riduzioni di potenza per tensione bassa</translation>
+        <translation>N. riduzioni potenza tens. bassa</translation>
     </message>
     <message>
         <source>High current power reduction count</source>
-        <translation>Conteggio riduzioni di potenza per corrente elevata</translation>
+        <translation>N. riduzioni potenza corr. elevata</translation>
     </message>
     <message>
         <source>High temperature power reduction count</source>
-        <translation>Conteggio riduzioni di potenza per temperatura elevata</translation>
+        <translation>N. riduzioni potenza temp. elevata</translation>
     </message>
     <message>
         <source>Charger connect count</source>
-        <translation>Conteggio collegamenti caricabatterie</translation>
+        <translation>N. collegamenti caricabatterie</translation>
     </message>
     <message>
         <source>Charger disconnect count</source>
-        <translation>Conteggio scollegamenti caricabatterie</translation>
+        <translation>N. scollegamenti caricabatterie</translation>
     </message>
     <message>
         <source>Pre-heat stage count</source>
-        <translation>Conteggio fasi di preriscaldamento</translation>
+        <translation>N. fasi di preriscaldamento</translation>
     </message>
     <message>
         <source>Pre-charge stage count</source>
-        <translation>Conteggio fasi di precarica</translation>
+        <translation>N. fasi di precarica</translation>
     </message>
     <message>
         <source>Main charge stage count</source>
-        <translation>Conteggio fasi di carica principale</translation>
+        <translation>N. fasi di carica principale</translation>
     </message>
     <message>
         <source>Balancing stage count</source>
-        <translation>Conteggio fasi di bilanciamento</translation>
+        <translation>N. fasi di bilanciamento</translation>
     </message>
     <message>
         <source>Charging finished count</source>
-        <translation>Conteggio cariche terminate</translation>
+        <translation>N. cariche terminate</translation>
     </message>
     <message>
         <source>Charging error occurred</source>
@@ -2454,49 +2460,49 @@ elevata moduli di cella</translation>
     </message>
     <message>
         <source>Charging retry count</source>
-        <translation>Conteggio nuovi tentativi di carica</translation>
+        <translation>N. nuovi tentativi di carica</translation>
     </message>
     <message>
         <source>Trips count</source>
-        <translation>Conteggio viaggi</translation>
+        <translation>N. viaggi</translation>
     </message>
     <message>
         <source>Charge restarts count</source>
-        <translation>Conteggio riavvii di carica</translation>
+        <translation>N. riavvii di carica</translation>
     </message>
     <message>
         <source>Master/Slave configuration error count</source>
-        <translation>Conteggio errori configurazione Master/Slave</translation>
+        <translation>N. errori config. Master/Slave</translation>
     </message>
     <message>
         <source>Master/Slave common CAN Bus failure count</source>
-        <translation>Conteggio guasti bus CAN comune Master/Slave</translation>
+        <translation>N. guasti bus comune Master/Slave</translation>
     </message>
     <message>
         <source>Master/Slave internal CAN Bus failure count</source>
-        <translation>Conteggio guasti bus CAN interno Master/Slave</translation>
+        <translation>N. guasti bus interno Master/Slave</translation>
     </message>
     <message>
         <source>Master/Slave configuration mismatch count</source>
-        <translation>Conteggio incongruenze configurazione Master/Slave</translation>
+        <translation>N. incongr. config. Master/Slave</translation>
     </message>
     <message>
         <source>Master/Slave common CAN Bus malfunction count</source>
-        <translation>Conteggio malfunzionamenti bus CAN comune Master/Slave</translation>
+        <translation>N. malfunz. bus comune Master/Slave</translation>
     </message>
     <message>
         <source>Cell overheat protection count</source>
-        <translation>Conteggio protezioni sovratemperatura di cella</translation>
+        <translation>N. protezioni sovratemp. cella</translation>
     </message>
     <message>
         <source>High cell temperature
 power reduction count</source>
-        <translation>Conteggio riduzioni di potenza per
+        <translation>N. riduzioni di potenza per
 temperatura di cella elevata</translation>
     </message>
     <message>
         <source>Max Cell Temperature Difference</source>
-        <translation>Differenza max temperatura di cella</translation>
+        <translation>Diff. max temperatura di cella</translation>
     </message>
 </context>
 <context>
@@ -3307,6 +3313,10 @@ essere sostituita.</translation>
     <message>
         <source>Open Directory</source>
         <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source> - output held back by the unit (XOFF)</source>
+        <translation> - uscita trattenuta dall&apos;unità (XOFF)</translation>
     </message>
 </context>
 <context>

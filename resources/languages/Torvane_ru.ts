@@ -51,7 +51,7 @@ and/or its drivers are properly installed.</source>
     </message>
     <message>
         <source>Device name:</source>
-        <translation>Имя устройства:</translation>
+        <translation>Название:</translation>
     </message>
     <message>
         <source>Show PIN</source>
@@ -2110,11 +2110,11 @@ charger before configuring any parameters.</source>
     </message>
     <message>
         <source>Warning: High cell temperature - reducing power</source>
-        <translation>Предупреждение: высокая температура элемента — снижение мощности</translation>
+        <translation>Предупр.: высокая темп. элемента — снижение мощности</translation>
     </message>
     <message>
         <source>Power reduction due to high cell temperature recovered</source>
-        <translation>Снижение мощности из-за высокой температуры элемента снято</translation>
+        <translation>Снижение мощности (высокая темп. элемента) снято</translation>
     </message>
     <message>
         <source>No current sensor detected</source>
@@ -2205,21 +2205,21 @@ Please try again.</source>
     </message>
     <message>
         <source>Overheat protection count</source>
-        <translation>Число срабатываний защиты от перегрева</translation>
+        <translation>Защиты: перегрев</translation>
     </message>
     <message>
         <source>Cell module overheat protection count</source>
-        <translation>Число срабатываний защиты от перегрева модулей элементов</translation>
+        <translation>Защиты: перегрев модуля элем.</translation>
     </message>
     <message>
         <source>High temperature power reduction count</source>
-        <translation>Число снижений мощности из-за высокой температуры</translation>
+        <translation>Снижения мощн.: высокая темп.</translation>
     </message>
     <message>
         <source>High cell module temperature
 power reduction count</source>
-        <translation>Число снижений мощности из-за высокой
-температуры модулей элементов</translation>
+        <translation>Снижения мощности:
+высокая темп. модулей</translation>
     </message>
     <message>
         <source>Min Cell Temperature</source>
@@ -2227,7 +2227,7 @@ power reduction count</source>
     </message>
     <message>
         <source>Min cell module temperature</source>
-        <translation>Мин. температура модуля элемента</translation>
+        <translation>Мин. темп. модуля элемента</translation>
     </message>
     <message>
         <source>Max Cell Temperature</source>
@@ -2235,7 +2235,7 @@ power reduction count</source>
     </message>
     <message>
         <source>Max cell module temperature</source>
-        <translation>Макс. температура модуля элемента</translation>
+        <translation>Макс. темп. модуля элемента</translation>
     </message>
     <message>
         <source>Max Temperature Difference</source>
@@ -2243,7 +2243,7 @@ power reduction count</source>
     </message>
     <message>
         <source>Max cell module temperature difference</source>
-        <translation>Макс. разница температур модулей элементов</translation>
+        <translation>Макс. разница темп. модулей</translation>
     </message>
     <message>
         <source>Cells temperature critically high</source>
@@ -2267,7 +2267,7 @@ power reduction count</source>
     </message>
     <message>
         <source>Warning: High cell module temperature - reducing power</source>
-        <translation>Предупреждение: высокая температура модулей элементов — снижение мощности</translation>
+        <translation>Предупр.: высокая темп. модулей — снижение мощности</translation>
     </message>
     <message>
         <source>Power reduction due to high temperature recovered</source>
@@ -2275,7 +2275,13 @@ power reduction count</source>
     </message>
     <message>
         <source>Power reduction due to high cell module temperature recovered</source>
-        <translation>Снижение мощности из-за высокой температуры модулей элементов снято</translation>
+        <translation>Снижение мощности (высокая темп. модулей) снято</translation>
+    </message>
+    <message>
+        <source>The statistic values could not be saved in
+%1.</source>
+        <translation>Не удалось сохранить значения статистики в
+%1.</translation>
     </message>
 </context>
 <context>
@@ -2354,7 +2360,7 @@ power reduction count</source>
     </message>
     <message>
         <source>Max Cell Voltage Difference</source>
-        <translation>Макс. разница напряжений элементов</translation>
+        <translation>Макс. разница напр. элементов</translation>
     </message>
     <message>
         <source>Min Pack Voltage</source>
@@ -2382,43 +2388,43 @@ power reduction count</source>
     </message>
     <message>
         <source>Cell under-voltage protection count</source>
-        <translation>Число срабатываний защиты от пониж. напряжения элемента</translation>
+        <translation>Защиты: низкое напр. элемента</translation>
     </message>
     <message>
         <source>Cell over-voltage protection count</source>
-        <translation>Число срабатываний защиты от перенапряжения элемента</translation>
+        <translation>Защиты: перенапр. элемента</translation>
     </message>
     <message>
         <source>Discharge over-current protection count</source>
-        <translation>Число срабатываний защиты по току разряда</translation>
+        <translation>Защиты: ток разряда</translation>
     </message>
     <message>
         <source>Charge over-current protection count</source>
-        <translation>Число срабатываний защиты по току заряда</translation>
+        <translation>Защиты: ток заряда</translation>
     </message>
     <message>
         <source>Overheat protection count</source>
-        <translation>Число срабатываний защиты от перегрева</translation>
+        <translation>Защиты: перегрев</translation>
     </message>
     <message>
         <source>Leakage protection count</source>
-        <translation>Число срабатываний защиты от утечки</translation>
+        <translation>Защиты: утечка</translation>
     </message>
     <message>
         <source>No cell comm. protection count</source>
-        <translation>Число срабатываний защиты без связи с элементами</translation>
+        <translation>Защиты: нет связи с элементами</translation>
     </message>
     <message>
         <source>Low voltage power reduction count</source>
-        <translation>Число снижений мощности из-за низкого напряжения</translation>
+        <translation>Снижения мощн.: низкое напр.</translation>
     </message>
     <message>
         <source>High current power reduction count</source>
-        <translation>Число снижений мощности из-за большого тока</translation>
+        <translation>Снижения мощн.: большой ток</translation>
     </message>
     <message>
         <source>High temperature power reduction count</source>
-        <translation>Число снижений мощности из-за высокой температуры</translation>
+        <translation>Снижения мощн.: высокая темп.</translation>
     </message>
     <message>
         <source>Charger connect count</source>
@@ -2430,7 +2436,7 @@ power reduction count</source>
     </message>
     <message>
         <source>Pre-heat stage count</source>
-        <translation>Число стадий предварительного нагрева</translation>
+        <translation>Число стадий предв. нагрева</translation>
     </message>
     <message>
         <source>Pre-charge stage count</source>
@@ -2454,7 +2460,7 @@ power reduction count</source>
     </message>
     <message>
         <source>Charging retry count</source>
-        <translation>Число повторных попыток заряда</translation>
+        <translation>Число повторов заряда</translation>
     </message>
     <message>
         <source>Trips count</source>
@@ -2466,37 +2472,37 @@ power reduction count</source>
     </message>
     <message>
         <source>Master/Slave configuration error count</source>
-        <translation>Число ошибок конфигурации ведущий/ведомый</translation>
+        <translation>Ошибки конфигурации вед./вед.</translation>
     </message>
     <message>
         <source>Master/Slave common CAN Bus failure count</source>
-        <translation>Число отказов общей шины CAN ведущий/ведомый</translation>
+        <translation>Отказы общей шины вед./вед.</translation>
     </message>
     <message>
         <source>Master/Slave internal CAN Bus failure count</source>
-        <translation>Число отказов внутренней шины CAN ведущий/ведомый</translation>
+        <translation>Отказы внутр. шины вед./вед.</translation>
     </message>
     <message>
         <source>Master/Slave configuration mismatch count</source>
-        <translation>Число несоответствий конфигурации ведущий/ведомый</translation>
+        <translation>Несоотв. конфигурации вед./вед.</translation>
     </message>
     <message>
         <source>Master/Slave common CAN Bus malfunction count</source>
-        <translation>Число сбоев общей шины CAN ведущий/ведомый</translation>
+        <translation>Сбои общей шины вед./вед.</translation>
     </message>
     <message>
         <source>Cell overheat protection count</source>
-        <translation>Число срабатываний защиты от перегрева элемента</translation>
+        <translation>Защиты: перегрев элемента</translation>
     </message>
     <message>
         <source>High cell temperature
 power reduction count</source>
-        <translation>Число снижений мощности из-за высокой
-температуры элемента</translation>
+        <translation>Снижения мощности:
+высокая темп. элементов</translation>
     </message>
     <message>
         <source>Max Cell Temperature Difference</source>
-        <translation>Макс. разница температур элементов</translation>
+        <translation>Макс. разница темп. элементов</translation>
     </message>
 </context>
 <context>
@@ -3307,6 +3313,10 @@ be replaced.</source>
     <message>
         <source>Open Directory</source>
         <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source> - output held back by the unit (XOFF)</source>
+        <translation> — вывод приостановлен устройством (XOFF)</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,8 @@ const FaultInfo kFaults[] = {
     {BmsFault::ParamSilent, "param-silent", true, true, 0, "never answers parameter ID (hex)", true},
     {BmsFault::ParamDrop, "param-drop", true, true, 0, "loses the first reply of parameter ID (hex)", true},
     {BmsFault::ParamExtraField, "param-extra-field", true, true, 0, "adds a fourth field to replies of ID (hex)", true},
+    {BmsFault::KeepParam, "keep-param", true, true, 0, "keeps parameter ID (hex) on a write, echoes the old value",
+     true},
 };
 
 } // namespace

@@ -35,6 +35,7 @@ struct BmsFault
         ParamSilent,     // parameter <value> (hex identifier) never answers
         ParamDrop,       // the first reply of parameter <value> is lost
         ParamExtraField, // replies of parameter <value> carry a fourth field
+        KeepParam,       // writes to parameter <value> are echoed with the old value
     };
 
     Kind kind = Silent;

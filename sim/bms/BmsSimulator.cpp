@@ -74,8 +74,13 @@ void BmsSimulator::serve()
         }
         sendHostileTraffic();
         pollfd pfd{master, POLLIN, 0};
-        if (::poll(&pfd, 1, 10) <= 0 || !(pfd.revents & POLLIN))
+        if (::poll(&pfd, 1, 10) <= 0 || !(pfd.revents & POLLIN)) {
+            // Time passes for the unit too (a bootloader prompt nobody answers).
+            m_unit.tick();
+            for (const BmsUnit::Output& out : m_unit.takeOutputs())
+                deliver(out);
             continue;
+        }
         const int rate = m_lineRate.load();
         // Throttled, take the input in small pieces so each one "arrives" on time.
         const ssize_t n = ::read(master, chunk, rate > 0 ? 32 : sizeof chunk);

@@ -35,14 +35,17 @@ void BmsUnit::registerDefaultHandlers()
     // Parameters: queries answered with the identifier's width, writes stored and echoed.
     defineCatalogueParameters(m_params);
     // What the status page reads, for a unit without a live pack: display periods 1.0 s and
-    // 5.0 s, the three strings of 34 cells the per-cell sentences tell of, no flags, no
-    // charger, the broadcast identifier, the pins.
-    const std::pair<int, uint32_t> statusValues[] = {{0x0010, 10}, {0x0013, 3}, {0x0100, 34},         {0x0111, 50},
-                                                     {0x1600, 0},  {0x1800, 0}, {0x1E00, 0x19B4FFFFu}};
+    // 5.0 s, the three strings of 34 cells the per-cell sentences tell of, no charger, the
+    // broadcast identifier, the pins. Of the flag words only bits that no widget of the page
+    // owns are set (0x1600 bit 5, 0x1604 bit 15): a flag written by the page must keep them.
+    const std::pair<int, uint32_t> statusValues[] = {{0x0010, 10}, {0x0013, 3},          {0x0100, 34},
+                                                     {0x0111, 50}, {0x1600, 0x20},       {0x1604, 0x8000},
+                                                     {0x1800, 0},  {0x1E00, 0x19B4FFFFu}};
     for (const auto& v : statusValues)
         m_params.setValue(v.first, v.second);
     for (int pin = 0x0800; pin <= 0x080F; ++pin) // pin functions: none assigned
         m_params.setValue(pin, 0);
+    m_params.keepAsDefaults();
     m_handlers.insert(QStringLiteral("CF2"), [](BmsUnit& unit, const QStringList& fields) {
         const BmsSimConfig c = unit.config();
         return unit.m_params.handle(fields, c.firmware, c.faults);
@@ -54,12 +57,26 @@ void BmsUnit::receive(const char* data, int size)
     std::lock_guard<std::mutex> receiving(m_receiveMutex);
     QList<BmsFault> faults;
     bool inBootloader = false;
+    bool updateRoad = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (nowMs() < m_deafUntilMs)
             return;
+        if (m_promptUntilMs > 0) {
+            // The restarting unit's bootloader waits for "#"; whatever came before it is lost.
+            const int hash = QByteArray::fromRawData(data, size).indexOf(SentenceCodec::kBootPromptAnswer);
+            if (hash < 0)
+                return;
+            m_promptUntilMs = 0;
+            m_config.firmware = QStringLiteral("boot");
+            m_boot.reset();
+            m_received.append({nowMs(), QString(QLatin1Char(SentenceCodec::kBootPromptAnswer))});
+            data += hash + 1;
+            size -= hash + 1;
+        }
         faults = m_config.faults;
         inBootloader = m_config.firmware.startsWith(QLatin1String("boot"));
+        updateRoad = m_config.bootPromptMs > 0 || !m_config.firmwareAfter.isEmpty() || m_imageSink;
     }
     if (inBootloader) {
         // The bootloader sees records and sentences on one stream; only the sentences go on
@@ -72,6 +89,12 @@ void BmsUnit::receive(const char* data, int size)
             out.bytes = replies;
             std::lock_guard<std::mutex> lock(m_mutex);
             m_outbox.append(out);
+        }
+        if (updateRoad && !sentences.isEmpty() && m_boot.recordsAccepted() > 0) {
+            // The panel sends nothing between records and closes the port after the last
+            // one: a sentence after records is a new session of the panel. The session's
+            // records are complete; the new firmware (if any) starts.
+            endBootloaderSession();
         }
         if (!silent)
             receiveLines(sentences.constData(), sentences.size());
@@ -199,6 +222,64 @@ void BmsUnit::registerTransferHandlers()
         std::lock_guard<std::mutex> lock(unit.m_mutex);
         return unit.m_can.handleFrame(fields, unit.m_config.faults);
     });
+}
+
+void BmsUnit::endBootloaderSession()
+{
+    const QByteArray records = m_boot.records();
+    m_boot.reset();
+    std::function<void(const QByteArray&)> sink;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lastImage = records;
+        sink = m_imageSink;
+        if (!m_config.firmwareAfter.isEmpty())
+            m_config.firmware = m_config.firmwareAfter;
+    }
+    if (sink)
+        sink(records);
+}
+
+void BmsUnit::resetBootloader()
+{
+    std::lock_guard<std::mutex> receiving(m_receiveMutex);
+    m_boot.reset();
+}
+
+void BmsUnit::promptBootloader()
+{
+    Output out;
+    // The prompt ends its line, so a panel that does not answer it reads the banner after it.
+    out.bytes = QByteArray(1, SentenceCodec::kBootPromptAnswer) + '\r';
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_promptUntilMs = nowMs() + std::max(1, m_config.bootPromptMs);
+    m_outbox.append(out);
+}
+
+void BmsUnit::tick()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_promptUntilMs == 0 || nowMs() < m_promptUntilMs)
+        return;
+    // Nobody answered the prompt: the application starts again.
+    m_promptUntilMs = 0;
+    const QString banner = QStringLiteral("DB1,") + QLatin1String(UnitSessions::kStartupBanner);
+    Output out;
+    out.bytes = SentenceCodec::frameText(banner);
+    m_sent.append({nowMs(), banner});
+    m_outbox.append(out);
+}
+
+void BmsUnit::setImageSink(std::function<void(const QByteArray&)> sink)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_imageSink = std::move(sink);
+}
+
+QByteArray BmsUnit::lastImage() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lastImage;
 }
 
 BootloaderSession BmsUnit::bootloader() const

@@ -25,6 +25,13 @@ struct BmsSimConfig
     int loginLevel = 0;
     // After "RS1" the restarting unit hears nothing for this long, then sends its banner.
     int restartMs = 0;
+    // The update road. With bootPromptMs > 0, "RS1," in the application prompts "#" and
+    // the unit stays in its bootloader when the panel answers "#" within that time, else
+    // it restarts with its banner. When the panel comes back after sending records (it
+    // closes the port and opens it again), the bootloader's session ends: the records go to
+    // the image sink and the application firmwareAfter starts (empty: stay in the bootloader).
+    int bootPromptMs = 0;
+    QString firmwareAfter;
     QList<BmsFault> faults;
 };
 
@@ -88,6 +95,16 @@ public:
     // The bootloader (active while the firmware text begins "boot") and the CAN device
     // behind the unit.
     BootloaderSession bootloader() const;
+    // The unit restarts into a fresh bootloader session (nothing received, no fault struck).
+    void resetBootloader();
+    // The update road (see BmsSimConfig::bootPromptMs): prompts for the bootloader, and
+    // the expiry of that prompt; tick() is called by the port's serving loop.
+    void promptBootloader();
+    void tick();
+    // Receives the records of every bootloader session that ended (see firmwareAfter).
+    void setImageSink(std::function<void(const QByteArray& records)> sink);
+    // The records of the last session that ended.
+    QByteArray lastImage() const;
     CanDeviceSim canDevice() const;
     void setCanDevice(uint16_t deviceType, uint32_t serial);
 
@@ -103,6 +120,7 @@ private:
     void registerDefaultHandlers();
     void registerTransferHandlers();
     void receiveLines(const char* data, int size);
+    void endBootloaderSession(); // under m_receiveMutex
 
     mutable std::mutex m_mutex; // everything below
     std::mutex m_receiveMutex;  // the line buffer; handlers run under it, not under m_mutex
@@ -119,8 +137,11 @@ private:
     static constexpr int kBufferSize = 1024;
     char m_buffer[kBufferSize + 1];
     int m_length = 0;
-    bool m_dropLine = false;  // under m_receiveMutex: set by ignoreInputFor() from a handler
-    BootloaderSession m_boot; // under m_receiveMutex
-    CanDeviceSim m_can;       // under m_mutex
-    ParamStore m_params;      // locks itself
+    bool m_dropLine = false;                            // under m_receiveMutex: set by ignoreInputFor() from a handler
+    BootloaderSession m_boot;                           // under m_receiveMutex
+    qint64 m_promptUntilMs = 0;                         // under m_mutex: the bootloader's prompt awaits "#" until then
+    std::function<void(const QByteArray&)> m_imageSink; // under m_mutex
+    QByteArray m_lastImage;                             // under m_mutex
+    CanDeviceSim m_can;                                 // under m_mutex
+    ParamStore m_params;                                // locks itself
 };

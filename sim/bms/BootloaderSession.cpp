@@ -71,6 +71,7 @@ QByteArray BootloaderSession::feed(const QByteArray& bytes, const QList<BmsFault
         if (m_buffer.size() < length + 2)
             break;
         const QByteArray payload = m_buffer.mid(2, length);
+        const QByteArray record = m_buffer.left(length + 2);
         m_buffer.remove(0, length + 2);
         bool drop = false;
         const char answer = judge(faults, &drop, silent);
@@ -80,6 +81,7 @@ QByteArray BootloaderSession::feed(const QByteArray& bytes, const QList<BmsFault
         }
         if (answer == kAccept) {
             m_image += payload;
+            m_records += record;
             ++m_accepted;
             m_refusedInARow = 0;
         } else {

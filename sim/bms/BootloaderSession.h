@@ -23,6 +23,8 @@ public:
 
     // The payloads accepted so far, in order (without length prefixes).
     QByteArray image() const { return m_image; }
+    // The accepted records as they came, each with its 2-byte length.
+    QByteArray records() const { return m_records; }
     int recordsAccepted() const { return m_accepted; }
     int recordsRefused() const { return m_refused; }
     void reset();
@@ -32,6 +34,7 @@ private:
 
     QByteArray m_buffer;
     QByteArray m_image;
+    QByteArray m_records;
     int m_accepted = 0;
     int m_refused = 0;
     int m_received = 0;      // records received, any outcome

@@ -44,6 +44,21 @@ void ParamStore::setValue(int identifier, uint32_t value)
     entry.hasDefault = true;
 }
 
+void ParamStore::keepAsDefaults()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_defaults.clear();
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+        m_defaults.insert(it.key(), it->value);
+}
+
+void ParamStore::resetToDefaults()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+        it->value = m_defaults.value(it.key(), 0);
+}
+
 bool ParamStore::contains(int identifier) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -99,6 +114,7 @@ QStringList ParamStore::handle(const QStringList& fields, const QString& firmwar
         return {};
     bool strict = false;
     bool extraField = false;
+    bool keep = false;
     for (const BmsFault& fault : faults) {
         if (fault.kind == BmsFault::StrictParams)
             strict = true;
@@ -106,6 +122,8 @@ QStringList ParamStore::handle(const QStringList& fields, const QString& firmwar
             return {};
         else if (fault.kind == BmsFault::ParamExtraField && fault.value == identifier)
             extraField = true;
+        else if (fault.kind == BmsFault::KeepParam && fault.value == identifier)
+            keep = true;
     }
 
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -116,7 +134,8 @@ QStringList ParamStore::handle(const QStringList& fields, const QString& firmwar
         const uint32_t written = fields.at(1).toUInt(&ok, 16);
         if (!ok || fields.at(1).size() > 8)
             return {};
-        it->value = truncated(identifier, written);
+        if (!keep)
+            it->value = truncated(identifier, written);
     }
     for (const BmsFault& fault : faults) {
         if (fault.kind == BmsFault::ParamDrop && fault.value == identifier && !m_dropped.contains(identifier)) {

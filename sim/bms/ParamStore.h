@@ -40,6 +40,10 @@ public:
     // Stores a value, truncated to the width. An identifier without a definition is added
     // and offered on every firmware (the values the live pack needs).
     void setValue(int identifier, uint32_t value);
+    // The values as they stand become the factory defaults that resetToDefaults() brings back.
+    void keepAsDefaults();
+    // Factory defaults ("FD1"): every value back to its default.
+    void resetToDefaults();
     bool contains(int identifier) const;
     uint32_t value(int identifier) const;
     QList<int> identifiers() const;
@@ -76,6 +80,7 @@ private:
 
     mutable std::mutex m_mutex;
     QMap<int, Entry> m_entries;
+    QMap<int, uint32_t> m_defaults;
     QSet<int> m_dropped; // identifiers whose first reply the param-drop fault took
 };
 

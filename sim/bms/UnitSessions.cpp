@@ -7,12 +7,14 @@
 #include <memory>
 #include <mutex>
 
-namespace {
-
 // The firmware's start-up banner; the main dialog (Torvane::kStartupBanner) recognises a
 // restart by it. The sim stays out of the program's GUI library, so the text is repeated here
 // and the restore test fails if the two drift apart.
-const char* const kStartupBanner = "Korvaliteron BMS";
+const char* const UnitSessions::kStartupBanner = "Korvaliteron BMS";
+
+namespace {
+
+const char* const kStartupBanner = UnitSessions::kStartupBanner;
 
 struct SessionState
 {
@@ -118,7 +120,12 @@ void UnitSessions::install(BmsUnit& unit)
         std::lock_guard<std::mutex> lock(state->mutex);
         state->configMode = false;
         state->level = 0;
-        const int restartMs = u.config().restartMs;
+        const BmsSimConfig config = u.config();
+        if (config.bootPromptMs > 0 && !config.firmware.startsWith(QLatin1String("boot"))) {
+            u.promptBootloader();
+            return QStringList();
+        }
+        const int restartMs = config.restartMs;
         if (restartMs > 0) {
             u.ignoreInputFor(restartMs);
             u.queueSentence(QStringLiteral("DB1,") + QLatin1String(kStartupBanner), restartMs, true);
@@ -127,7 +134,10 @@ void UnitSessions::install(BmsUnit& unit)
         return QStringList{QStringLiteral("DB1,") + QLatin1String(kStartupBanner)};
     });
 
-    // Factory defaults: the simulated unit keeps no parameters to reset and gives no answer;
-    // the record of received sentences shows that it came.
-    unit.setHandler(QStringLiteral("FD1"), [](BmsUnit&, const QStringList&) { return QStringList(); });
+    // Factory defaults: every parameter back to its default, no answer. A restart ("RS1", with
+    // or without its empty field) keeps the parameters.
+    unit.setHandler(QStringLiteral("FD1"), [](BmsUnit& u, const QStringList&) {
+        u.params().resetToDefaults();
+        return QStringList();
+    });
 }

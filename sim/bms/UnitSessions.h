@@ -11,4 +11,7 @@ class UnitSessions
 public:
     // Registers the session handlers on the unit; their state lives with the handlers.
     static void install(BmsUnit& unit);
+
+    // The firmware's start-up banner text after "DB1,".
+    static const char* const kStartupBanner;
 };

@@ -4,6 +4,7 @@
 #include "CanBusSim.h"
 #include "CellsAndNetwork.h"
 #include "LiveUnitModel.h"
+#include "ModuleListSetup.h"
 #include "UnitStatistics.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
 #include <atomic>
 #include <chrono>
@@ -98,8 +100,32 @@ int main(int argc, char* argv[])
                                     QStringLiteral("CAN devices behind the unit: \"demo\" (a mixed bus) or a JSON "
                                                    "file. -v prints what each device does."),
                                     QStringLiteral("demo|file"));
-    parser.addOptions({family, serial, firmware, fault, strings, cells, speed, quiet, verbose, passwords, loginLevel,
-                       masterSlave, restartMs, charging, param, canBus, lineRate, events, statisticsFault});
+    const QCommandLineOption modules(QStringLiteral("modules"),
+                                     QStringLiteral("The module list the unit keeps (0x0C05 and the module entries): "
+                                                    "SERIAL:STRING:CELLS,... in decimal, at most 32."),
+                                     QStringLiteral("list"));
+    const QCommandLineOption topology(QStringLiteral("topology"),
+                                      QStringLiteral("Master/slave topology of the --master-slave units: parallel "
+                                                     "(unit u in string u) or series (all in string 0)."),
+                                      QStringLiteral("parallel|series"));
+    const QCommandLineOption bootPrompt(
+        QStringLiteral("boot-prompt-ms"),
+        QStringLiteral("After \"RS1\" prompt \"#\" and stay in the bootloader when the panel answers within N ms, "
+                       "else restart with the banner (0: no prompt, the banner at once)."),
+        QStringLiteral("N"), QStringLiteral("1000"));
+    const QCommandLineOption firmwareAfter(
+        QStringLiteral("firmware-after"),
+        QStringLiteral("Firmware text the unit runs once the panel has sent records to the bootloader and closed "
+                       "the port (default: stay in the bootloader)."),
+        QStringLiteral("text"));
+    const QCommandLineOption imageOut(QStringLiteral("image-out"),
+                                      QStringLiteral("Write the records the bootloader accepted (each with its "
+                                                     "2-byte length) to FILE when the panel's session ends."),
+                                      QStringLiteral("file"));
+    parser.addOptions({family,   serial,    firmware,        fault,       strings,       cells,    speed, quiet,
+                       verbose,  passwords, loginLevel,      masterSlave, restartMs,     charging, param, canBus,
+                       lineRate, events,    statisticsFault, modules,     topology,      bootPrompt, firmwareAfter,
+                       imageOut});
     parser.process(app);
 
     config.family = parser.value(family);
@@ -118,6 +144,13 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "bms-sim: bad restart time \"%s\"\n", qPrintable(parser.value(restartMs)));
         return 2;
     }
+    bool promptOk = false;
+    config.bootPromptMs = parser.value(bootPrompt).toInt(&promptOk);
+    if (!promptOk || config.bootPromptMs < 0) {
+        std::fprintf(stderr, "bms-sim: bad prompt time \"%s\"\n", qPrintable(parser.value(bootPrompt)));
+        return 2;
+    }
+    config.firmwareAfter = parser.value(firmwareAfter);
     QList<QPair<int, uint32_t>> seeds;
     for (const QString& text : parser.values(param)) {
         const QStringList parts = text.split(QLatin1Char('='));
@@ -130,6 +163,20 @@ int main(int argc, char* argv[])
             return 2;
         }
         seeds.append({id, value});
+    }
+    if (parser.isSet(modules)) {
+        QString error;
+        if (!modulelist::parseModules(parser.value(modules), &seeds, &error)) {
+            std::fprintf(stderr, "bms-sim: --modules: %s\n", qPrintable(error));
+            return 2;
+        }
+    }
+    if (parser.isSet(topology)) {
+        QString error;
+        if (!modulelist::topologySeeds(parser.value(topology), parser.value(masterSlave).toInt(), &seeds, &error)) {
+            std::fprintf(stderr, "bms-sim: --topology: %s\n", qPrintable(error));
+            return 2;
+        }
     }
     const QStringList faultTexts = parser.values(fault);
     for (const QString& text : faultTexts) {
@@ -168,6 +215,17 @@ int main(int argc, char* argv[])
 
     BmsSimulator unit(config);
     unit.setLineRate(rate);
+    if (parser.isSet(imageOut)) {
+        const QString path = parser.value(imageOut);
+        unit.unit().setImageSink([path](const QByteArray& records) {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(records) != records.size())
+                std::fprintf(stderr, "bms-sim: cannot write %s\n", qPrintable(path));
+            else
+                std::fprintf(stderr, "bms-sim: %d bytes of records written to %s\n", int(records.size()),
+                             qPrintable(path));
+        });
+    }
     LiveUnitModel pack(parser.value(strings).toInt(), parser.value(cells).toInt());
     pack.setSpeed(parser.value(speed).toDouble());
     pack.install(unit);

@@ -15,6 +15,7 @@
 #include "link/bind/Param.h"
 #include "link/bind/WidgetPolish.h"
 #include "statistics/StatisticsPage.h"
+#include "statistics/StatisticsStore.h"
 #include "status/StatusPage.h"
 #include "update/CanTransport.h"
 #include "update/ToshibaSCiBModuleConfig.h"
@@ -89,6 +90,13 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
 
     gMainWindow = this;
     ConfigPage::accessLevel = {[this] { return getAccessLevel(); }, [this](uint8_t level) { setAccessLevel(level); }};
+    // The statistics saved before a firmware update: loaded back after the restore, dropped
+    // with the backup when the update does not take place.
+    ConfigPage::savedStatistics = {[this] { return statisticsPage && statisticsPage->importStatistics(true); },
+                                   [] {
+                                       QSettings store;
+                                       statstore::removeExport(store);
+                                   }};
     StatusPage::shell = {[this] { return communicator; }, [this] { return close(); }};
     gDistanceUnit = QString();
     std::shared_ptr<CommLogWriter> writer = logWriter;
@@ -120,6 +128,8 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
     pageStack->addWidget(configPage);
     updatePage = new UpdatePage(&sentenceMap, communicator, nullptr);
     pageStack->addWidget(updatePage);
+    UpdatePage::shell = {[this] { return statisticsPage->exportStatistics(true); },
+                         [this](bool on) { setStatisticsActionsEnabled(on); }};
     externalComponentsPage = new ExternalComponentsPage;
     pageStack->addWidget(externalComponentsPage);
 
@@ -171,6 +181,9 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
     byName(this, SIGNAL(sigCurrentPageChanged(int)), statisticsPage, SLOT(slotCurrentPageChanged(int)));
     connect(statisticsPage, &StatisticsPage::sigImportStatisticsAvailable, this,
             [this] { importStatisticsAction->setEnabled(true); });
+    // The configuration page keeps the parameters across a firmware update.
+    byName(updatePage, SIGNAL(sigBackupConfiguration(bool*)), configPage, SLOT(slotBackupConfiguration(bool*)));
+    byName(updatePage, SIGNAL(sigDiscardConfigurationBackup()), configPage, SLOT(slotDiscardConfigurationBackup()));
     byName(canEngine, SIGNAL(sigCanDeviceUploadProgress(int)), updatePage, SLOT(slotCanDevicesProgress(int)));
     byName(canEngine, SIGNAL(sigCanDeviceUploadStatus(int, int)), updatePage,
            SLOT(slotCanDevicesStatusUpdate(int, int)));
@@ -184,6 +197,7 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
            SLOT(slotConfigParamUpdate(int, uint32_t)));
     byName(configPage, SIGNAL(sigConfigParamUpdate(int, uint32_t)), updatePage,
            SLOT(slotConfigParamUpdate(int, uint32_t)));
+    byName(configPage, SIGNAL(sigFirmwareUpdateProgress(int, int)), updatePage, SLOT(slotUpdateProgress(int, int)));
     byName(canEngine, SIGNAL(sigCanSplitterConfigFinish(int)), configPage, SLOT(slotCanSplitterConfigFinish(int)));
     byName(canEngine, SIGNAL(sigCanDeviceSortingRequest(uint8_t)), configPage,
            SLOT(slotCanDeviceSortingRequest(uint8_t)));
@@ -215,7 +229,9 @@ Torvane::~Torvane()
         logWriter->setLinkProbe(CommLogWriter::LinkProbe());
         clearLogWriter();
         ConfigPage::accessLevel = {};
+        ConfigPage::savedStatistics = {};
         StatusPage::shell = {};
+        UpdatePage::shell = {};
         CanTransport::setCommunicatorSource({});
         gMainWindow = nullptr;
     }

@@ -160,6 +160,9 @@ bool ConfigPage::accessAllows(const QWidget* widget)
         return loggedIn;
     if (widget == saveButton)
         return true;
+    // Discovering Toshiba SCiB modules changes nothing in the unit.
+    if (widget == scibDiscoverButton)
+        return true;
     if (widget == canDiscoverButton || widget == canCommitButton || widget == scibCommitButton ||
         widget == parallelRadioButton || widget == seriesRadioButton)
         return full;
@@ -183,15 +186,12 @@ void ConfigPage::updateAccessState()
     for (QWidget* w : qAsConst(restrictedWidgets)) {
         if (!w)
             continue;
-        // The device tabs' "Commit configuration" also waits for a discovery: the rule only
-        // takes it away; the device code enables it when both allow (accessAllows()).
-        if (w == canCommitButton || w == scibCommitButton) {
-            if (!accessAllows(w))
-                w->setEnabled(false);
+        // The device tabs' buttons also follow their workflow (discovered, busy, limits).
+        if (w == canDiscoverButton || w == canCommitButton || w == scibCommitButton)
             continue;
-        }
         w->setEnabled(accessAllows(w));
     }
+    refreshDeviceButtons();
     const bool params = linkUp && hasFullAccess();
     for (ConfigParam* p : qAsConst(paramList)) {
         if (!p->widget || p->widgetKind == kValueLabel)

@@ -74,12 +74,7 @@ ConfigPage::ConfigPage(CSntcMap* map, Communicator* transport, QWidget* parent) 
         shortcuts << shortcut;
     }
     tabWidget = new myTabWidget(tabPages, tabTitles, &shortcuts, this);
-    tabWidget->setFocusPolicy(Qt::WheelFocus);
-    tabWidget->setTabShape(QTabWidget::Rounded);
-    tabWidget->setElideMode(Qt::ElideNone);
     tabWidget->setMinimumWidth(40);
-    tabWidget->tabBar()->setAutoFillBackground(true);
-    tabWidget->setUsesScrollButtons(true);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(tabWidget);
 

@@ -26,12 +26,18 @@ class QSpinBox;
 class QTimer;
 class QCheckBox;
 class QComboBox;
+class QProgressDialog;
 class QLineEdit;
 class QMessageBox;
 class QMouseEvent;
 class Tip;
 class SignalWindowTab;
+class ThermistorWindow;
 class myTabWidget;
+namespace configfile {
+struct Line;
+struct ProtectedLine;
+} // namespace configfile
 
 // The configuration page: reads every configuration parameter of the connected control unit
 // when the link comes up, shows each one in a widget bound to a ConfigParam, writes what the
@@ -68,6 +74,15 @@ public:
         std::function<void(uint8_t)> set;
     };
     static AccessLevelHooks accessLevel;
+
+    // The statistics saved before a firmware update belong to the statistics page: the main
+    // window registers what the backup and restore need of them. Unset hooks do nothing.
+    struct StatisticsHooks
+    {
+        std::function<bool()> importSaved;  // loads the automatic export back into the unit
+        std::function<void()> discardSaved; // drops the automatic export
+    };
+    static StatisticsHooks savedStatistics;
 
     // --- parameters ------------------------------------------------------------------------
     // The factory every tab builder calls. Creates the record (and its group on first use),
@@ -110,6 +125,18 @@ public:
     void sendParamNow(int index);
     // Field 3 of the transport's version sentence, empty without one.
     QString firmwareText();
+    // The text of the last awaited "CF2" reply (the unit may confirm another value).
+    QString lastParamReply;
+
+    // --- configuration files and the backup around a firmware update ----------------------
+    // (ConfigFiles.cpp, ConfigFileLoad.cpp, ConfigParamBackup.cpp)
+    // Stores every parameter group in the settings store for the restore after a firmware
+    // update; false when it stored nothing (the earlier backup is then untouched).
+    bool backupConfigToSettings();
+    // True when every parameter was read on this connection and no read runs.
+    bool parametersComplete() const;
+    // True when at least one of the group's parameters exists on this firmware.
+    static bool isGroupAvailable(const ParamGroup* group, const QString& firmware);
 
     // --- state that several concerns share --------------------------------------------------
     int loginLevel = 0;       // 0 not logged in, 1 level 1, 2 level 2
@@ -156,6 +183,47 @@ public:
     QSpinBox* unitCountWidget = nullptr;
     QList<QLineEdit*> unitStringWidgets;
 
+    // --- CAN devices and Toshiba SCiB modules (ConfigDevices.cpp, ConfigScib.cpp) ----------
+    QSpinBox* canStringCountSpinBox = nullptr;
+    QSpinBox* scibStringCountSpinBox = nullptr;
+    Tip* canCommitTip = nullptr;
+    Tip* scibCommitTip = nullptr;
+    bool currentSensorFound = false;
+    QList<uint32_t> currentSensorSerials;
+    QList<uint16_t> currentSensorTypes;
+    // The module list the unit keeps (0x0C05 and, per module, serial, string and cells);
+    // both device tabs define it, these point at the last tab built.
+    struct ModuleEntryWidgets
+    {
+        QLineEdit* serial = nullptr;
+        QLineEdit* string = nullptr;
+        QLineEdit* cells = nullptr;
+    };
+    QLineEdit* moduleCountWidget = nullptr;
+    ModuleEntryWidgets moduleWidgets[32];
+    QProgressDialog* cgmProgressDialog = nullptr;
+    ThermistorWindow* thermistorWindow = nullptr;
+    // The workflow half of a device button's state; the access rule is the other half.
+    bool canBusy = false;
+    bool scibBusy = false;
+    bool canCommitReady = false;
+    bool scibCommitReady = false;
+    // Enables each device tab button when both its workflow and the access rule allow.
+    void refreshDeviceButtons();
+    bool deviceWorkflowAllows(const QWidget* widget) const;
+    // What a finished configuration or speed change and the configuration-mode question need.
+    bool confirmConfigurationMode();
+    void fillCanTablesFromDiscovery();
+    void reportCanConfigFinished();
+    void loadCanTablesFromParams();
+    void restartAfterCanSpeedChange();
+    void fillScibTablesFromDiscovery();
+    void loadScibTablesFromParams();
+    // Topology from the read parameters (not on a first-generation unit); writes nothing.
+    void deriveMasterSlaveTopology();
+    // The splitter entries of the page's parameters, in list order, as (identifier, value).
+    QList<QPair<uint16_t, uint32_t>> splitterEntries();
+
     // The tab builders. Each returns the tab's content page.
     SignalWindowTab* buildManagementTab(QWidget* parent);
     SignalWindowTab* buildGeneralTab(QWidget* parent);
@@ -167,6 +235,9 @@ public:
     SignalWindowTab* buildToshibaSCiBTab(QWidget* parent);
     SignalWindowTab* buildMasterSlaveTab(QWidget* parent);
     void buildThermistorWindow();
+    // Shows the thermistor curve window with its plot fitted to its data (the Battery Pack
+    // tab's "Calibrate External Temperature ..." button).
+    void showThermistorWindow();
 
     // Enables the page's widgets by connection state and login level.
     void updateAccessState();
@@ -226,6 +297,9 @@ public slots:
     void slotCGMGen2StatusUpdate(uint32_t operation, uint32_t opStatus, uint32_t curDev, uint32_t devCount);
     void slotCGMGen2StatusCancel();
     void slotLoadConfigurationFromHardDrive();
+    // The update page's requests around a control-unit update.
+    void slotBackupConfiguration(bool* stored);
+    void slotDiscardConfigurationBackup();
     void slotDiscoverToshibaSCiBModulesButtonPressed();
     void slotConfigureToshibaSCiBButtonPressed();
     void slotToshibaSCiBConfigurationChanged();
@@ -242,6 +316,12 @@ private:
     QPointer<QMessageBox> disbalanceWarning;
     double lastCheckedDisbalance = 0.0;
     int announcedCanSpeed = -1;
+
+    // Configuration files.
+    bool sendFileLines(const QList<configfile::Line>& lines, int lineCount, QStringList* differences);
+    QByteArray protectedPasswordLine(int level);
+    bool openProtectedPassword(const configfile::ProtectedLine& line, QString* password);
+    void offerBackupAsFile(const QString& versionSentence);
 
     // Construction.
     void addUnplacedRecords();
@@ -291,6 +371,26 @@ private:
     void adjustDeviceTabs(const QString& firmware);
     void adjustPinItemsForFirmware(QComboBox* combo, const QString& firmware);
     void adjustChargerList(QComboBox* combo, const QString& firmware);
+
+    // Device actions: the widget of a parameter by identifier (and flag mask), numbers read
+    // from the texts the parameters show, the box that announces results.
+    QWidget* paramWidgetOf(int identifier, uint32_t mask = 0xFFFFFFFFu) const;
+    uint32_t shownNumber(int identifier) const;
+    void setShownText(int identifier, const QString& text);
+    uint16_t canBaseAddress() const;
+    bool extendedCanIds() const;
+    uint8_t canSpeedCode() const;
+    void sendModuleSummary();
+    void showDeviceNotice(const QString& name, const QString& text, const std::function<void()>& closed = {});
+    // A CAN engine start that reported nothing: another CAN operation ran (busy), or the
+    // unit did not enter configuration mode.
+    bool canEnginesBusy() const;
+    void showStartRefused(bool busy);
+    bool startDeviceOperation(bool& busyFlag, const int& startReports, const std::function<void()>& start);
+    void setCanEditing(bool on);
+    void setScibEditing(bool on);
+    int canStartReports = 0;  // "started" reports of the CAN engine, to tell a failed start
+    int scibStartReports = 0; // the same for the SCiB engine
 
     myTabWidget* tabWidget = nullptr;
     QList<QWidget*> tabPages; // in page order

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include <cmath>
@@ -97,9 +98,13 @@ void ConfigPage::showValueInWidget(ConfigParam* param, bool)
     case kCheckBox:
         static_cast<QCheckBox*>(param->widget)->setChecked(x != 0.0);
         break;
-    case kInstantLineEdit:
+    case kInstantLineEdit: {
+        // The unit's own value goes back to it only when edited: the module list exists on
+        // both device tabs, and the echo of one copy's write must not make the other write.
+        const QSignalBlocker quiet(param->widget);
         static_cast<QLineEdit*>(param->widget)->setText(fixed);
         break;
+    }
     case kHexLineEdit: {
         auto* edit = static_cast<QLineEdit*>(param->widget);
         if (param->valueType == kHex16Value)

@@ -170,7 +170,8 @@ void ConfigPage::adjustPinItemsForCharger(uint32_t chargerType)
 
 // New limits for the CAN identifier fields. The fields of received groups are shown again at
 // once: commands read the CAN base from the widget text, which must not depend on whether
-// the flag word or the identifier arrived first.
+// the flag word or the identifier arrived first. A field with a value not yet written (the
+// user's, or one a consistency rule corrected) keeps it for the next commit.
 void ConfigPage::adjustIdentifierLimits(uint32_t flags)
 {
     const bool extendedCan = flags & 0x800u;
@@ -182,7 +183,7 @@ void ConfigPage::adjustIdentifierLimits(uint32_t flags)
             p->maximum = extendedCan ? 8191 : 2047;
             if (auto* edit = qobject_cast<QLineEdit*>(p->widget))
                 edit->setValidator(extendedCan ? hexValidators[2] : hexValidators[3]);
-            if (g->received && p->widget)
+            if (g->received && p->widget && p->editState != 2)
                 showValueInWidget(p, p->widget->isEnabled());
         }
     }
@@ -197,7 +198,7 @@ void ConfigPage::adjustIdentifierLimits(uint32_t flags)
             p->maximum = extendedKeepAlive ? 536870911 : 2047;
             if (auto* edit = qobject_cast<QLineEdit*>(p->widget))
                 edit->setValidator(extendedKeepAlive ? hexValidators[0] : hexValidators[1]);
-            if (g->received && p->widget)
+            if (g->received && p->widget && p->editState != 2)
                 showValueInWidget(p, p->widget->isEnabled());
         }
     }

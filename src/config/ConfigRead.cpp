@@ -191,14 +191,6 @@ void ConfigPage::finishRead()
     updateAccessState();
     canDevicesDiscovered = false;
     scibModulesDiscovered = false;
-    for (QPushButton* b : {canDiscoverButton, scibDiscoverButton}) {
-        if (b)
-            b->setEnabled(true);
-    }
-    for (QPushButton* b : {canCommitButton, scibCommitButton}) {
-        if (b)
-            b->setEnabled(false);
-    }
     parametersLoaded = true;
     loading = false;
     readQueue.clear();

@@ -4,9 +4,10 @@
 // defaults; tests shorten them with overrideForTests() and restore them after.
 struct ConfigTiming
 {
-    int replyWaitMs = 1000; // longest wait for the unit's reply to one parameter
-    int readTries = 3;      // queries of one parameter before the read gives up
-    int writePauseMs = 20;  // pause before a write and before single commands
+    int replyWaitMs = 1000;      // longest wait for the unit's reply to one parameter
+    int readTries = 3;           // queries of one parameter before the read gives up
+    int writePauseMs = 20;       // pause before a write and before single commands
+    int canRestartWaitMs = 1000; // from the reset after a CAN speed change to the new read
 
     static const ConfigTiming& current();
     static void overrideForTests(const ConfigTiming& timing);

@@ -56,6 +56,7 @@ void ConfigPage::parseConfigSentence(const QString& sentence)
     // Even a reply that fails the tests below ends the wait for it.
     if (awaitingReply && sentence.startsWith(expectedReplyPrefix)) {
         awaitingReply = false;
+        lastParamReply = sentence;
         replyNotifier->start(0); // wakes a waiting loop
     }
     const QStringList fields = sentence.split(QLatin1Char(','));

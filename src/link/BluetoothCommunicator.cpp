@@ -438,7 +438,8 @@ void BluetoothCommunicator::run()
             emit sigCanProcess();
             emit sigToshibaSCiBProcess();
             if (keepAlive()) {
-                QThread::msleep(static_cast<unsigned long>(bleTiming().connectedPassMs));
+                // A sentence queued by a page ends the pause, like on the serial link.
+                sleepUnlessStopped(bleTiming().connectedPassMs);
                 continue;
             }
             writeLog(QStringLiteral("Lost connection to BMS due to keep-alive expiry"), 0);

@@ -1,20 +1,11 @@
 #include "link/CanFirmwareImage.h"
 
+#include "link/HexDigit.h"
+
 namespace {
 
 constexpr uint8_t kEndOfFileType = 0x01;
 constexpr int kRecordOverhead = 5; // count, 2 address bytes, type, checksum
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -48,8 +39,8 @@ bool CanFirmwareImage::parse(const QByteArray& image, QList<CanFirmwareRecord>* 
         if (length % 2 != 0)
             return refuse(number, QStringLiteral("odd number of hex digits"));
         for (int i = 0; i < length; i += 2) {
-            const int high = hexDigit(image.at(start + i));
-            const int low = hexDigit(image.at(start + i + 1));
+            const int high = hexDigitValue(image.at(start + i));
+            const int low = hexDigitValue(image.at(start + i + 1));
             if (high < 0 || low < 0)
                 return refuse(
                     number,

@@ -90,7 +90,8 @@ public:
     bool leaveConfigMode();
     bool login();
 
-    void requestFirmwareUpdate(QByteArray* image);
+    // False (and logged) when the link is down or a transfer is requested or running.
+    bool requestFirmwareUpdate(QByteArray* image);
     // False (and logged) when the link is down or a transfer is requested or running.
     bool requestCanDeviceUpdate(QByteArray* image, uint16_t deviceType, uint32_t serial);
     void sendCanFrame(uint32_t identifier, const uint8_t* data, uint8_t length, bool extended);

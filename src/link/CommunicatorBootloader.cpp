@@ -55,12 +55,19 @@ bool writeRecord(Communicator& c, const char* data, int size)
 
 } // namespace
 
-void Communicator::requestFirmwareUpdate(QByteArray* image)
+bool Communicator::requestFirmwareUpdate(QByteArray* image)
 {
-    if (!connected || firmwareUpdateRequested || canUpdateRequested || firmwareUpdateRunning || canUpdateRunning)
-        return;
+    if (!connected) {
+        writeLog(QStringLiteral("Firmware update refused: no link to the BMS"), 0);
+        return false;
+    }
+    if (firmwareUpdateRequested || canUpdateRequested || firmwareUpdateRunning || canUpdateRunning) {
+        writeLog(QStringLiteral("Firmware update refused: a firmware transfer is already under way"), 0);
+        return false;
+    }
     firmwareImage = image;
     firmwareUpdateRequested = true;
+    return true;
 }
 
 bool Communicator::updateFirmware()

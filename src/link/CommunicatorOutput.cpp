@@ -6,6 +6,7 @@
 // longer than LinkTiming::outputHeldLimitMs is logged and reported. A sentence is logged as
 // sent only once the port has taken all of it.
 #include "link/Communicator.h"
+#include "link/DummyCommunicator.h"
 
 #include "link/LinkTiming.h"
 #include "link/SentenceCodec.h"
@@ -56,7 +57,10 @@ void Communicator::sendSentence(const QString& name, const QString& fields, int 
     const int pause = canUpdateRunning ? LinkTiming::current().canUpdateSendPauseMs : std::max(0, delayMs);
     const QByteArray text = SentenceCodec::frame(name, fields);
     const bool worker = onWorkerThread();
-    if (!worker && !connected) {
+    // The idle transport has no unit to write to; it lives in the GUI thread, which must not
+    // sleep through the pause of a sentence that goes nowhere.
+    const bool idle = qobject_cast<const DummyCommunicator*>(this) != nullptr;
+    if (!connected && (!worker || idle)) {
         writeLog(QStringLiteral("Not sent, no link to the BMS: ") + describe(text), 3);
         return;
     }

@@ -1,5 +1,7 @@
 #include "link/SentenceCodec.h"
 
+#include "link/HexDigit.h"
+
 #include <cstring>
 
 namespace {
@@ -7,17 +9,6 @@ namespace {
 bool isLineEnd(char c)
 {
     return c == '\r' || c == '\n';
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
 }
 
 } // namespace
@@ -60,8 +51,8 @@ bool SentenceCodec::checkLine(const QByteArray& line, QString* sentence)
     const int n = line.size();
     if (n < 3 || line.at(n - 3) != ',')
         return false;
-    const int high = hexValue(line.at(n - 2));
-    const int low = hexValue(line.at(n - 1));
+    const int high = hexDigitValue(line.at(n - 2));
+    const int low = hexDigitValue(line.at(n - 1));
     if (high < 0 || low < 0)
         return false;
     if (crc8(line.constData(), n - 2) != static_cast<uint8_t>(high * 16 + low))

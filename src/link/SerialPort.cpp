@@ -124,6 +124,12 @@ bool SerialPort::open(QIODevice::OpenMode mode)
     return true;
 }
 
+bool SerialPort::isOpen() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_fd >= 0;
+}
+
 void SerialPort::close()
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);

@@ -50,11 +50,6 @@ StatisticsPage::StatisticsPage(CSntcMap* map, Communicator* transport, QWidget* 
         shortcuts << new QShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(i)), this, nullptr, nullptr,
                                    Qt::WindowShortcut);
     tabWidget = new myTabWidget(pages, titles, &shortcuts, this);
-    tabWidget->setFocusPolicy(Qt::WheelFocus);
-    tabWidget->setTabShape(QTabWidget::Rounded);
-    tabWidget->setElideMode(Qt::ElideNone);
-    tabWidget->setUsesScrollButtons(true);
-    tabWidget->tabBar()->setAutoFillBackground(true);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(tabWidget);
@@ -84,20 +79,8 @@ QWidget* StatisticsPage::createParamWidget(const QString& label, const QString& 
         widget = new MyEventsView;
     else
         widget = new StatisticsView;
-    auto* param = new Param;
-    param->tag = label;
-    param->sentenceName = sentenceName;
-    param->fieldIndex = fieldIndex;
-    param->valueType = valueType;
-    param->offset = offset;
-    param->scale = scale;
-    param->decimals = decimals;
-    param->widget = widget;
-    param->widgetKind = widgetKind;
-    widget->setEnabled(false);
+    Param* param = bindWidget(widget, label, sentenceName, fieldIndex, valueType, offset, scale, decimals, widgetKind);
     params.append(param);
-    if (sentenceMap)
-        sentenceMap->addParam(sentenceName, fieldIndex, param);
     if (store)
         *store = param;
     return widget;

@@ -54,12 +54,6 @@ StatusPage::StatusPage(CSntcMap* map, Communicator* transport, QWidget* parent) 
                                    Qt::WidgetWithChildrenShortcut);
 
     tabWidget = new myTabWidget(pages, titles, &shortcuts, this);
-    tabWidget->setFocusPolicy(Qt::WheelFocus);
-    tabWidget->setDocumentMode(false);
-    tabWidget->setTabShape(QTabWidget::Rounded);
-    tabWidget->setElideMode(Qt::ElideNone);
-    tabWidget->setUsesScrollButtons(true);
-    tabWidget->tabBar()->setAutoFillBackground(true);
     auto* layout = new QHBoxLayout;
     layout->addWidget(tabWidget);
     setLayout(layout);
@@ -137,21 +131,8 @@ QWidget* StatusPage::createParamWidget(const QString& name, const QString& sente
         widget = new QLabel;
         break;
     }
-    auto* param = new Param;
-    param->tag = name;
-    param->sentenceName = sentenceName;
-    param->fieldIndex = fieldIndex;
-    param->valueType = valueType;
-    param->offset = offset;
-    param->scale = scale;
-    param->decimals = decimals;
-    param->widgetKind = widgetKind;
-    param->widget = widget;
-    param->editState = 0;
-    widget->setEnabled(false);
+    Param* param = bindWidget(widget, name, sentenceName, fieldIndex, valueType, offset, scale, decimals, widgetKind);
     bindings.append(param);
-    if (sentenceMap)
-        sentenceMap->addParam(sentenceName, fieldIndex, param);
     if (store)
         *store = param;
     return widget;

@@ -1,19 +1,10 @@
 #include "update/ControlUnitFirmwareFile.h"
 
+#include "link/HexDigit.h"
+
 #include <QCoreApplication>
 
 namespace {
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 QString textUpToZero(const QByteArray& record)
 {
@@ -46,8 +37,8 @@ ControlUnitFirmwareFile ControlUnitFirmwareFile::parse(const QByteArray& text)
     int recordStart = 0; // byte position of the next record's length
     quint32 length = 0;
     for (int p = 0; p < byteCount; ++p) {
-        const int high = hexDigit(text.at(2 * p));
-        const int low = hexDigit(text.at(2 * p + 1));
+        const int high = hexDigitValue(text.at(2 * p));
+        const int low = hexDigitValue(text.at(2 * p + 1));
         if (high < 0 || low < 0)
             return fail(Error::BadDigits);
         const char b = static_cast<char>(high * 16 + low);

@@ -3,7 +3,9 @@
 #include "widgets/Unattended.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QQueue>
+#include <QSpacerItem>
 
 namespace {
 struct ArmedAnswer
@@ -30,8 +32,8 @@ MessageBoxRecord& record()
 // What a box answers when closed without a choice: its cancelling button, else its only one.
 QMessageBox::StandardButton closedAnswer(QMessageBox::StandardButtons buttons)
 {
-    for (QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Abort,
-                                          QMessageBox::Close, QMessageBox::Ignore, QMessageBox::NoToAll}) {
+    for (QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Abort, QMessageBox::Close,
+                                          QMessageBox::Ignore, QMessageBox::NoToAll}) {
         if (buttons & b)
             return b;
     }
@@ -187,4 +189,23 @@ void MessageBox::resetRecord()
 {
     MessageBoxRecord& r = record();
     r = MessageBoxRecord();
+}
+
+void MessageBox::widen(QMessageBox& box, int minimumWidth)
+{
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(minimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
+                      0, 1, grid->columnCount());
+}
+
+bool MessageBox::askConfigurationModeConsent()
+{
+    QMessageBox box;
+    box.setText(QStringLiteral("WARNING!"));
+    box.setInformativeText(QStringLiteral("This action requires entering configuration mode.\nWhile in configuration "
+                                          "mode, normal operation of\ncontrol unit will be stopped. Continue?"));
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Ok);
+    widen(box);
+    return exec(box) == QMessageBox::Ok;
 }

@@ -32,6 +32,13 @@ public:
     // Returns what box.exec() returns: the standard button, or an opaque value for own buttons.
     static int exec(QMessageBox& box);
 
+    // Keeps a hand-built box at least this wide, however short its texts.
+    static void widen(QMessageBox& box, int minimumWidth = 300);
+
+    // "WARNING!": the action stops the control unit's normal operation while it runs in
+    // configuration mode. True when the user answers Ok.
+    static bool askConfigurationModeConsent();
+
     enum class Kind { None, Question, Warning, Critical, Information, Custom };
 
     // Test hooks. Answers are queued: each call takes the oldest armed answer.

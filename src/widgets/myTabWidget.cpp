@@ -9,6 +9,12 @@ myTabWidget::myTabWidget(const QList<QWidget*>& pageList, const QStringList& tit
                          QWidget* parent)
     : QTabWidget(parent)
 {
+    // Every page's tabs look alike: rounded, never elided, scrolled when they do not fit.
+    setFocusPolicy(Qt::WheelFocus);
+    setTabShape(QTabWidget::Rounded);
+    setElideMode(Qt::ElideNone);
+    setUsesScrollButtons(true);
+    tabBar()->setAutoFillBackground(true);
     for (int i = 0; i < pageList.size(); ++i) {
         QWidget* page = pageList.at(i);
         const QString title = titleList.value(i);

@@ -1,8 +1,8 @@
 #pragma once
 // The parameters the consistency rules and the unit actions work on, for a page whose tabs
 // do not define them (yet): each is added only when the page has no widget of that
-// identifier and mask. In list order as on the General tab: the flags before the CAN
-// identifier bases they cut.
+// identifier and mask. Where the tabs define them, their order in the page's list is the
+// tabs' (on the General tab BF12 comes before the CAN identifier bases, BF25 after them).
 
 #include "config/ConfigPage.h"
 

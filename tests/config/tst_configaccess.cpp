@@ -29,6 +29,8 @@ class TestConfigAccess : public QObject
             ConfigPage::accessLevel = {[this] { return level; }, [this](uint8_t l) { level = l; }};
             for (ConfigParam* p : page->params())
                 p->group->received = true;
+            // The unit uses CAN devices, so their tab is not disabled by the unit's flags.
+            page->group(0x1600)->rawValue = 0x4200;
             page->linkUp = true;
             page->parametersLoaded = true;
         }

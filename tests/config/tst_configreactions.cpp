@@ -362,10 +362,16 @@ private slots:
         QCheckBox* direction = nullptr;
         auto addParams = [&deadzone, &direction](ConfigPage& page) {
             addRuleFixture(page);
-            deadzone = qobject_cast<QLineEdit*>(page.createParamWidget("Current sensor Deadzone", kLineEdit, 0x1008, 6,
-                                                                       0, 25.5, 0, 0.1, nullptr, "2.0.0"));
-            direction = qobject_cast<QCheckBox*>(page.createParamWidget("Current sensor Direction Reverse", kCheckBox,
-                                                                        0x1007, 2, -1, 1, 0, 1, nullptr, "2.0.0"));
+            // The page's own tabs define both parameters; a second definition would shadow them.
+            ConfigParam* d = findParam(page, 0x1008);
+            ConfigParam* r = findParam(page, 0x1007);
+            deadzone = d ? qobject_cast<QLineEdit*>(d->widget)
+                         : qobject_cast<QLineEdit*>(page.createParamWidget("Current sensor Deadzone", kLineEdit, 0x1008,
+                                                                           6, 0, 25.5, 0, 0.1, nullptr, "2.0.0"));
+            direction = r ? qobject_cast<QCheckBox*>(r->widget)
+                          : qobject_cast<QCheckBox*>(page.createParamWidget("Current sensor Direction Reverse",
+                                                                            kCheckBox, 0x1007, 2, -1, 1, 0, 1, nullptr,
+                                                                            "2.0.0"));
         };
         auto prepareUnit = [flags, base](BmsSimulator& sim) {
             ParamStore& store = sim.unit().params();

@@ -84,7 +84,9 @@ private slots:
         for (ParamGroup* g : linked.page->groups()) {
             if (g->identifier == 0x0110 || g->identifier == 0x0122)
                 continue;
-            const bool offered = !isVersionUnsupported(g->params.first()->minFirmware, QString(), firmware);
+            bool offered = false;
+            for (const ConfigParam* p : g->params)
+                offered = offered || !isVersionUnsupported(p->minFirmware, p->maxFirmware, firmware);
             QCOMPARE(queries(linked, g->identifier), offered ? 1 : 0);
             QCOMPARE(g->received, offered);
         }

@@ -119,10 +119,11 @@ private slots:
             << "BMS2" << fw << "" << QStringList{"1600=00000800", "0D03=0A55", "0D00=0100"} << QStringList{"1600/800=0"}
             << 1 << QStringList{"0D03=0x0255", "0D00=0x0100"}
             << QStringList{"CF2,1600,00000000", "CF2,0D00,0100", "CF2,0D03,0255"};
+        // BF25 stands after 0x0D00 in the page's list: the cut base goes out with the next commit.
         QTest::newRow("BF12 set: generation 2 without BF25 still cuts 0x0D00")
             << "BMS2"
             << "2.1.0"
-            << "" << QStringList{"1600=00000800", "0D03=0A55", "0D00=0A55"} << QStringList{"1600/1000000=0"} << 1
+            << "" << QStringList{"1600=00000800", "0D03=0A55", "0D00=0A55"} << QStringList{"1600/1000000=0"} << 2
             << QStringList{"0D03=0x0A55", "0D00=0x0255"} << QStringList{"CF2,1600,00000800", "CF2,0D00,0255"};
         QTest::newRow("BF12 set on generation 1 changes nothing")
             << "BMS1" << fw << "" << QStringList{"1600=00000800", "0D03=0A55", "0D00=0A55"}

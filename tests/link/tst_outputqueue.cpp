@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "LinkTestHelpers.h"
+#include "link/DummyCommunicator.h"
 #include "link/SentenceCodec.h"
 
 #include <QSignalSpy>
@@ -183,6 +184,22 @@ private slots:
         QVERIFY2(comm.writeTimes[2] - comm.writeTimes[1] >= 40, qPrintable(QString::number(comm.writeTimes[2])));
         qInfo("three sentences queued in %lld ms, written over %lld ms", queuedIn,
               comm.writeTimes[2] - comm.writeTimes[0]);
+    }
+
+    // The idle transport stands in during a transport switch and lives in the GUI thread:
+    // a page's sentence to it goes nowhere, so it is dropped at once instead of being paced
+    // (a sleep in the GUI thread) and then refused by the closed port.
+    void idleTransportDropsWithoutWaiting()
+    {
+        LogCapture log;
+        DummyCommunicator idle;
+        QElapsedTimer sending;
+        sending.start();
+        idle.sendSentence("BV2,", "?", 300);
+        QVERIFY2(sending.elapsed() < 150, qPrintable(QString::number(sending.elapsed())));
+        QCOMPARE(idle.pendingSentenceCount(), 0);
+        QCOMPARE(log.texts().filter("Not sent, no link to the BMS").size(), 1);
+        QCOMPARE(log.texts().filter("refused").size(), 0);
     }
 
     // End to end: the unit holds XOFF while the panel polls. Sending from the GUI thread

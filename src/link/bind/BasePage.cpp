@@ -3,6 +3,7 @@
 #include "link/Communicator.h"
 #include "link/FirmwareVersion.h"
 #include "link/bind/CSntcMap.h"
+#include "link/bind/Param.h"
 #include "link/bind/WidgetPolish.h"
 
 #include <QMutexLocker>
@@ -169,4 +170,23 @@ void BasePage::takeHardwareFamily(const QString& versionSentence)
         hardwareFamily = 2;
         hardwareKnown = true;
     }
+}
+
+Param* BasePage::bindWidget(QWidget* widget, const QString& name, const QString& sentenceName, int fieldIndex,
+                            int valueType, int offset, double scale, int decimals, int widgetKind)
+{
+    auto* param = new Param;
+    param->tag = name;
+    param->sentenceName = sentenceName;
+    param->fieldIndex = fieldIndex;
+    param->valueType = valueType;
+    param->offset = offset;
+    param->scale = scale;
+    param->decimals = decimals;
+    param->widget = widget;
+    param->widgetKind = widgetKind;
+    widget->setEnabled(false);
+    if (sentenceMap)
+        sentenceMap->addParam(sentenceName, fieldIndex, param);
+    return param;
 }

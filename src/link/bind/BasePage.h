@@ -17,6 +17,8 @@ class QTimer;
 // update): the page's current transport, a guarded send, the shared sentence map and its
 // poll, the link-state fields the pages share, the firmware-gated widget groups, and the
 // three hooks through which the main dialog feeds the page.
+class Param;
+
 class BasePage : public QWidget
 {
     Q_OBJECT
@@ -70,6 +72,11 @@ private slots:
     void slotPollTick();
 
 protected:
+    // A binding of a widget to one field of a sentence, known to the page's sentence map. The
+    // widget starts disabled until its first value arrives; the caller owns the binding.
+    Param* bindWidget(QWidget* widget, const QString& name, const QString& sentenceName, int fieldIndex, int valueType,
+                      int offset, double scale, int decimals, int widgetKind);
+
     QMutex transportMutex;
     Communicator* transport = nullptr;
     CSntcMap* sentenceMap = nullptr;

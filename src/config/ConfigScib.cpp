@@ -1,0 +1,221 @@
+#include "config/ConfigPage.h"
+
+#include "update/ToshibaSCiBConfiguredTable.h"
+#include "update/ToshibaSCiBModuleConfig.h"
+#include "update/ToshibaSCiBUnconfiguredTree.h"
+#include "widgets/Tip.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+// The Toshiba SCiB tab's actions. The modules receive nothing on commit: the assignment is
+// staged in the SCiB engine, read back at once and written into the module list parameters,
+// where a module's ID takes the place of a cell module's serial number.
+
+namespace {
+
+constexpr int kMaxModules = 32;
+
+} // namespace
+
+void ConfigPage::setScibEditing(bool on)
+{
+    if (gToshibaSCiBConfiguredTable)
+        gToshibaSCiBConfiguredTable->setEditEnabled(on);
+    if (gToshibaSCiBUnconfiguredTree)
+        gToshibaSCiBUnconfiguredTree->setEditEnabled(on);
+}
+
+void ConfigPage::slotDiscoverToshibaSCiBModulesButtonPressed()
+{
+    if (refusedWhileCharging())
+        return;
+    if (!ToshibaSCiBModuleConfig::instance() || !confirmConfigurationMode())
+        return;
+    ToshibaSCiBModuleConfig* engine = ToshibaSCiBModuleConfig::instance(); // the question ran an event loop
+    if (!engine)
+        return;
+    if (!startDeviceOperation(scibBusy, scibStartReports, [engine] { engine->startDiscovery(); }))
+        return;
+    if (gToshibaSCiBUnconfiguredTree)
+        gToshibaSCiBUnconfiguredTree->clear();
+    if (gToshibaSCiBConfiguredTable)
+        gToshibaSCiBConfiguredTable->setAllDeviceStates(2);
+}
+
+void ConfigPage::slotToshibaSCiBOperationStatus(int status, int operation)
+{
+    if (operation != 0)
+        return;
+    if (status == 0) {
+        ++scibStartReports;
+        setCursor(Qt::WaitCursor);
+        if (gToshibaSCiBUnconfiguredTree)
+            gToshibaSCiBUnconfiguredTree->clear();
+        scibBusy = true;
+        refreshDeviceButtons();
+        setScibEditing(false);
+    } else if (status == 1) {
+        fillScibTablesFromDiscovery();
+        scibBusy = false;
+        scibCommitReady = true;
+        refreshDeviceButtons();
+        setScibEditing(true);
+        setCursor(Qt::ArrowCursor);
+    }
+}
+
+void ConfigPage::fillScibTablesFromDiscovery()
+{
+    ToshibaSCiBModuleConfig* engine = ToshibaSCiBModuleConfig::instance();
+    if (gToshibaSCiBUnconfiguredTree)
+        gToshibaSCiBUnconfiguredTree->clear();
+    scibModulesDiscovered = true;
+    if (!engine)
+        return;
+    const int count = engine->moduleCount() & 0xFF;
+    for (int i = 0; i < count; ++i) {
+        uint32_t module = 0;
+        uint8_t cells = 0;
+        if (!engine->getModule(module, cells, uint8_t(i)))
+            break;
+        uint8_t string = 0;
+        uint8_t position = 0;
+        uint8_t placedCells = 0;
+        if (gToshibaSCiBConfiguredTable &&
+            gToshibaSCiBConfiguredTable->findDevice(module, string, position, placedCells))
+            gToshibaSCiBConfiguredTable->addDevice(module, string, position, cells == 0 ? 2 : 0, cells);
+        else if (gToshibaSCiBUnconfiguredTree)
+            gToshibaSCiBUnconfiguredTree->addDevice(module, cells);
+    }
+}
+
+void ConfigPage::slotConfigureToshibaSCiBButtonPressed()
+{
+    if (refusedWhileCharging())
+        return;
+    if (!ToshibaSCiBModuleConfig::instance() || !confirmConfigurationMode())
+        return;
+    ToshibaSCiBModuleConfig* engine = ToshibaSCiBModuleConfig::instance();
+    ToshibaSCiBConfiguredTable* table = gToshibaSCiBConfiguredTable;
+    if (!engine || !table)
+        return;
+
+    scibBusy = true;
+    refreshDeviceButtons();
+    setCursor(Qt::WaitCursor);
+    const int n = table->collectDevices();
+    engine->clearConfiguration();
+    for (int i = 0; i < n; ++i) {
+        uint32_t module = 0;
+        uint8_t cells = 0;
+        uint8_t string = 0;
+        uint8_t position = 0;
+        uint8_t state = 0;
+        if (table->getCollectedDevice(uint8_t(i), module, cells, string, position, state))
+            engine->addConfigurationEntry(module, cells);
+    }
+    if (gToshibaSCiBUnconfiguredTree) {
+        for (int i = 0; i < gToshibaSCiBUnconfiguredTree->deviceCount(); ++i) {
+            uint32_t module = 0;
+            if (gToshibaSCiBUnconfiguredTree->getDevice(uint8_t(i), module))
+                engine->addStringEntry(module);
+        }
+    }
+
+    // Write-back: every changed text of the module list goes to the unit at once.
+    int k = 0;
+    unsigned found = 0;
+    uint16_t total = 0;
+    const int count = engine->configuredModuleCount() & 0xFF;
+    for (int index = 0; index < count && k < kMaxModules; ++index) {
+        uint8_t result = 0;
+        uint32_t module = 0;
+        uint8_t cells = 0;
+        if (!engine->getConfiguredModule(uint8_t(index), result, module, cells))
+            break;
+        uint8_t string = 0;
+        uint8_t position = 0;
+        uint8_t placedCells = 0;
+        if (!table->findDevice(module, string, position, placedCells))
+            continue;
+        const ModuleEntryWidgets& entry = moduleWidgets[k];
+        if (entry.serial)
+            entry.serial->setText(QString::number(module & 0xFFFFu));
+        if (entry.string)
+            entry.string->setText(QString::number(string));
+        if (entry.cells)
+            entry.cells->setText(QString::number(cells));
+        ++k;
+        ++found;
+        total = uint16_t(total + cells);
+        table->addDevice(module, string, position, result != 0 ? 1 : 0, cells);
+    }
+    if (moduleCountWidget)
+        moduleCountWidget->setText(QString::number(found));
+    setShownText(0x0100, QString::number(total));
+    if (scibStringCountSpinBox)
+        setShownText(0x0013, QString::number(scibStringCountSpinBox->value()));
+    sendModuleSummary();
+
+    setCursor(Qt::ArrowCursor);
+    scibBusy = false;
+    scibCommitReady = true;
+    refreshDeviceButtons();
+    if (scibCommitButton)
+        scibCommitButton->setStyleSheet(QString());
+    if (scibCommitTip)
+        scibCommitTip->setText(tr("Reconfigure the devices on internal CAN bus."));
+}
+
+void ConfigPage::slotToshibaSCiBConfigurationChanged()
+{
+    if (!scibCommitButton)
+        return;
+    if (scibModulesDiscovered) {
+        scibCommitReady = true;
+        refreshDeviceButtons();
+        scibCommitButton->setStyleSheet(QStringLiteral("QPushButton {background-color: yellow;}"));
+        if (scibCommitTip)
+            scibCommitTip->setText(tr("Configuration changed: commit new configuration"));
+    } else {
+        scibCommitReady = false;
+        scibCommitButton->setEnabled(false);
+        if (scibCommitTip)
+            scibCommitTip->setText(tr("Press \"Discover devices\" first"));
+    }
+}
+
+void ConfigPage::loadScibTablesFromParams()
+{
+    ToshibaSCiBConfiguredTable* table = gToshibaSCiBConfiguredTable;
+    if (!table)
+        return;
+    table->clear();
+    if (gToshibaSCiBUnconfiguredTree)
+        gToshibaSCiBUnconfiguredTree->clear();
+    const int count = moduleCountWidget ? int(moduleCountWidget->text().toUInt() & 0xFFu) : 0;
+    int next = 0;
+    int lastString = 0;
+    for (int k = 0; k < count && k < kMaxModules; ++k) {
+        const ModuleEntryWidgets& entry = moduleWidgets[k];
+        const uint32_t module = entry.serial ? entry.serial->text().toUInt() : 0;
+        const int string = entry.string ? int(entry.string->text().toUInt() & 0xFFu) : 0;
+        const uint8_t cells = entry.cells ? uint8_t(entry.cells->text().toUInt() & 0xFFu) : 0;
+        int position = 0;
+        if (string > lastString) {
+            next = 1;
+            lastString = string;
+        } else {
+            position = next++;
+        }
+        if (string < 32 && position < 32) {
+            table->placeDevice(uint8_t(string), uint8_t(position), module, cells);
+            table->setDeviceState(uint8_t(string), uint8_t(position), 2);
+        }
+    }
+    table->markDuplicateDevices();
+    if (scibStringCountSpinBox)
+        scibStringCountSpinBox->setValue(int(qMin<uint32_t>(shownNumber(0x0013), 32)));
+}

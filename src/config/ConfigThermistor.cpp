@@ -1,4 +1,0 @@
-#include "config/ConfigPage.h"
-
-// The thermistor curve and temperature calibration window.
-void ConfigPage::buildThermistorWindow() {}

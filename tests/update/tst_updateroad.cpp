@@ -1,0 +1,197 @@
+#include "TestSupport.h"
+
+#include "../link/LinkTestHelpers.h"
+#include "link/bind/CSntcMap.h"
+#include "update/UpdatePage.h"
+#include "widgets/FileDialog.h"
+#include "widgets/MessageBox.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+// Plays the main dialog for the update page: link reports and received sentences go to the
+// page, except while a transfer reads the queue itself.
+class MainDialogRole : public QObject
+{
+public:
+    MainDialogRole(Communicator* comm, UpdatePage* page, CSntcMap* map) : c(comm), p(page), m(map)
+    {
+        connect(c, &CommunicatorBase::sigStatusChanged, this,
+                [this](int status) { p->connectionStateChanged(c->isConnected() && status != 0); });
+        connect(c, &CommunicatorBase::sigReceivedSentence, this, [this] {
+            if (c->firmwareUpdateRunning || c->canUpdateRunning)
+                return;
+            QString s;
+            while (c->takeSentence(s)) {
+                p->processSentence(s);
+                m->dispatch(s);
+            }
+        });
+    }
+    Communicator* c;
+    UpdatePage* p;
+    CSntcMap* m;
+};
+
+QByteArray hexRecord(const QByteArray& data)
+{
+    QByteArray bytes;
+    bytes.append(static_cast<char>(data.size() >> 8));
+    bytes.append(static_cast<char>(data.size() & 0xFF));
+    return bytes + data;
+}
+
+} // namespace
+
+// The update road end to end: the page, the real serial transport in its worker thread and
+// the simulated unit, which restarts into its bootloader on the panel's answer to its prompt
+// and runs the new firmware once the panel comes back after the records.
+class TestUpdateRoad : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    static LinkTiming quick()
+    {
+        LinkTiming t;
+        t.reconnectPauseMs = 100;
+        t.handshakeReplyWaitMs = 60;
+        t.bootQueryWaitMs = 60;
+        t.bootRestartWaitMs = 100;
+        t.bootPromptWaitMs = 60;
+        t.bootAckBudgetMs = 300;
+        t.keepAliveIntervalMs = 150;
+        t.keepAliveLossMs = 600;
+        return t;
+    }
+
+    // A file for the simulated unit (family BMS2) and the image it carries.
+    QString firmwareFile(const QByteArray& version, QByteArray* image)
+    {
+        QByteArray records = hexRecord("BMS2") + hexRecord(version) + hexRecord(QByteArray::fromHex("1234ABCD"));
+        image->clear();
+        for (int r = 0; r < 8; ++r) {
+            QByteArray data;
+            for (int i = 0; i < 37 + r; ++i)
+                data.append(static_cast<char>((r * 31 + i * 7) & 0xFF));
+            *image += hexRecord(data);
+        }
+        const QString path = dir.filePath(QStringLiteral("fw.txt"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write((records + *image).toHex());
+        return path;
+    }
+
+private slots:
+    void cleanup()
+    {
+        QVERIFY(!MessageBox::hasPendingAnswer());
+        QVERIFY(!FileDialog::hasPendingAnswer());
+        UpdatePage::shell = {};
+    }
+
+    // From the application: backup, restart into the bootloader, the records, and the new
+    // firmware reporting back. The unit holds exactly the records of the file.
+    void updateArrivesByteExact()
+    {
+        TimingOverride timing(quick());
+        BmsSimConfig config;
+        config.bootPromptMs = 1000;
+        config.firmwareAfter = QStringLiteral("2.0.20");
+        BmsSimulator sim(config);
+        QVERIFY(sim.start());
+        auto* comm = new SimPortCommunicator({sim.slavePath()});
+        CSntcMap map;
+        UpdatePage page(&map, comm);
+        MainDialogRole dialog(comm, &page, &map);
+        int backups = 0;
+        connect(&page, &UpdatePage::sigBackupConfiguration, this, [&](bool* stored) {
+            ++backups;
+            *stored = true;
+        });
+        UpdatePage::shell = {[] { return true; }, [](bool) {}};
+        WorkerHarness worker(comm);
+        QTRY_VERIFY_WITH_TIMEOUT(page.linkUp, 5000);
+
+        QByteArray image;
+        FileDialog::setNextFileName(firmwareFile("2.0.18", &image));
+        page.slotOpenFirmwareFileClicked(false);
+        QVERIFY(page.startUpdateButton->isEnabled());
+        page.processSentence(QStringLiteral("PW1,2"));
+        page.slotStartUpdateClicked(false);
+        QVERIFY(page.updateRunning);
+        QCOMPARE(backups, 1);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!page.updateRunning, 15000);
+        QCOMPARE(sim.unit().lastImage(), image);
+        QCOMPARE(page.statusLabel->text(), QStringLiteral("Loading configuration complete."));
+        QTRY_VERIFY_WITH_TIMEOUT(page.linkUp, 5000);
+        QCOMPARE(QString(comm->versionSentence).section(QLatin1Char(','), 3, 3), QStringLiteral("2.0.20"));
+        QVERIFY(sim.receivedSentences().contains(QStringLiteral("#")));
+        QVERIFY(worker.stop());
+    }
+
+    // The unit falls silent after three records: the page reports it and lets go. The unit
+    // comes back in its bootloader and is updated to the end without login or backup.
+    void silentUnitBackInItsBootloader()
+    {
+        TimingOverride timing(quick());
+        BmsSimConfig config;
+        config.bootPromptMs = 1000;
+        config.firmwareAfter = QStringLiteral("2.0.20");
+        BmsSimulator sim(config);
+        QVERIFY(sim.start());
+        auto* comm = new SimPortCommunicator({sim.slavePath()});
+        CSntcMap map;
+        UpdatePage page(&map, comm);
+        MainDialogRole dialog(comm, &page, &map);
+        int backups = 0;
+        int discards = 0;
+        connect(&page, &UpdatePage::sigBackupConfiguration, this, [&](bool* stored) {
+            ++backups;
+            *stored = true;
+        });
+        connect(&page, &UpdatePage::sigDiscardConfigurationBackup, this, [&] { ++discards; });
+        UpdatePage::shell = {[] { return true; }, [](bool) {}};
+        WorkerHarness worker(comm);
+        QTRY_VERIFY_WITH_TIMEOUT(page.linkUp, 5000);
+
+        QByteArray image;
+        FileDialog::setNextFileName(firmwareFile("2.0.18", &image));
+        page.slotOpenFirmwareFileClicked(false);
+        QList<BmsFault> faults;
+        QString error;
+        QVERIFY(BmsFault::parseList(QStringLiteral("silent-records=3"), &faults, &error));
+        sim.setFaults(faults);
+        page.processSentence(QStringLiteral("PW1,2"));
+        page.slotStartUpdateClicked(false);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!page.updateRunning, 15000);
+        QCOMPARE(page.statusLabel->text(), QStringLiteral("Update failed! Device not responding."));
+        QCOMPARE(sim.unit().bootloader().recordsAccepted(), 3);
+        // Silent, the unit loses the link; then it starts again in its bootloader.
+        QTRY_VERIFY_WITH_TIMEOUT(!page.linkUp, 5000);
+        sim.setFaults({});
+        sim.unit().resetBootloader();
+        QTRY_VERIFY_WITH_TIMEOUT(page.linkUp, 5000);
+        QVERIFY(comm->isInBootloader());
+        QVERIFY(page.startUpdateButton->isEnabled());
+
+        page.processSentence(QStringLiteral("PW1,0"));
+        page.slotStartUpdateClicked(false);
+        QVERIFY(page.updateRunning);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.updateRunning, 15000);
+        QCOMPARE(sim.unit().lastImage(), image);
+        QCOMPARE(backups, 1);
+        QCOMPARE(discards, 0);
+        QVERIFY(worker.stop());
+    }
+};
+
+VOSK_TEST_MAIN(TestUpdateRoad)
+#include "tst_updateroad.moc"
