@@ -44,12 +44,6 @@ SerialPort::~SerialPort()
         ::close(m_wakeFd);
 }
 
-bool SerialPort::isOpen() const
-{
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    return m_fd >= 0;
-}
-
 bool SerialPort::waitForInput(int ms)
 {
     int fd = -1;
