@@ -1292,7 +1292,7 @@ Heizungs-Kompensationsstrom:</translation>
     </message>
     <message>
         <source>Restore duration:</source>
-        <translation>Wiederherstellungsdauer:</translation>
+        <translation>Wiederh.-Dauer:</translation>
     </message>
     <message>
         <source>Insulation Fault:</source>

@@ -1292,7 +1292,7 @@ Heater Compensation Current:</source>
     </message>
     <message>
         <source>Restore duration:</source>
-        <translation>Длит. восстановления:</translation>
+        <translation>Длит. восст.:</translation>
     </message>
     <message>
         <source>Insulation Fault:</source>
@@ -1328,7 +1328,7 @@ Heater Compensation Current:</source>
     </message>
     <message>
         <source>Pack Under-Voltage:</source>
-        <translation>Пониж. напряжение батареи:</translation>
+        <translation>Недонапряжение батареи:</translation>
     </message>
     <message>
         <source>Open the battery contactor by using pin PF12 (if assigned) in case pack voltage goes below &quot;Activate at&quot;&lt;br&gt;threshold. The contactor is closed again if pack voltage goes above &quot;Deactivate at&quot; threshold. Both activation&lt;br&gt;and deactivation can be delayed using &quot;Act. delay&quot; and &quot;Deact. delay&quot; parameters, meaning that the&lt;br&gt;activation/deactivation condition has to persist for as long as the specified delay.</source>
