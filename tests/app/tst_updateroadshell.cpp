@@ -1,5 +1,6 @@
 #include "ShellWithUnit.h"
 #include "TestSupport.h"
+#include "app/Startup.h"
 #include "app/Torvane.h"
 #include "bms/BmsSimulator.h"
 #include "bms/UnitStatistics.h"
@@ -140,6 +141,12 @@ private slots:
     {
         QVERIFY(dir.isValid());
         testsupport::useProgramNames();
+        // VOSK_SHOT_DIR=<folder> saves pictures of the dialog along the road, styled as the
+        // program starts it.
+        if (!qEnvironmentVariableIsEmpty("VOSK_SHOT_DIR")) {
+            startup::applyFont();
+            startup::applyStyleSheet(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        }
         LinkTiming fast = testsupport::fastShellLink(1600);
         fast.connectedPassMs = 2;
         fast.bootQueryWaitMs = 60;
