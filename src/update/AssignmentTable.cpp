@@ -2,6 +2,7 @@
 #include "update/AssignmentTable.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -269,6 +270,7 @@ void AssignmentTable::setColumnCountShown(int value)
             setColumnHidden(s, false);
     }
     m_visibleStrings = uint8_t(value);
+    updateGeometry();
     // Modules of strings no longer shown go back to the unassigned list; the assignment
     // changed with them, which the page must learn to offer the commit.
     bool removed = false;
@@ -284,4 +286,18 @@ void AssignmentTable::setColumnCountShown(int value)
     }
     if (removed)
         announceConfigurationChanged();
+}
+
+QSize AssignmentTable::sizeHint() const
+{
+    QSize hint = QTableWidget::sizeHint();
+    int columns = 0;
+    for (int s = 0; s < kStrings && s < kStringsInView; ++s) {
+        if (!isColumnHidden(s))
+            columns += columnWidth(s);
+    }
+    const int chrome =
+        2 * frameWidth() + verticalHeader()->sizeHint().width() + verticalScrollBar()->sizeHint().width();
+    hint.setWidth(std::max(hint.width(), columns + chrome));
+    return hint;
 }

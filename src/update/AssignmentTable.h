@@ -64,6 +64,11 @@ public:
     void setColumnCountShown(int value);
     void takeDropOutcome(bool accepted);
 
+    // Wide enough for the strings shown, up to kStringsInView of them, so the tab gives the
+    // table its room instead of a scroll bar over the second string.
+    static constexpr int kStringsInView = 4;
+    QSize sizeHint() const override;
+
 protected:
     // The subclass's signals.
     virtual void announceDroppedModule(const AssignedModule& module) = 0;

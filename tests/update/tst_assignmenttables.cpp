@@ -124,6 +124,23 @@ private slots:
         QCOMPARE(tab.table.horizontalHeaderItem(31)->text(), QStringLiteral("String 31 (Cells: 0)"));
     }
 
+    // The table asks for the width of the strings it shows (up to four), so the tab does not
+    // squeeze it behind a scroll bar while there is room.
+    void widthFollowsShownStrings()
+    {
+        CanTab tab;
+        const int column = tab.table.columnWidth(0);
+        auto widthFor = [&tab](int strings) {
+            tab.strings.setValue(strings);
+            return tab.table.sizeHint().width();
+        };
+        const int three = widthFor(3);
+        QVERIFY(three >= 3 * column + tab.table.verticalHeader()->sizeHint().width());
+        const int four = widthFor(4);
+        QCOMPARE(four - three, column);
+        QCOMPARE(widthFor(32), four); // more strings scroll
+    }
+
     // Drops from the tree on the table, and their outcomes for the tree.
     void dropsFromTree_data()
     {
