@@ -13,7 +13,9 @@ class BmsUnit;
 // What the simulated pack and network look like.
 struct CellsAndNetworkOptions
 {
-    QList<int> cellsPerString{12, 12, 10}; // a pack of three strings
+    // A pack of three strings of 12 cells: the panel learns only the string count and the
+    // total of cells and splits them evenly, as the unit's configuration describes a pack.
+    QList<int> cellsPerString{12, 12, 12};
     bool externalTemperatures = true;      // "BT4" answers carry values
     bool masterSlave = false;              // send "MS2" rows and the keep-alive frame
     int networkUnits = 3;                  // control units in the network, this one first
