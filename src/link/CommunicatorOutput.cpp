@@ -147,7 +147,8 @@ int Communicator::writePendingSentences(bool waitForPacing)
             const OutgoingSentence& next = outgoing.head();
             if (next.written == 0) {
                 const qint64 from = std::max(next.queuedAtUs, lastWriteUs);
-                pauseLeftUs = std::max<qint64>(0, from + 1000 * qint64(next.pauseMs) - outputClock.nsecsElapsed() / 1000);
+                pauseLeftUs =
+                    std::max<qint64>(0, from + 1000 * qint64(next.pauseMs) - outputClock.nsecsElapsed() / 1000);
             }
             rest = next.text.mid(next.written);
         }

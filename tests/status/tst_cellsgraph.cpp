@@ -163,7 +163,7 @@ private slots:
         StderrCapture printed;
         for (int poll = 0; poll < 3; ++poll) {
             for (int c = 0; c < 12; ++c) {
-                graph.setCellValue(3, c, 3.3); // a fourth string
+                graph.setCellValue(3, c, 3.3);     // a fourth string
                 graph.setCellValue(1, 4 + c, 3.3); // a string longer than the table's
             }
         }
