@@ -412,7 +412,7 @@ Heizungs-Kompensationsstrom:</translation>
     </message>
     <message>
         <source>Cell Comm Restore:</source>
-        <translation>Zellkomm. wiederherstellen:</translation>
+        <translation>Komm. wiederherst.:</translation>
     </message>
     <message>
         <source>Current Warning:</source>
@@ -1434,7 +1434,7 @@ temperatur:</translation>
     </message>
     <message>
         <source>There are 2 types of current sensors:&lt;br&gt;&lt;br&gt;&lt;div align=&quot;center&quot; style=&quot;font-size: 12pt;&quot;&gt;Vosk BMS Gen1 Dual Range Current Sensor&lt;br&gt;&lt;img src=&quot;:/images/cs_gen1.png&quot;&gt;&lt;/div&gt;&lt;br&gt;&lt;div align=&quot;center&quot; style=&quot;font-size: 12pt;&quot;&gt;Vosk BMS Gen2 Dual Range Current Sensor&lt;br&gt;&lt;img src=&quot;:/images/cs_gen2.png&quot;&gt;&lt;/div&gt;</source>
-        <translation>Es gibt 2 Typen von Stromsensoren:&lt;br&gt;&lt;br&gt;&lt;div align=&quot;center&quot; style=&quot;font-size: 12pt;&quot;&gt;Vosk BMS Gen1 Zweibereichs-Stromsensor&lt;br&gt;&lt;img src=&quot;:/images/cs_gen1.png&quot;&gt;&lt;/div&gt;&lt;br&gt;&lt;div align=&quot;center&quot; style=&quot;font-size: 12pt;&quot;&gt;Vosk BMS Gen2 Zweibereichs-Stromsensor&lt;br&gt;&lt;img src=&quot;:/images/cs_gen2.png&quot;&gt;&lt;/div&gt;</translation>
+        <translation>Es gibt 2 Typen von Stromsensoren:&lt;br&gt;&lt;br&gt;&lt;div align=&quot;center&quot; style=&quot;font-size: 12pt;&quot;&gt;Vosk BMS Gen1 Dual Range Current Sensor&lt;br&gt;&lt;img src=&quot;:/images/cs_gen1.png&quot;&gt;&lt;/div&gt;&lt;br&gt;&lt;div align=&quot;center&quot; style=&quot;font-size: 12pt;&quot;&gt;Vosk BMS Gen2 Dual Range Current Sensor&lt;br&gt;&lt;img src=&quot;:/images/cs_gen2.png&quot;&gt;&lt;/div&gt;</translation>
     </message>
     <message>
         <source>L Calibration Value:</source>
@@ -1775,6 +1775,562 @@ Ladegerät, bevor Sie Parameter konfigurieren.</translation>
     <message>
         <source>Invert</source>
         <translation>Invertieren</translation>
+    </message>
+    <message>
+        <source>Another CAN operation is running. Try again when it has finished.</source>
+        <translation>Ein anderer CAN-Vorgang läuft. Bitte nach dessen Ende erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>The control unit did not enter configuration mode.</source>
+        <translation>Das Steuergerät ist nicht in den Konfigurationsmodus gewechselt.</translation>
+    </message>
+    <message>
+        <source>The string table holds %1 modules with %2 cells; at most %3 modules with %4 cells can be configured.</source>
+        <translation>Die Strangtabelle enthält %1 Module mit %2 Zellen; konfigurierbar sind höchstens %3 Module mit %4 Zellen.</translation>
+    </message>
+    <message>
+        <source>Total cell count is greated that 512</source>
+        <translation>Gesamtzahl der Zellen ist größer als 512</translation>
+    </message>
+    <message>
+        <source>Configuration changed: commit new configuration</source>
+        <translation>Konfiguration geändert: neue Konfiguration übernehmen</translation>
+    </message>
+    <message>
+        <source>Commit CAN Device Discovery first</source>
+        <translation>Zuerst die Erkennung der CAN-Geräte übernehmen</translation>
+    </message>
+    <message>
+        <source>Reconfigure the devices on internal CAN bus.</source>
+        <translation>Konfiguriert die Geräte am internen CAN-Bus neu.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>Open Configuration File</source>
+        <translation>Konfigurationsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>BMS Configuratation File (*.bcf)</source>
+        <translation>BMS-Konfigurationsdatei (*.bcf)</translation>
+    </message>
+    <message>
+        <source>Bad configuration file format!</source>
+        <translation>Ungültiges Format der Konfigurationsdatei!</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the unit.</source>
+        <translation>Es wurde nichts an das Gerät gesendet.</translation>
+    </message>
+    <message>
+        <source>This file logs in to the unit.</source>
+        <translation>Diese Datei meldet sich am Gerät an.</translation>
+    </message>
+    <message>
+        <source>Send its login password?</source>
+        <translation>Das Anmeldepasswort aus der Datei senden?</translation>
+    </message>
+    <message>
+        <source>This file removes the unit password.</source>
+        <translation>Diese Datei entfernt das Gerätepasswort.</translation>
+    </message>
+    <message>
+        <source>This file sets the unit password.</source>
+        <translation>Diese Datei setzt das Gerätepasswort.</translation>
+    </message>
+    <message>
+        <source>Send its password line?</source>
+        <translation>Die Passwortzeile aus der Datei senden?</translation>
+    </message>
+    <message>
+        <source>The password of this file will not be sent.</source>
+        <translation>Das Passwort dieser Datei wird nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>Load the rest of the file without it?</source>
+        <translation>Den Rest der Datei ohne das Passwort laden?</translation>
+    </message>
+    <message>
+        <source>The unit confirmed these parameters with other values than the file holds:</source>
+        <translation>Das Gerät hat diese Parameter mit anderen Werten bestätigt, als die Datei enthält:</translation>
+    </message>
+    <message>
+        <source>The password in this file is for login level %1; you are logged in at level %2.</source>
+        <translation>Das Passwort in dieser Datei gilt für Anmeldeebene %1; Sie sind auf Ebene %2 angemeldet.</translation>
+    </message>
+    <message>
+        <source>Protected password</source>
+        <translation>Geschütztes Passwort</translation>
+    </message>
+    <message>
+        <source>Passphrase of the password in this file:</source>
+        <translation>Passphrase des Passworts in dieser Datei:</translation>
+    </message>
+    <message>
+        <source>The passphrase is wrong, or the password line was changed.</source>
+        <translation>Die Passphrase ist falsch, oder die Passwortzeile wurde verändert.</translation>
+    </message>
+    <message>
+        <source>The password line of this file cannot be used.</source>
+        <translation>Die Passwortzeile dieser Datei ist nicht verwendbar.</translation>
+    </message>
+    <message>
+        <source>Loading parameters to BMS...</source>
+        <translation>Parameter werden in das BMS geladen...</translation>
+    </message>
+    <message>
+        <source>Loading stopped at line %1: the unit did not confirm parameter 0x%2. The lines before it are in the unit; it was not restarted.</source>
+        <translation>Laden in Zeile %1 abgebrochen: Das Gerät hat Parameter 0x%2 nicht bestätigt. Die Zeilen davor sind im Gerät; es wurde nicht neu gestartet.</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1: file %2, unit %3</source>
+        <translation>Parameter 0x%1: Datei %2, Gerät %3</translation>
+    </message>
+    <message>
+        <source>The parameters have not been read from the unit completely.</source>
+        <translation>Die Parameter wurden nicht vollständig aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>Save Configuration File</source>
+        <translation>Konfigurationsdatei speichern</translation>
+    </message>
+    <message>
+        <source>BMS Configuration File (*.bcf)</source>
+        <translation>BMS-Konfigurationsdatei (*.bcf)</translation>
+    </message>
+    <message>
+        <source>Do you want to include the current sensor calibration parameters into configuration file?</source>
+        <translation>Sollen die Kalibrierparameter des Stromsensors in die Konfigurationsdatei aufgenommen werden?</translation>
+    </message>
+    <message>
+        <source>Do you want to include the State of Charge value into configuration file?</source>
+        <translation>Soll der Ladezustand in die Konfigurationsdatei aufgenommen werden?</translation>
+    </message>
+    <message>
+        <source>Enter the SoC to save</source>
+        <translation>Zu speichernden SoC eingeben</translation>
+    </message>
+    <message>
+        <source>State of Charge [%]:</source>
+        <translation>Ladezustand [%]:</translation>
+    </message>
+    <message>
+        <source>Do you want to include the password into configuration file?</source>
+        <translation>Soll das Passwort in die Konfigurationsdatei aufgenommen werden?</translation>
+    </message>
+    <message>
+        <source>Could not write the file!</source>
+        <translation>Die Datei konnte nicht geschrieben werden!</translation>
+    </message>
+    <message>
+        <source>Enter the password to save</source>
+        <translation>Zu speicherndes Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>Password must be 4 to 8 printable ASCII characters without a comma.</source>
+        <translation>Das Passwort muss aus 4 bis 8 druckbaren ASCII-Zeichen ohne Komma bestehen.</translation>
+    </message>
+    <message>
+        <source>Protect the password</source>
+        <translation>Passwort schützen</translation>
+    </message>
+    <message>
+        <source>Passphrase that protects the password in the file (at least %1 characters):</source>
+        <translation>Passphrase, die das Passwort in der Datei schützt (mindestens %1 Zeichen):</translation>
+    </message>
+    <message>
+        <source>The passphrase must have at least %1 characters.</source>
+        <translation>Die Passphrase muss mindestens %1 Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>Re-enter the passphrase:</source>
+        <translation>Passphrase wiederholen:</translation>
+    </message>
+    <message>
+        <source>Passphrases don&apos;t match. Enter again</source>
+        <translation>Die Passphrasen stimmen nicht überein. Bitte erneut eingeben</translation>
+    </message>
+    <message>
+        <source>The password could not be protected; the file is saved without it.</source>
+        <translation>Das Passwort konnte nicht geschützt werden; die Datei wird ohne Passwort gespeichert.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s serial number is not known.</source>
+        <translation>Die Seriennummer des Geräts ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>The settings hold the configuration of unit %1, kept over its firmware update and not yet loaded back. Replace it by this unit&apos;s configuration?</source>
+        <translation>Die Einstellungen enthalten die Konfiguration von Gerät %1, aufbewahrt über dessen Firmware-Update und noch nicht zurückgeladen. Durch die Konfiguration dieses Geräts ersetzen?</translation>
+    </message>
+    <message>
+        <source>The configuration could not be stored in the settings.</source>
+        <translation>Die Konfiguration konnte nicht in den Einstellungen gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1: the stored value &quot;%2&quot; is unreadable and was not sent</source>
+        <translation>Parameter 0x%1: Der gespeicherte Wert &quot;%2&quot; ist unlesbar und wurde nicht gesendet</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1: stored %2, the unit did not answer</source>
+        <translation>Parameter 0x%1: gespeichert %2, das Gerät hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1: stored %2, the unit reported %3</source>
+        <translation>Parameter 0x%1: gespeichert %2, das Gerät meldete %3</translation>
+    </message>
+    <message>
+        <source>The configuration could not be loaded back into the unit.</source>
+        <translation>Die Konfiguration konnte nicht in das Gerät zurückgeladen werden.</translation>
+    </message>
+    <message>
+        <source>The stored configuration is kept and loaded again at the next connection (attempt %1 of %2).</source>
+        <translation>Die gespeicherte Konfiguration bleibt erhalten und wird bei der nächsten Verbindung erneut geladen (Versuch %1 von %2).</translation>
+    </message>
+    <message>
+        <source>This was attempt %1; the unit will not be reset for it again. Save the stored configuration as a configuration file, to load it by hand?</source>
+        <translation>Dies war Versuch %1; das Gerät wird dafür nicht erneut zurückgesetzt. Die gespeicherte Konfiguration als Konfigurationsdatei speichern, um sie von Hand zu laden?</translation>
+    </message>
+    <message>
+        <source>The configuration was loaded back into the unit. It confirmed these parameters with other values than were stored:</source>
+        <translation>Die Konfiguration wurde in das Gerät zurückgeladen. Es hat diese Parameter mit anderen Werten bestätigt, als gespeichert waren:</translation>
+    </message>
+    <message>
+        <source>Press &quot;Discover devices&quot; first</source>
+        <translation>Zuerst &quot;Geräte suchen&quot; drücken</translation>
+    </message>
+    <message>
+        <source>Heater And Fan Control</source>
+        <translation>Heizungs- und Lüftersteuerung</translation>
+    </message>
+    <message>
+        <source>Climate Control</source>
+        <translation>Klimatisierung</translation>
+    </message>
+    <message>
+        <source>Brenq Climate Control</source>
+        <translation>Brenq-Klimaregelung</translation>
+    </message>
+    <message>
+        <source>Battery Contactor Control</source>
+        <translation>Batterieschütz-Steuerung</translation>
+    </message>
+    <message>
+        <source>DC/DC Converter Control</source>
+        <translation>DC/DC-Wandler-Steuerung</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutzfunktionen</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Leistungsreduzierung</translation>
+    </message>
+    <message>
+        <source>Individual Cell</source>
+        <translation>Einzelzelle</translation>
+    </message>
+    <message>
+        <source>Calibrate Cells Temperature ...</source>
+        <translation>Zelltemperatur kalibrieren ...</translation>
+    </message>
+    <message>
+        <source>Sends the calibration command to cell modules to set the temperature value&lt;br&gt;</source>
+        <translation>Sendet den Kalibrierbefehl an die Zellmodule, um den Temperaturwert einzustellen&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Calibrate External Temperature ...</source>
+        <translation>Externe Temperatur kalibrieren ...</translation>
+    </message>
+    <message>
+        <source>Recalibrates temperature curve of external thermistor</source>
+        <translation>Kalibriert die Temperaturkennlinie des externen Thermistors neu</translation>
+    </message>
+    <message>
+        <source>Unconfigured List</source>
+        <translation>Nicht konfigurierte Geräte</translation>
+    </message>
+    <message>
+        <source>Runtime Error</source>
+        <translation>Laufzeitfehler</translation>
+    </message>
+    <message>
+        <source>Error: Could not load charge curve image</source>
+        <translation>Fehler: Bild der Ladekurve konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Cell Charging Parameters</source>
+        <translation>Zell-Ladeparameter</translation>
+    </message>
+    <message>
+        <source>Charger Parameters</source>
+        <translation>Ladegerät-Parameter</translation>
+    </message>
+    <message>
+        <source>Margen Inverter Specific Parameters</source>
+        <translation>Parameter Margen-Wechselrichter</translation>
+    </message>
+    <message>
+        <source>Charging Stage Duration Parameters</source>
+        <translation>Parameter der Ladephasendauer</translation>
+    </message>
+    <message>
+        <source>Data Transmission to Display Period</source>
+        <translation>Sendeintervall der Anzeigedaten</translation>
+    </message>
+    <message>
+        <source>Cell Communication Parameters</source>
+        <translation>Parameter der Zellkommunikation</translation>
+    </message>
+    <message>
+        <source>BMS CAN Bus Parameters</source>
+        <translation>Parameter des BMS-CAN-Busses</translation>
+    </message>
+    <message>
+        <source>Distance Parameters</source>
+        <translation>Streckenparameter</translation>
+    </message>
+    <message>
+        <source>CAN Group Module Parameters</source>
+        <translation>Parameter der CAN-Gruppenmodule</translation>
+    </message>
+    <message>
+        <source>Master/Slave Parameters</source>
+        <translation>Master/Slave-Parameter</translation>
+    </message>
+    <message>
+        <source>CAN Splitter Parameters</source>
+        <translation>Parameter des CAN-Splitters</translation>
+    </message>
+    <message>
+        <source>Set Date and Time of BMS...</source>
+        <translation>Datum und Uhrzeit des BMS einstellen...</translation>
+    </message>
+    <message>
+        <source>Sets the date and time of BMS internal clock.</source>
+        <translation>Stellt Datum und Uhrzeit der internen BMS-Uhr ein.</translation>
+    </message>
+    <message>
+        <source>State of Charge (SoC) parameters</source>
+        <translation>Parameter des Ladezustands (SoC)</translation>
+    </message>
+    <message>
+        <source>Cell Voltage/SOC Table</source>
+        <translation>Tabelle Zellspannung/SOC</translation>
+    </message>
+    <message>
+        <source>Current Sensor</source>
+        <translation>Stromsensor</translation>
+    </message>
+    <message>
+        <source>SOC OUT Signal Parameters</source>
+        <translation>Parameter des Signals SOC OUT</translation>
+    </message>
+    <message>
+        <source>State of Health (SoH) parameters</source>
+        <translation>Parameter des Gesundheitszustands (SoH)</translation>
+    </message>
+    <message>
+        <source>Degradation Coeficients</source>
+        <translation>Degradationskoeffizienten</translation>
+    </message>
+    <message>
+        <source>Temperature Thresholds</source>
+        <translation>Temperaturschwellen</translation>
+    </message>
+    <message>
+        <source>Set State of Charge...</source>
+        <translation>Ladezustand einstellen...</translation>
+    </message>
+    <message>
+        <source>Sets the initial State of Charge of the pack.</source>
+        <translation>Stellt den anfänglichen Ladezustand des Packs ein.</translation>
+    </message>
+    <message>
+        <source>Reset Current to 0</source>
+        <translation>Strom auf 0 setzen</translation>
+    </message>
+    <message>
+        <source>Resets current sensor to zero which compensates for surrounding magnetic fields</source>
+        <translation>Setzt den Stromsensor auf null und gleicht so umgebende Magnetfelder aus</translation>
+    </message>
+    <message>
+        <source>Unconfigured Device List</source>
+        <translation>Liste nicht konfigurierter Geräte</translation>
+    </message>
+    <message>
+        <source>the protected password line has an unknown form</source>
+        <translation>die geschützte Passwortzeile hat ein unbekanntes Format</translation>
+    </message>
+    <message>
+        <source>the protected password line names no login level 1 or 2</source>
+        <translation>die geschützte Passwortzeile nennt keine Anmeldeebene 1 oder 2</translation>
+    </message>
+    <message>
+        <source>the protected password line asks for an unsupported key derivation</source>
+        <translation>die geschützte Passwortzeile verlangt eine nicht unterstützte Schlüsselableitung</translation>
+    </message>
+    <message>
+        <source>the protected password line is damaged</source>
+        <translation>die geschützte Passwortzeile ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the parameter identifier is not four hexadecimal digits</source>
+        <translation>die Parameterkennung besteht nicht aus vier Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>the parameter value is not a hexadecimal number of up to eight digits</source>
+        <translation>der Parameterwert ist keine Hexadezimalzahl mit bis zu acht Ziffern</translation>
+    </message>
+    <message>
+        <source>parameter %1 takes exactly %2 hexadecimal digits</source>
+        <translation>Parameter %1 braucht genau %2 Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>die Datei ist größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>the file has fewer than two lines</source>
+        <translation>die Datei hat weniger als zwei Zeilen</translation>
+    </message>
+    <message>
+        <source>the file does not begin with &quot;BMSCFG&quot;</source>
+        <translation>die Datei beginnt nicht mit &quot;BMSCFG&quot;</translation>
+    </message>
+    <message>
+        <source>the file was not saved from a %1 unit</source>
+        <translation>die Datei wurde nicht von einem %1 Gerät gespeichert</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>bekannten</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 characters</source>
+        <translation>die Zeile ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a second protected password line</source>
+        <translation>eine zweite geschützte Passwortzeile</translation>
+    </message>
+    <message>
+        <source>the line holds characters outside printable ASCII</source>
+        <translation>die Zeile enthält Zeichen außerhalb von druckbarem ASCII</translation>
+    </message>
+    <message>
+        <source>the state of charge is not two hexadecimal digits up to 64 (100 %)</source>
+        <translation>der Ladezustand besteht nicht aus zwei Hexadezimalziffern bis 64 (100 %)</translation>
+    </message>
+    <message>
+        <source>the login line holds no password that can be sent</source>
+        <translation>die Anmeldezeile enthält kein sendbares Passwort</translation>
+    </message>
+    <message>
+        <source>the password is not 4 to 8 printable ASCII characters without a comma</source>
+        <translation>das Passwort besteht nicht aus 4 bis 8 druckbaren ASCII-Zeichen ohne Komma</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no configuration line: a file may only set parameters, the state of charge and the password</source>
+        <translation>&quot;%1&quot; ist keine Konfigurationszeile: Eine Datei darf nur Parameter, den Ladezustand und das Passwort setzen</translation>
+    </message>
+    <message>
+        <source>Discover devices</source>
+        <translation>Geräte suchen</translation>
+    </message>
+    <message>
+        <source>Discover devices on CAN bus.</source>
+        <translation>Sucht Geräte am CAN-Bus.</translation>
+    </message>
+    <message>
+        <source>Number of parallel strings:</source>
+        <translation>Anzahl paralleler Stränge:</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrieren</translation>
+    </message>
+    <message>
+        <source>Sends new calibration values to specified module</source>
+        <translation>Sendet neue Kalibrierwerte an das angegebene Modul</translation>
+    </message>
+    <message>
+        <source>Reset calibration</source>
+        <translation>Kalibrierung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Restores calibration values to default ones</source>
+        <translation>Setzt die Kalibrierwerte auf die Standardwerte zurück</translation>
+    </message>
+    <message>
+        <source>Enter curve data</source>
+        <translation>Kennliniendaten eingeben</translation>
+    </message>
+    <message>
+        <source>This function lets you to import your own negative temperature coefficient (NTC) type thermistor values.&lt;br&gt;Insert resistance values under &apos;Resistance&apos; column corresponding to temperature and hit &apos;Confirm&apos; button.&lt;br&gt;After importing new curve values, you can calibrate its curve by dragging coefficient sliders or simply &lt;br&gt;putting values inside boxes near them.</source>
+        <translation>Mit dieser Funktion können Sie die Werte Ihres eigenen NTC-Thermistors (negativer Temperaturkoeffizient) importieren.&lt;br&gt;Tragen Sie die Widerstandswerte zur jeweiligen Temperatur in die Spalte &apos;Widerstand&apos; ein und drücken Sie &apos;Übernehmen&apos;.&lt;br&gt;Nach dem Import der neuen Kennlinie können Sie sie durch Ziehen der Koeffizienten-Schieberegler oder einfach &lt;br&gt;durch Eingabe der Werte in die Felder daneben kalibrieren.</translation>
+    </message>
+    <message>
+        <source>Module ID:</source>
+        <translation>Modul-ID:</translation>
+    </message>
+    <message>
+        <source>Specify ID value of desired module. &lt;br&gt;Calibration will be performed only on this module.</source>
+        <translation>Geben Sie die ID des gewünschten Moduls an. &lt;br&gt;Die Kalibrierung erfolgt nur an diesem Modul.</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Determines whether calibration should be performed on all modules or not.</source>
+        <translation>Legt fest, ob die Kalibrierung an allen Modulen durchgeführt wird.</translation>
+    </message>
+    <message>
+        <source>Coefficients</source>
+        <translation>Koeffizienten</translation>
+    </message>
+    <message>
+        <source>Temperature, °C</source>
+        <translation>Temperatur, °C</translation>
+    </message>
+    <message>
+        <source>Resistance, Ω</source>
+        <translation>Widerstand, Ω</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>10-bit ADC</source>
+        <translation>10-Bit-ADC</translation>
+    </message>
+    <message>
+        <source>Original thermistor curve</source>
+        <translation>Originale Thermistorkennlinie</translation>
+    </message>
+    <message>
+        <source>New thermistor curve</source>
+        <translation>Neue Thermistorkennlinie</translation>
     </message>
 </context>
 <context>
@@ -3221,6 +3777,14 @@ temperatur:</translation>
         <source>Vehicle</source>
         <translation>Fahrzeug</translation>
     </message>
+    <message>
+        <source>Indicates if the onboard non-CAN charger is connected to AC mains.&lt;br&gt;When the charger is connected the BMS starts the charging process.&lt;br&gt;You may use optional sensing and charger control relay with this input&lt;br&gt;available from www.korvaliteron.com</source>
+        <translation>Zeigt an, ob das bordeigene Ladegerät ohne CAN am AC-Netz angeschlossen ist.&lt;br&gt;Ist das Ladegerät angeschlossen, startet das BMS den Ladevorgang.&lt;br&gt;Für diesen Eingang ist ein optionales Erkennungs- und Ladegerätsteuerrelais&lt;br&gt;erhältlich unter www.korvaliteron.com</translation>
+    </message>
+    <message>
+        <source>This output switches the power of on-board non-CAN charger.&lt;br&gt;Once BMS senses charger AC mains input it starts the charging process&lt;br&gt;and switches on the charger via a relay connected to this output.&lt;br&gt;You may use optional sensing and charger control relay with this input&lt;br&gt;available from www.korvaliteron.com</source>
+        <translation>Dieser Ausgang schaltet die Versorgung des bordeigenen Ladegeräts ohne CAN.&lt;br&gt;Sobald das BMS die Netzspannung am Ladegerät erkennt, startet es den Ladevorgang&lt;br&gt;und schaltet das Ladegerät über ein an diesen Ausgang angeschlossenes Relais ein.&lt;br&gt;Für diesen Eingang ist ein optionales Erkennungs- und Ladegerätsteuerrelais&lt;br&gt;erhältlich unter www.korvaliteron.com</translation>
+    </message>
 </context>
 <context>
     <name>Torvane</name>
@@ -3322,10 +3886,6 @@ ersetzt werden muss.</translation>
 <context>
     <name>UpdatePage</name>
     <message>
-        <source>Firmware of the control unit and of the CAN devices.</source>
-        <translation>Firmware des Steuergeräts und der CAN-Geräte.</translation>
-    </message>
-    <message>
         <source>Wrong file specified!</source>
         <translation>Falsche Datei angegeben!</translation>
     </message>
@@ -3354,8 +3914,250 @@ ersetzt werden muss.</translation>
         <translation>Ungültiges Dateiformat!</translation>
     </message>
     <message>
-        <source>BMS Firmware</source>
-        <translation>BMS-Firmware</translation>
+        <source>Starting firmware update</source>
+        <translation>Firmware-Update wird gestartet</translation>
+    </message>
+    <message>
+        <source>Entering Config Mode</source>
+        <translation>Wechsel in den Konfigurationsmodus</translation>
+    </message>
+    <message>
+        <source>Device is in Config Mode</source>
+        <translation>Gerät ist im Konfigurationsmodus</translation>
+    </message>
+    <message>
+        <source>Enter Config Mode timeout</source>
+        <translation>Zeitüberschreitung beim Wechsel in den Konfigurationsmodus</translation>
+    </message>
+    <message>
+        <source>Enter Config Mode failed</source>
+        <translation>Wechsel in den Konfigurationsmodus fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Uploading firmware</source>
+        <translation>Firmware wird hochgeladen</translation>
+    </message>
+    <message>
+        <source>Firmware upload finished</source>
+        <translation>Hochladen der Firmware beendet</translation>
+    </message>
+    <message>
+        <source>Firmware packet upload timeout, retry</source>
+        <translation>Zeitüberschreitung beim Firmware-Paket, neuer Versuch</translation>
+    </message>
+    <message>
+        <source>Firmware upload failed: too many retries</source>
+        <translation>Hochladen der Firmware fehlgeschlagen: zu viele Versuche</translation>
+    </message>
+    <message>
+        <source>Firmware upload packet error, retry</source>
+        <translation>Fehler im Firmware-Paket, neuer Versuch</translation>
+    </message>
+    <message>
+        <source>Calculating application CRC</source>
+        <translation>Anwendungs-CRC wird berechnet</translation>
+    </message>
+    <message>
+        <source>Application CRC OK, device is working. Update was successful</source>
+        <translation>Anwendungs-CRC OK, Gerät arbeitet. Update erfolgreich</translation>
+    </message>
+    <message>
+        <source>Devices is not responding. Update failed</source>
+        <translation>Gerät antwortet nicht. Update fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Application CRC is not correct. Update failed</source>
+        <translation>Anwendungs-CRC falsch. Update fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Wrong device index. Please re-discover CAN Devices</source>
+        <translation>Falscher Geräteindex. Bitte CAN-Geräte neu suchen</translation>
+    </message>
+    <message>
+        <source>Update failed! Device not responding.</source>
+        <translation>Update fehlgeschlagen! Gerät antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>CAN device list</source>
+        <translation>Liste der CAN-Geräte</translation>
+    </message>
+    <message>
+        <source>Discover devices</source>
+        <translation>Geräte suchen</translation>
+    </message>
+    <message>
+        <source>Discover devices on CAN bus.</source>
+        <translation>Sucht Geräte am CAN-Bus.</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Gerätetyp</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>New firmware</source>
+        <translation>Neue Firmware</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Target device:</source>
+        <translation>Zielgerät:</translation>
+    </message>
+    <message>
+        <source>Fimrware update</source>
+        <translation>Firmware-Update</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Fortschritt:</translation>
+    </message>
+    <message>
+        <source>File is empty</source>
+        <translation>Die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>Could not open the file!</source>
+        <translation>Die Datei konnte nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>The file is too large for a firmware file!</source>
+        <translation>Die Datei ist zu groß für eine Firmware-Datei!</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Firmware-Version:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Seriennummer:</translation>
+    </message>
+    <message>
+        <source>Customer ID:</source>
+        <translation>Kunden-ID:</translation>
+    </message>
+    <message>
+        <source>Feature Set ID:</source>
+        <translation>Feature-Set-ID:</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Geräteinformationen</translation>
+    </message>
+    <message>
+        <source>Sets the serial number if it was not set yet and shows -1.</source>
+        <translation>Setzt die Seriennummer, wenn sie noch nicht gesetzt ist (Anzeige -1).</translation>
+    </message>
+    <message>
+        <source>New Firmware</source>
+        <translation>Neue Firmware</translation>
+    </message>
+    <message>
+        <source>For device SN:</source>
+        <translation>Für Gerät SN:</translation>
+    </message>
+    <message>
+        <source>Open firmware file...</source>
+        <translation>Firmware-Datei öffnen...</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>Update starten</translation>
+    </message>
+    <message>
+        <source>%p% Completed</source>
+        <translation>%p% abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Control Unit</source>
+        <translation>Steuergerät</translation>
+    </message>
+    <message>
+        <source>CAN Devices</source>
+        <translation>CAN-Geräte</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>ACHTUNG!</translation>
+    </message>
+    <message>
+        <source>Charging is in progress, and the action 
+you are trying to execute may cause 
+undefined behavior. Please disconnect the 
+charger before and try again.</source>
+        <translation>Es wird gerade geladen, und die Aktion, 
+die Sie ausführen möchten, kann undefiniertes 
+Verhalten verursachen. Bitte trennen Sie das 
+Ladegerät und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Saving configuration complete.</source>
+        <translation>Konfiguration gespeichert.</translation>
+    </message>
+    <message>
+        <source>Saving configuration...</source>
+        <translation>Konfiguration wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Update failed! Bad file.</source>
+        <translation>Update fehlgeschlagen! Ungültige Datei.</translation>
+    </message>
+    <message>
+        <source>Update complete.</source>
+        <translation>Update abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Updating firmware...</source>
+        <translation>Firmware wird aktualisiert...</translation>
+    </message>
+    <message>
+        <source>Loading configuration complete.</source>
+        <translation>Konfiguration geladen.</translation>
+    </message>
+    <message>
+        <source>Loading configuration failed!</source>
+        <translation>Laden der Konfiguration fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Formatting EEPROM...</source>
+        <translation>EEPROM wird formatiert...</translation>
+    </message>
+    <message>
+        <source>Loading configuration to BMS...</source>
+        <translation>Konfiguration wird in das BMS geladen...</translation>
+    </message>
+    <message>
+        <source>The unit did not report back after the update. Check it and connect again.</source>
+        <translation>Das Gerät hat sich nach dem Update nicht zurückgemeldet. Bitte prüfen und erneut verbinden.</translation>
+    </message>
+    <message>
+        <source>Please log in first</source>
+        <translation>Bitte zuerst anmelden</translation>
+    </message>
+    <message>
+        <source>Starting firmware update...</source>
+        <translation>Firmware-Update wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Update failed! Could not save configuration.</source>
+        <translation>Update fehlgeschlagen! Konfiguration konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 </TS>

@@ -1776,6 +1776,562 @@ charger before configuring any parameters.</translation>
         <source>Invert</source>
         <translation>Invert</translation>
     </message>
+    <message>
+        <source>Another CAN operation is running. Try again when it has finished.</source>
+        <translation>Another CAN operation is running. Try again when it has finished.</translation>
+    </message>
+    <message>
+        <source>The control unit did not enter configuration mode.</source>
+        <translation>The control unit did not enter configuration mode.</translation>
+    </message>
+    <message>
+        <source>The string table holds %1 modules with %2 cells; at most %3 modules with %4 cells can be configured.</source>
+        <translation>The string table holds %1 modules with %2 cells; at most %3 modules with %4 cells can be configured.</translation>
+    </message>
+    <message>
+        <source>Total cell count is greated that 512</source>
+        <translation>Total cell count is greated that 512</translation>
+    </message>
+    <message>
+        <source>Configuration changed: commit new configuration</source>
+        <translation>Configuration changed: commit new configuration</translation>
+    </message>
+    <message>
+        <source>Commit CAN Device Discovery first</source>
+        <translation>Commit CAN Device Discovery first</translation>
+    </message>
+    <message>
+        <source>Reconfigure the devices on internal CAN bus.</source>
+        <translation>Reconfigure the devices on internal CAN bus.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... and %1 more.</translation>
+    </message>
+    <message>
+        <source>Open Configuration File</source>
+        <translation>Open Configuration File</translation>
+    </message>
+    <message>
+        <source>BMS Configuratation File (*.bcf)</source>
+        <translation>BMS Configuratation File (*.bcf)</translation>
+    </message>
+    <message>
+        <source>Bad configuration file format!</source>
+        <translation>Bad configuration file format!</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the unit.</source>
+        <translation>Nothing was sent to the unit.</translation>
+    </message>
+    <message>
+        <source>This file logs in to the unit.</source>
+        <translation>This file logs in to the unit.</translation>
+    </message>
+    <message>
+        <source>Send its login password?</source>
+        <translation>Send its login password?</translation>
+    </message>
+    <message>
+        <source>This file removes the unit password.</source>
+        <translation>This file removes the unit password.</translation>
+    </message>
+    <message>
+        <source>This file sets the unit password.</source>
+        <translation>This file sets the unit password.</translation>
+    </message>
+    <message>
+        <source>Send its password line?</source>
+        <translation>Send its password line?</translation>
+    </message>
+    <message>
+        <source>The password of this file will not be sent.</source>
+        <translation>The password of this file will not be sent.</translation>
+    </message>
+    <message>
+        <source>Load the rest of the file without it?</source>
+        <translation>Load the rest of the file without it?</translation>
+    </message>
+    <message>
+        <source>The unit confirmed these parameters with other values than the file holds:</source>
+        <translation>The unit confirmed these parameters with other values than the file holds:</translation>
+    </message>
+    <message>
+        <source>The password in this file is for login level %1; you are logged in at level %2.</source>
+        <translation>The password in this file is for login level %1; you are logged in at level %2.</translation>
+    </message>
+    <message>
+        <source>Protected password</source>
+        <translation>Protected password</translation>
+    </message>
+    <message>
+        <source>Passphrase of the password in this file:</source>
+        <translation>Passphrase of the password in this file:</translation>
+    </message>
+    <message>
+        <source>The passphrase is wrong, or the password line was changed.</source>
+        <translation>The passphrase is wrong, or the password line was changed.</translation>
+    </message>
+    <message>
+        <source>The password line of this file cannot be used.</source>
+        <translation>The password line of this file cannot be used.</translation>
+    </message>
+    <message>
+        <source>Loading parameters to BMS...</source>
+        <translation>Loading parameters to BMS...</translation>
+    </message>
+    <message>
+        <source>Loading stopped at line %1: the unit did not confirm parameter 0x%2. The lines before it are in the unit; it was not restarted.</source>
+        <translation>Loading stopped at line %1: the unit did not confirm parameter 0x%2. The lines before it are in the unit; it was not restarted.</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1: file %2, unit %3</source>
+        <translation>Parameter 0x%1: file %2, unit %3</translation>
+    </message>
+    <message>
+        <source>The parameters have not been read from the unit completely.</source>
+        <translation>The parameters have not been read from the unit completely.</translation>
+    </message>
+    <message>
+        <source>Save Configuration File</source>
+        <translation>Save Configuration File</translation>
+    </message>
+    <message>
+        <source>BMS Configuration File (*.bcf)</source>
+        <translation>BMS Configuration File (*.bcf)</translation>
+    </message>
+    <message>
+        <source>Do you want to include the current sensor calibration parameters into configuration file?</source>
+        <translation>Do you want to include the current sensor calibration parameters into configuration file?</translation>
+    </message>
+    <message>
+        <source>Do you want to include the State of Charge value into configuration file?</source>
+        <translation>Do you want to include the State of Charge value into configuration file?</translation>
+    </message>
+    <message>
+        <source>Enter the SoC to save</source>
+        <translation>Enter the SoC to save</translation>
+    </message>
+    <message>
+        <source>State of Charge [%]:</source>
+        <translation>State of Charge [%]:</translation>
+    </message>
+    <message>
+        <source>Do you want to include the password into configuration file?</source>
+        <translation>Do you want to include the password into configuration file?</translation>
+    </message>
+    <message>
+        <source>Could not write the file!</source>
+        <translation>Could not write the file!</translation>
+    </message>
+    <message>
+        <source>Enter the password to save</source>
+        <translation>Enter the password to save</translation>
+    </message>
+    <message>
+        <source>Password must be 4 to 8 printable ASCII characters without a comma.</source>
+        <translation>Password must be 4 to 8 printable ASCII characters without a comma.</translation>
+    </message>
+    <message>
+        <source>Protect the password</source>
+        <translation>Protect the password</translation>
+    </message>
+    <message>
+        <source>Passphrase that protects the password in the file (at least %1 characters):</source>
+        <translation>Passphrase that protects the password in the file (at least %1 characters):</translation>
+    </message>
+    <message>
+        <source>The passphrase must have at least %1 characters.</source>
+        <translation>The passphrase must have at least %1 characters.</translation>
+    </message>
+    <message>
+        <source>Re-enter the passphrase:</source>
+        <translation>Re-enter the passphrase:</translation>
+    </message>
+    <message>
+        <source>Passphrases don&apos;t match. Enter again</source>
+        <translation>Passphrases don&apos;t match. Enter again</translation>
+    </message>
+    <message>
+        <source>The password could not be protected; the file is saved without it.</source>
+        <translation>The password could not be protected; the file is saved without it.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s serial number is not known.</source>
+        <translation>The unit&apos;s serial number is not known.</translation>
+    </message>
+    <message>
+        <source>The settings hold the configuration of unit %1, kept over its firmware update and not yet loaded back. Replace it by this unit&apos;s configuration?</source>
+        <translation>The settings hold the configuration of unit %1, kept over its firmware update and not yet loaded back. Replace it by this unit&apos;s configuration?</translation>
+    </message>
+    <message>
+        <source>The configuration could not be stored in the settings.</source>
+        <translation>The configuration could not be stored in the settings.</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1: the stored value &quot;%2&quot; is unreadable and was not sent</source>
+        <translation>Parameter 0x%1: the stored value &quot;%2&quot; is unreadable and was not sent</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1: stored %2, the unit did not answer</source>
+        <translation>Parameter 0x%1: stored %2, the unit did not answer</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1: stored %2, the unit reported %3</source>
+        <translation>Parameter 0x%1: stored %2, the unit reported %3</translation>
+    </message>
+    <message>
+        <source>The configuration could not be loaded back into the unit.</source>
+        <translation>The configuration could not be loaded back into the unit.</translation>
+    </message>
+    <message>
+        <source>The stored configuration is kept and loaded again at the next connection (attempt %1 of %2).</source>
+        <translation>The stored configuration is kept and loaded again at the next connection (attempt %1 of %2).</translation>
+    </message>
+    <message>
+        <source>This was attempt %1; the unit will not be reset for it again. Save the stored configuration as a configuration file, to load it by hand?</source>
+        <translation>This was attempt %1; the unit will not be reset for it again. Save the stored configuration as a configuration file, to load it by hand?</translation>
+    </message>
+    <message>
+        <source>The configuration was loaded back into the unit. It confirmed these parameters with other values than were stored:</source>
+        <translation>The configuration was loaded back into the unit. It confirmed these parameters with other values than were stored:</translation>
+    </message>
+    <message>
+        <source>Press &quot;Discover devices&quot; first</source>
+        <translation>Press &quot;Discover devices&quot; first</translation>
+    </message>
+    <message>
+        <source>Heater And Fan Control</source>
+        <translation>Heater And Fan Control</translation>
+    </message>
+    <message>
+        <source>Climate Control</source>
+        <translation>Climate Control</translation>
+    </message>
+    <message>
+        <source>Brenq Climate Control</source>
+        <translation>Brenq Climate Control</translation>
+    </message>
+    <message>
+        <source>Battery Contactor Control</source>
+        <translation>Battery Contactor Control</translation>
+    </message>
+    <message>
+        <source>DC/DC Converter Control</source>
+        <translation>DC/DC Converter Control</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Reduction</translation>
+    </message>
+    <message>
+        <source>Individual Cell</source>
+        <translation>Individual Cell</translation>
+    </message>
+    <message>
+        <source>Calibrate Cells Temperature ...</source>
+        <translation>Calibrate Cells Temperature ...</translation>
+    </message>
+    <message>
+        <source>Sends the calibration command to cell modules to set the temperature value&lt;br&gt;</source>
+        <translation>Sends the calibration command to cell modules to set the temperature value&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Calibrate External Temperature ...</source>
+        <translation>Calibrate External Temperature ...</translation>
+    </message>
+    <message>
+        <source>Recalibrates temperature curve of external thermistor</source>
+        <translation>Recalibrates temperature curve of external thermistor</translation>
+    </message>
+    <message>
+        <source>Unconfigured List</source>
+        <translation>Unconfigured List</translation>
+    </message>
+    <message>
+        <source>Runtime Error</source>
+        <translation>Runtime Error</translation>
+    </message>
+    <message>
+        <source>Error: Could not load charge curve image</source>
+        <translation>Error: Could not load charge curve image</translation>
+    </message>
+    <message>
+        <source>Cell Charging Parameters</source>
+        <translation>Cell Charging Parameters</translation>
+    </message>
+    <message>
+        <source>Charger Parameters</source>
+        <translation>Charger Parameters</translation>
+    </message>
+    <message>
+        <source>Margen Inverter Specific Parameters</source>
+        <translation>Margen Inverter Specific Parameters</translation>
+    </message>
+    <message>
+        <source>Charging Stage Duration Parameters</source>
+        <translation>Charging Stage Duration Parameters</translation>
+    </message>
+    <message>
+        <source>Data Transmission to Display Period</source>
+        <translation>Data Transmission to Display Period</translation>
+    </message>
+    <message>
+        <source>Cell Communication Parameters</source>
+        <translation>Cell Communication Parameters</translation>
+    </message>
+    <message>
+        <source>BMS CAN Bus Parameters</source>
+        <translation>BMS CAN Bus Parameters</translation>
+    </message>
+    <message>
+        <source>Distance Parameters</source>
+        <translation>Distance Parameters</translation>
+    </message>
+    <message>
+        <source>CAN Group Module Parameters</source>
+        <translation>CAN Group Module Parameters</translation>
+    </message>
+    <message>
+        <source>Master/Slave Parameters</source>
+        <translation>Master/Slave Parameters</translation>
+    </message>
+    <message>
+        <source>CAN Splitter Parameters</source>
+        <translation>CAN Splitter Parameters</translation>
+    </message>
+    <message>
+        <source>Set Date and Time of BMS...</source>
+        <translation>Set Date and Time of BMS...</translation>
+    </message>
+    <message>
+        <source>Sets the date and time of BMS internal clock.</source>
+        <translation>Sets the date and time of BMS internal clock.</translation>
+    </message>
+    <message>
+        <source>State of Charge (SoC) parameters</source>
+        <translation>State of Charge (SoC) parameters</translation>
+    </message>
+    <message>
+        <source>Cell Voltage/SOC Table</source>
+        <translation>Cell Voltage/SOC Table</translation>
+    </message>
+    <message>
+        <source>Current Sensor</source>
+        <translation>Current Sensor</translation>
+    </message>
+    <message>
+        <source>SOC OUT Signal Parameters</source>
+        <translation>SOC OUT Signal Parameters</translation>
+    </message>
+    <message>
+        <source>State of Health (SoH) parameters</source>
+        <translation>State of Health (SoH) parameters</translation>
+    </message>
+    <message>
+        <source>Degradation Coeficients</source>
+        <translation>Degradation Coeficients</translation>
+    </message>
+    <message>
+        <source>Temperature Thresholds</source>
+        <translation>Temperature Thresholds</translation>
+    </message>
+    <message>
+        <source>Set State of Charge...</source>
+        <translation>Set State of Charge...</translation>
+    </message>
+    <message>
+        <source>Sets the initial State of Charge of the pack.</source>
+        <translation>Sets the initial State of Charge of the pack.</translation>
+    </message>
+    <message>
+        <source>Reset Current to 0</source>
+        <translation>Reset Current to 0</translation>
+    </message>
+    <message>
+        <source>Resets current sensor to zero which compensates for surrounding magnetic fields</source>
+        <translation>Resets current sensor to zero which compensates for surrounding magnetic fields</translation>
+    </message>
+    <message>
+        <source>Unconfigured Device List</source>
+        <translation>Unconfigured Device List</translation>
+    </message>
+    <message>
+        <source>the protected password line has an unknown form</source>
+        <translation>the protected password line has an unknown form</translation>
+    </message>
+    <message>
+        <source>the protected password line names no login level 1 or 2</source>
+        <translation>the protected password line names no login level 1 or 2</translation>
+    </message>
+    <message>
+        <source>the protected password line asks for an unsupported key derivation</source>
+        <translation>the protected password line asks for an unsupported key derivation</translation>
+    </message>
+    <message>
+        <source>the protected password line is damaged</source>
+        <translation>the protected password line is damaged</translation>
+    </message>
+    <message>
+        <source>the parameter identifier is not four hexadecimal digits</source>
+        <translation>the parameter identifier is not four hexadecimal digits</translation>
+    </message>
+    <message>
+        <source>the parameter value is not a hexadecimal number of up to eight digits</source>
+        <translation>the parameter value is not a hexadecimal number of up to eight digits</translation>
+    </message>
+    <message>
+        <source>parameter %1 takes exactly %2 hexadecimal digits</source>
+        <translation>parameter %1 takes exactly %2 hexadecimal digits</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>the file is larger than 1 MiB</translation>
+    </message>
+    <message>
+        <source>the file has fewer than two lines</source>
+        <translation>the file has fewer than two lines</translation>
+    </message>
+    <message>
+        <source>the file does not begin with &quot;BMSCFG&quot;</source>
+        <translation>the file does not begin with &quot;BMSCFG&quot;</translation>
+    </message>
+    <message>
+        <source>the file was not saved from a %1 unit</source>
+        <translation>the file was not saved from a %1 unit</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>known</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 characters</source>
+        <translation>the line is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>a second protected password line</source>
+        <translation>a second protected password line</translation>
+    </message>
+    <message>
+        <source>the line holds characters outside printable ASCII</source>
+        <translation>the line holds characters outside printable ASCII</translation>
+    </message>
+    <message>
+        <source>the state of charge is not two hexadecimal digits up to 64 (100 %)</source>
+        <translation>the state of charge is not two hexadecimal digits up to 64 (100 %)</translation>
+    </message>
+    <message>
+        <source>the login line holds no password that can be sent</source>
+        <translation>the login line holds no password that can be sent</translation>
+    </message>
+    <message>
+        <source>the password is not 4 to 8 printable ASCII characters without a comma</source>
+        <translation>the password is not 4 to 8 printable ASCII characters without a comma</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no configuration line: a file may only set parameters, the state of charge and the password</source>
+        <translation>&quot;%1&quot; is no configuration line: a file may only set parameters, the state of charge and the password</translation>
+    </message>
+    <message>
+        <source>Discover devices</source>
+        <translation>Discover devices</translation>
+    </message>
+    <message>
+        <source>Discover devices on CAN bus.</source>
+        <translation>Discover devices on CAN bus.</translation>
+    </message>
+    <message>
+        <source>Number of parallel strings:</source>
+        <translation>Number of parallel strings:</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>Sends new calibration values to specified module</source>
+        <translation>Sends new calibration values to specified module</translation>
+    </message>
+    <message>
+        <source>Reset calibration</source>
+        <translation>Reset calibration</translation>
+    </message>
+    <message>
+        <source>Restores calibration values to default ones</source>
+        <translation>Restores calibration values to default ones</translation>
+    </message>
+    <message>
+        <source>Enter curve data</source>
+        <translation>Enter curve data</translation>
+    </message>
+    <message>
+        <source>This function lets you to import your own negative temperature coefficient (NTC) type thermistor values.&lt;br&gt;Insert resistance values under &apos;Resistance&apos; column corresponding to temperature and hit &apos;Confirm&apos; button.&lt;br&gt;After importing new curve values, you can calibrate its curve by dragging coefficient sliders or simply &lt;br&gt;putting values inside boxes near them.</source>
+        <translation>This function lets you to import your own negative temperature coefficient (NTC) type thermistor values.&lt;br&gt;Insert resistance values under &apos;Resistance&apos; column corresponding to temperature and hit &apos;Confirm&apos; button.&lt;br&gt;After importing new curve values, you can calibrate its curve by dragging coefficient sliders or simply &lt;br&gt;putting values inside boxes near them.</translation>
+    </message>
+    <message>
+        <source>Module ID:</source>
+        <translation>Module ID:</translation>
+    </message>
+    <message>
+        <source>Specify ID value of desired module. &lt;br&gt;Calibration will be performed only on this module.</source>
+        <translation>Specify ID value of desired module. &lt;br&gt;Calibration will be performed only on this module.</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Determines whether calibration should be performed on all modules or not.</source>
+        <translation>Determines whether calibration should be performed on all modules or not.</translation>
+    </message>
+    <message>
+        <source>Coefficients</source>
+        <translation>Coefficients</translation>
+    </message>
+    <message>
+        <source>Temperature, °C</source>
+        <translation>Temperature, °C</translation>
+    </message>
+    <message>
+        <source>Resistance, Ω</source>
+        <translation>Resistance, Ω</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>10-bit ADC</source>
+        <translation>10-bit ADC</translation>
+    </message>
+    <message>
+        <source>Original thermistor curve</source>
+        <translation>Original thermistor curve</translation>
+    </message>
+    <message>
+        <source>New thermistor curve</source>
+        <translation>New thermistor curve</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeEntryDlg</name>
@@ -3221,6 +3777,14 @@ Temperature:</translation>
         <source>Vehicle</source>
         <translation>Vehicle</translation>
     </message>
+    <message>
+        <source>Indicates if the onboard non-CAN charger is connected to AC mains.&lt;br&gt;When the charger is connected the BMS starts the charging process.&lt;br&gt;You may use optional sensing and charger control relay with this input&lt;br&gt;available from www.korvaliteron.com</source>
+        <translation>Indicates if the onboard non-CAN charger is connected to AC mains.&lt;br&gt;When the charger is connected the BMS starts the charging process.&lt;br&gt;You may use optional sensing and charger control relay with this input&lt;br&gt;available from www.korvaliteron.com</translation>
+    </message>
+    <message>
+        <source>This output switches the power of on-board non-CAN charger.&lt;br&gt;Once BMS senses charger AC mains input it starts the charging process&lt;br&gt;and switches on the charger via a relay connected to this output.&lt;br&gt;You may use optional sensing and charger control relay with this input&lt;br&gt;available from www.korvaliteron.com</source>
+        <translation>This output switches the power of on-board non-CAN charger.&lt;br&gt;Once BMS senses charger AC mains input it starts the charging process&lt;br&gt;and switches on the charger via a relay connected to this output.&lt;br&gt;You may use optional sensing and charger control relay with this input&lt;br&gt;available from www.korvaliteron.com</translation>
+    </message>
 </context>
 <context>
     <name>Torvane</name>
@@ -3322,10 +3886,6 @@ be replaced.</translation>
 <context>
     <name>UpdatePage</name>
     <message>
-        <source>Firmware of the control unit and of the CAN devices.</source>
-        <translation>Firmware of the control unit and of the CAN devices.</translation>
-    </message>
-    <message>
         <source>Wrong file specified!</source>
         <translation>Wrong file specified!</translation>
     </message>
@@ -3354,8 +3914,250 @@ be replaced.</translation>
         <translation>Bad file format!</translation>
     </message>
     <message>
-        <source>BMS Firmware</source>
-        <translation>BMS Firmware</translation>
+        <source>Starting firmware update</source>
+        <translation>Starting firmware update</translation>
+    </message>
+    <message>
+        <source>Entering Config Mode</source>
+        <translation>Entering Config Mode</translation>
+    </message>
+    <message>
+        <source>Device is in Config Mode</source>
+        <translation>Device is in Config Mode</translation>
+    </message>
+    <message>
+        <source>Enter Config Mode timeout</source>
+        <translation>Enter Config Mode timeout</translation>
+    </message>
+    <message>
+        <source>Enter Config Mode failed</source>
+        <translation>Enter Config Mode failed</translation>
+    </message>
+    <message>
+        <source>Uploading firmware</source>
+        <translation>Uploading firmware</translation>
+    </message>
+    <message>
+        <source>Firmware upload finished</source>
+        <translation>Firmware upload finished</translation>
+    </message>
+    <message>
+        <source>Firmware packet upload timeout, retry</source>
+        <translation>Firmware packet upload timeout, retry</translation>
+    </message>
+    <message>
+        <source>Firmware upload failed: too many retries</source>
+        <translation>Firmware upload failed: too many retries</translation>
+    </message>
+    <message>
+        <source>Firmware upload packet error, retry</source>
+        <translation>Firmware upload packet error, retry</translation>
+    </message>
+    <message>
+        <source>Calculating application CRC</source>
+        <translation>Calculating application CRC</translation>
+    </message>
+    <message>
+        <source>Application CRC OK, device is working. Update was successful</source>
+        <translation>Application CRC OK, device is working. Update was successful</translation>
+    </message>
+    <message>
+        <source>Devices is not responding. Update failed</source>
+        <translation>Devices is not responding. Update failed</translation>
+    </message>
+    <message>
+        <source>Application CRC is not correct. Update failed</source>
+        <translation>Application CRC is not correct. Update failed</translation>
+    </message>
+    <message>
+        <source>Wrong device index. Please re-discover CAN Devices</source>
+        <translation>Wrong device index. Please re-discover CAN Devices</translation>
+    </message>
+    <message>
+        <source>Update failed! Device not responding.</source>
+        <translation>Update failed! Device not responding.</translation>
+    </message>
+    <message>
+        <source>CAN device list</source>
+        <translation>CAN device list</translation>
+    </message>
+    <message>
+        <source>Discover devices</source>
+        <translation>Discover devices</translation>
+    </message>
+    <message>
+        <source>Discover devices on CAN bus.</source>
+        <translation>Discover devices on CAN bus.</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Device Type</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Firmware Version</translation>
+    </message>
+    <message>
+        <source>New firmware</source>
+        <translation>New firmware</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Target device:</source>
+        <translation>Target device:</translation>
+    </message>
+    <message>
+        <source>Fimrware update</source>
+        <translation>Fimrware update</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Progress:</translation>
+    </message>
+    <message>
+        <source>File is empty</source>
+        <translation>File is empty</translation>
+    </message>
+    <message>
+        <source>Could not open the file!</source>
+        <translation>Could not open the file!</translation>
+    </message>
+    <message>
+        <source>The file is too large for a firmware file!</source>
+        <translation>The file is too large for a firmware file!</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Firmware Version:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Serial Number:</translation>
+    </message>
+    <message>
+        <source>Customer ID:</source>
+        <translation>Customer ID:</translation>
+    </message>
+    <message>
+        <source>Feature Set ID:</source>
+        <translation>Feature Set ID:</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Device Information</translation>
+    </message>
+    <message>
+        <source>Sets the serial number if it was not set yet and shows -1.</source>
+        <translation>Sets the serial number if it was not set yet and shows -1.</translation>
+    </message>
+    <message>
+        <source>New Firmware</source>
+        <translation>New Firmware</translation>
+    </message>
+    <message>
+        <source>For device SN:</source>
+        <translation>For device SN:</translation>
+    </message>
+    <message>
+        <source>Open firmware file...</source>
+        <translation>Open firmware file...</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>Start update</translation>
+    </message>
+    <message>
+        <source>%p% Completed</source>
+        <translation>%p% Completed</translation>
+    </message>
+    <message>
+        <source>Control Unit</source>
+        <translation>Control Unit</translation>
+    </message>
+    <message>
+        <source>CAN Devices</source>
+        <translation>CAN Devices</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>WARNING!</translation>
+    </message>
+    <message>
+        <source>Charging is in progress, and the action 
+you are trying to execute may cause 
+undefined behavior. Please disconnect the 
+charger before and try again.</source>
+        <translation>Charging is in progress, and the action 
+you are trying to execute may cause 
+undefined behavior. Please disconnect the 
+charger before and try again.</translation>
+    </message>
+    <message>
+        <source>Saving configuration complete.</source>
+        <translation>Saving configuration complete.</translation>
+    </message>
+    <message>
+        <source>Saving configuration...</source>
+        <translation>Saving configuration...</translation>
+    </message>
+    <message>
+        <source>Update failed! Bad file.</source>
+        <translation>Update failed! Bad file.</translation>
+    </message>
+    <message>
+        <source>Update complete.</source>
+        <translation>Update complete.</translation>
+    </message>
+    <message>
+        <source>Updating firmware...</source>
+        <translation>Updating firmware...</translation>
+    </message>
+    <message>
+        <source>Loading configuration complete.</source>
+        <translation>Loading configuration complete.</translation>
+    </message>
+    <message>
+        <source>Loading configuration failed!</source>
+        <translation>Loading configuration failed!</translation>
+    </message>
+    <message>
+        <source>Formatting EEPROM...</source>
+        <translation>Formatting EEPROM...</translation>
+    </message>
+    <message>
+        <source>Loading configuration to BMS...</source>
+        <translation>Loading configuration to BMS...</translation>
+    </message>
+    <message>
+        <source>The unit did not report back after the update. Check it and connect again.</source>
+        <translation>The unit did not report back after the update. Check it and connect again.</translation>
+    </message>
+    <message>
+        <source>Please log in first</source>
+        <translation>Please log in first</translation>
+    </message>
+    <message>
+        <source>Starting firmware update...</source>
+        <translation>Starting firmware update...</translation>
+    </message>
+    <message>
+        <source>Update failed! Could not save configuration.</source>
+        <translation>Update failed! Could not save configuration.</translation>
     </message>
 </context>
 </TS>

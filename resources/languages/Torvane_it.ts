@@ -412,7 +412,7 @@ corrente compensazione riscaldatore:</translation>
     </message>
     <message>
         <source>Cell Comm Restore:</source>
-        <translation>Ripristino comun. celle:</translation>
+        <translation>Ripristino comun.:</translation>
     </message>
     <message>
         <source>Current Warning:</source>
@@ -1434,7 +1434,7 @@ modulo di cella:</translation>
     </message>
     <message>
         <source>There are 2 types of current sensors:&lt;br&gt;&lt;br&gt;&lt;div align=&quot;center&quot; style=&quot;font-size: 12pt;&quot;&gt;Vosk BMS Gen1 Dual Range Current Sensor&lt;br&gt;&lt;img src=&quot;:/images/cs_gen1.png&quot;&gt;&lt;/div&gt;&lt;br&gt;&lt;div align=&quot;center&quot; style=&quot;font-size: 12pt;&quot;&gt;Vosk BMS Gen2 Dual Range Current Sensor&lt;br&gt;&lt;img src=&quot;:/images/cs_gen2.png&quot;&gt;&lt;/div&gt;</source>
-        <translation>Esistono 2 tipi di sensori di corrente:&lt;br&gt;&lt;br&gt;&lt;div align=&quot;center&quot; style=&quot;font-size: 12pt;&quot;&gt;Sensore di corrente a doppia portata Vosk BMS Gen1&lt;br&gt;&lt;img src=&quot;:/images/cs_gen1.png&quot;&gt;&lt;/div&gt;&lt;br&gt;&lt;div align=&quot;center&quot; style=&quot;font-size: 12pt;&quot;&gt;Sensore di corrente a doppia portata Vosk BMS Gen2&lt;br&gt;&lt;img src=&quot;:/images/cs_gen2.png&quot;&gt;&lt;/div&gt;</translation>
+        <translation>Esistono 2 tipi di sensori di corrente:&lt;br&gt;&lt;br&gt;&lt;div align=&quot;center&quot; style=&quot;font-size: 12pt;&quot;&gt;Vosk BMS Gen1 Dual Range Current Sensor&lt;br&gt;&lt;img src=&quot;:/images/cs_gen1.png&quot;&gt;&lt;/div&gt;&lt;br&gt;&lt;div align=&quot;center&quot; style=&quot;font-size: 12pt;&quot;&gt;Vosk BMS Gen2 Dual Range Current Sensor&lt;br&gt;&lt;img src=&quot;:/images/cs_gen2.png&quot;&gt;&lt;/div&gt;</translation>
     </message>
     <message>
         <source>L Calibration Value:</source>
@@ -1775,6 +1775,562 @@ caricabatterie prima di configurare i parametri.</translation>
     <message>
         <source>Invert</source>
         <translation>Inverti</translation>
+    </message>
+    <message>
+        <source>Another CAN operation is running. Try again when it has finished.</source>
+        <translation>È in corso un&apos;altra operazione CAN. Riprovare al suo termine.</translation>
+    </message>
+    <message>
+        <source>The control unit did not enter configuration mode.</source>
+        <translation>L&apos;unità di controllo non è entrata in modalità configurazione.</translation>
+    </message>
+    <message>
+        <source>The string table holds %1 modules with %2 cells; at most %3 modules with %4 cells can be configured.</source>
+        <translation>La tabella delle stringhe contiene %1 moduli con %2 celle; si possono configurare al massimo %3 moduli con %4 celle.</translation>
+    </message>
+    <message>
+        <source>Total cell count is greated that 512</source>
+        <translation>Il numero totale di celle è superiore a 512</translation>
+    </message>
+    <message>
+        <source>Configuration changed: commit new configuration</source>
+        <translation>Configurazione modificata: confermare la nuova configurazione</translation>
+    </message>
+    <message>
+        <source>Commit CAN Device Discovery first</source>
+        <translation>Confermare prima il rilevamento dei dispositivi CAN</translation>
+    </message>
+    <message>
+        <source>Reconfigure the devices on internal CAN bus.</source>
+        <translation>Riconfigura i dispositivi sul bus CAN interno.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... e altri %1.</translation>
+    </message>
+    <message>
+        <source>Open Configuration File</source>
+        <translation>Apri file di configurazione</translation>
+    </message>
+    <message>
+        <source>BMS Configuratation File (*.bcf)</source>
+        <translation>File di configurazione BMS (*.bcf)</translation>
+    </message>
+    <message>
+        <source>Bad configuration file format!</source>
+        <translation>Formato del file di configurazione errato!</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the unit.</source>
+        <translation>Non è stato inviato nulla all&apos;unità.</translation>
+    </message>
+    <message>
+        <source>This file logs in to the unit.</source>
+        <translation>Questo file effettua l&apos;accesso all&apos;unità.</translation>
+    </message>
+    <message>
+        <source>Send its login password?</source>
+        <translation>Inviare la password di accesso del file?</translation>
+    </message>
+    <message>
+        <source>This file removes the unit password.</source>
+        <translation>Questo file rimuove la password dell&apos;unità.</translation>
+    </message>
+    <message>
+        <source>This file sets the unit password.</source>
+        <translation>Questo file imposta la password dell&apos;unità.</translation>
+    </message>
+    <message>
+        <source>Send its password line?</source>
+        <translation>Inviare la riga della password del file?</translation>
+    </message>
+    <message>
+        <source>The password of this file will not be sent.</source>
+        <translation>La password di questo file non verrà inviata.</translation>
+    </message>
+    <message>
+        <source>Load the rest of the file without it?</source>
+        <translation>Caricare il resto del file senza la password?</translation>
+    </message>
+    <message>
+        <source>The unit confirmed these parameters with other values than the file holds:</source>
+        <translation>L&apos;unità ha confermato questi parametri con valori diversi da quelli del file:</translation>
+    </message>
+    <message>
+        <source>The password in this file is for login level %1; you are logged in at level %2.</source>
+        <translation>La password di questo file è per il livello di accesso %1; l&apos;accesso attuale è al livello %2.</translation>
+    </message>
+    <message>
+        <source>Protected password</source>
+        <translation>Password protetta</translation>
+    </message>
+    <message>
+        <source>Passphrase of the password in this file:</source>
+        <translation>Passphrase della password di questo file:</translation>
+    </message>
+    <message>
+        <source>The passphrase is wrong, or the password line was changed.</source>
+        <translation>La passphrase è errata, oppure la riga della password è stata modificata.</translation>
+    </message>
+    <message>
+        <source>The password line of this file cannot be used.</source>
+        <translation>La riga della password di questo file non è utilizzabile.</translation>
+    </message>
+    <message>
+        <source>Loading parameters to BMS...</source>
+        <translation>Caricamento parametri nel BMS...</translation>
+    </message>
+    <message>
+        <source>Loading stopped at line %1: the unit did not confirm parameter 0x%2. The lines before it are in the unit; it was not restarted.</source>
+        <translation>Caricamento interrotto alla riga %1: l&apos;unità non ha confermato il parametro 0x%2. Le righe precedenti sono nell&apos;unità; non è stata riavviata.</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1: file %2, unit %3</source>
+        <translation>Parametro 0x%1: file %2, unità %3</translation>
+    </message>
+    <message>
+        <source>The parameters have not been read from the unit completely.</source>
+        <translation>I parametri non sono stati letti completamente dall&apos;unità.</translation>
+    </message>
+    <message>
+        <source>Save Configuration File</source>
+        <translation>Salva file di configurazione</translation>
+    </message>
+    <message>
+        <source>BMS Configuration File (*.bcf)</source>
+        <translation>File di configurazione BMS (*.bcf)</translation>
+    </message>
+    <message>
+        <source>Do you want to include the current sensor calibration parameters into configuration file?</source>
+        <translation>Includere nel file di configurazione i parametri di calibrazione del sensore di corrente?</translation>
+    </message>
+    <message>
+        <source>Do you want to include the State of Charge value into configuration file?</source>
+        <translation>Includere nel file di configurazione il valore dello stato di carica?</translation>
+    </message>
+    <message>
+        <source>Enter the SoC to save</source>
+        <translation>Inserire il SoC da salvare</translation>
+    </message>
+    <message>
+        <source>State of Charge [%]:</source>
+        <translation>Stato di carica [%]:</translation>
+    </message>
+    <message>
+        <source>Do you want to include the password into configuration file?</source>
+        <translation>Includere la password nel file di configurazione?</translation>
+    </message>
+    <message>
+        <source>Could not write the file!</source>
+        <translation>Impossibile scrivere il file!</translation>
+    </message>
+    <message>
+        <source>Enter the password to save</source>
+        <translation>Inserire la password da salvare</translation>
+    </message>
+    <message>
+        <source>Password must be 4 to 8 printable ASCII characters without a comma.</source>
+        <translation>La password deve avere da 4 a 8 caratteri ASCII stampabili, senza virgole.</translation>
+    </message>
+    <message>
+        <source>Protect the password</source>
+        <translation>Proteggi la password</translation>
+    </message>
+    <message>
+        <source>Passphrase that protects the password in the file (at least %1 characters):</source>
+        <translation>Passphrase che protegge la password nel file (almeno %1 caratteri):</translation>
+    </message>
+    <message>
+        <source>The passphrase must have at least %1 characters.</source>
+        <translation>La passphrase deve avere almeno %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>Re-enter the passphrase:</source>
+        <translation>Ripeti la passphrase:</translation>
+    </message>
+    <message>
+        <source>Passphrases don&apos;t match. Enter again</source>
+        <translation>Le passphrase non coincidono. Reinserire</translation>
+    </message>
+    <message>
+        <source>The password could not be protected; the file is saved without it.</source>
+        <translation>Impossibile proteggere la password; il file viene salvato senza password.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s serial number is not known.</source>
+        <translation>Il numero di serie dell&apos;unità non è noto.</translation>
+    </message>
+    <message>
+        <source>The settings hold the configuration of unit %1, kept over its firmware update and not yet loaded back. Replace it by this unit&apos;s configuration?</source>
+        <translation>Le impostazioni contengono la configurazione dell&apos;unità %1, conservata durante il suo aggiornamento firmware e non ancora ricaricata. Sostituirla con la configurazione di questa unità?</translation>
+    </message>
+    <message>
+        <source>The configuration could not be stored in the settings.</source>
+        <translation>Impossibile memorizzare la configurazione nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1: the stored value &quot;%2&quot; is unreadable and was not sent</source>
+        <translation>Parametro 0x%1: il valore memorizzato &quot;%2&quot; è illeggibile e non è stato inviato</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1: stored %2, the unit did not answer</source>
+        <translation>Parametro 0x%1: memorizzato %2, l&apos;unità non ha risposto</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1: stored %2, the unit reported %3</source>
+        <translation>Parametro 0x%1: memorizzato %2, l&apos;unità ha riportato %3</translation>
+    </message>
+    <message>
+        <source>The configuration could not be loaded back into the unit.</source>
+        <translation>Impossibile ricaricare la configurazione nell&apos;unità.</translation>
+    </message>
+    <message>
+        <source>The stored configuration is kept and loaded again at the next connection (attempt %1 of %2).</source>
+        <translation>La configurazione memorizzata viene conservata e ricaricata alla prossima connessione (tentativo %1 di %2).</translation>
+    </message>
+    <message>
+        <source>This was attempt %1; the unit will not be reset for it again. Save the stored configuration as a configuration file, to load it by hand?</source>
+        <translation>Questo era il tentativo %1; l&apos;unità non verrà più resettata per questo. Salvare la configurazione memorizzata come file di configurazione, per caricarla a mano?</translation>
+    </message>
+    <message>
+        <source>The configuration was loaded back into the unit. It confirmed these parameters with other values than were stored:</source>
+        <translation>La configurazione è stata ricaricata nell&apos;unità. Ha confermato questi parametri con valori diversi da quelli memorizzati:</translation>
+    </message>
+    <message>
+        <source>Press &quot;Discover devices&quot; first</source>
+        <translation>Premere prima &quot;Rileva dispositivi&quot;</translation>
+    </message>
+    <message>
+        <source>Heater And Fan Control</source>
+        <translation>Controllo riscaldatore e ventola</translation>
+    </message>
+    <message>
+        <source>Climate Control</source>
+        <translation>Controllo climatico</translation>
+    </message>
+    <message>
+        <source>Brenq Climate Control</source>
+        <translation>Controllo climatico Brenq</translation>
+    </message>
+    <message>
+        <source>Battery Contactor Control</source>
+        <translation>Controllo contattore batteria</translation>
+    </message>
+    <message>
+        <source>DC/DC Converter Control</source>
+        <translation>Controllo convertitore DC/DC</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protezioni</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Riduzione di potenza</translation>
+    </message>
+    <message>
+        <source>Individual Cell</source>
+        <translation>Singola cella</translation>
+    </message>
+    <message>
+        <source>Calibrate Cells Temperature ...</source>
+        <translation>Calibra temperatura celle ...</translation>
+    </message>
+    <message>
+        <source>Sends the calibration command to cell modules to set the temperature value&lt;br&gt;</source>
+        <translation>Invia ai moduli di cella il comando di calibrazione per impostare il valore di temperatura&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Calibrate External Temperature ...</source>
+        <translation>Calibra temperatura esterna ...</translation>
+    </message>
+    <message>
+        <source>Recalibrates temperature curve of external thermistor</source>
+        <translation>Ricalibra la curva di temperatura del termistore esterno</translation>
+    </message>
+    <message>
+        <source>Unconfigured List</source>
+        <translation>Dispositivi non configurati</translation>
+    </message>
+    <message>
+        <source>Runtime Error</source>
+        <translation>Errore di runtime</translation>
+    </message>
+    <message>
+        <source>Error: Could not load charge curve image</source>
+        <translation>Errore: impossibile caricare l&apos;immagine della curva di carica</translation>
+    </message>
+    <message>
+        <source>Cell Charging Parameters</source>
+        <translation>Parametri di carica delle celle</translation>
+    </message>
+    <message>
+        <source>Charger Parameters</source>
+        <translation>Parametri del caricabatterie</translation>
+    </message>
+    <message>
+        <source>Margen Inverter Specific Parameters</source>
+        <translation>Parametri specifici inverter Margen</translation>
+    </message>
+    <message>
+        <source>Charging Stage Duration Parameters</source>
+        <translation>Parametri di durata delle fasi di carica</translation>
+    </message>
+    <message>
+        <source>Data Transmission to Display Period</source>
+        <translation>Periodo di trasmissione dati al display</translation>
+    </message>
+    <message>
+        <source>Cell Communication Parameters</source>
+        <translation>Parametri di comunicazione celle</translation>
+    </message>
+    <message>
+        <source>BMS CAN Bus Parameters</source>
+        <translation>Parametri bus CAN del BMS</translation>
+    </message>
+    <message>
+        <source>Distance Parameters</source>
+        <translation>Parametri di distanza</translation>
+    </message>
+    <message>
+        <source>CAN Group Module Parameters</source>
+        <translation>Parametri moduli gruppo CAN</translation>
+    </message>
+    <message>
+        <source>Master/Slave Parameters</source>
+        <translation>Parametri Master/Slave</translation>
+    </message>
+    <message>
+        <source>CAN Splitter Parameters</source>
+        <translation>Parametri splitter CAN</translation>
+    </message>
+    <message>
+        <source>Set Date and Time of BMS...</source>
+        <translation>Imposta data e ora del BMS...</translation>
+    </message>
+    <message>
+        <source>Sets the date and time of BMS internal clock.</source>
+        <translation>Imposta data e ora dell&apos;orologio interno del BMS.</translation>
+    </message>
+    <message>
+        <source>State of Charge (SoC) parameters</source>
+        <translation>Parametri dello stato di carica (SoC)</translation>
+    </message>
+    <message>
+        <source>Cell Voltage/SOC Table</source>
+        <translation>Tabella tensione di cella/SOC</translation>
+    </message>
+    <message>
+        <source>Current Sensor</source>
+        <translation>Sensore di corrente</translation>
+    </message>
+    <message>
+        <source>SOC OUT Signal Parameters</source>
+        <translation>Parametri del segnale SOC OUT</translation>
+    </message>
+    <message>
+        <source>State of Health (SoH) parameters</source>
+        <translation>Parametri dello stato di salute (SoH)</translation>
+    </message>
+    <message>
+        <source>Degradation Coeficients</source>
+        <translation>Coefficienti di degrado</translation>
+    </message>
+    <message>
+        <source>Temperature Thresholds</source>
+        <translation>Soglie di temperatura</translation>
+    </message>
+    <message>
+        <source>Set State of Charge...</source>
+        <translation>Imposta stato di carica...</translation>
+    </message>
+    <message>
+        <source>Sets the initial State of Charge of the pack.</source>
+        <translation>Imposta lo stato di carica iniziale del pacco.</translation>
+    </message>
+    <message>
+        <source>Reset Current to 0</source>
+        <translation>Azzera corrente</translation>
+    </message>
+    <message>
+        <source>Resets current sensor to zero which compensates for surrounding magnetic fields</source>
+        <translation>Azzera il sensore di corrente compensando i campi magnetici circostanti</translation>
+    </message>
+    <message>
+        <source>Unconfigured Device List</source>
+        <translation>Elenco dispositivi non configurati</translation>
+    </message>
+    <message>
+        <source>the protected password line has an unknown form</source>
+        <translation>la riga della password protetta ha un formato sconosciuto</translation>
+    </message>
+    <message>
+        <source>the protected password line names no login level 1 or 2</source>
+        <translation>la riga della password protetta non indica il livello di accesso 1 o 2</translation>
+    </message>
+    <message>
+        <source>the protected password line asks for an unsupported key derivation</source>
+        <translation>la riga della password protetta richiede una derivazione della chiave non supportata</translation>
+    </message>
+    <message>
+        <source>the protected password line is damaged</source>
+        <translation>la riga della password protetta è danneggiata</translation>
+    </message>
+    <message>
+        <source>the parameter identifier is not four hexadecimal digits</source>
+        <translation>l&apos;identificatore del parametro non è di quattro cifre esadecimali</translation>
+    </message>
+    <message>
+        <source>the parameter value is not a hexadecimal number of up to eight digits</source>
+        <translation>il valore del parametro non è un numero esadecimale di al massimo otto cifre</translation>
+    </message>
+    <message>
+        <source>parameter %1 takes exactly %2 hexadecimal digits</source>
+        <translation>il parametro %1 richiede esattamente %2 cifre esadecimali</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>il file è più grande di 1 MiB</translation>
+    </message>
+    <message>
+        <source>the file has fewer than two lines</source>
+        <translation>il file ha meno di due righe</translation>
+    </message>
+    <message>
+        <source>the file does not begin with &quot;BMSCFG&quot;</source>
+        <translation>il file non inizia con &quot;BMSCFG&quot;</translation>
+    </message>
+    <message>
+        <source>the file was not saved from a %1 unit</source>
+        <translation>il file non è stato salvato da un&apos;unità %1</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>nota</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 characters</source>
+        <translation>la riga supera %1 caratteri</translation>
+    </message>
+    <message>
+        <source>a second protected password line</source>
+        <translation>una seconda riga di password protetta</translation>
+    </message>
+    <message>
+        <source>the line holds characters outside printable ASCII</source>
+        <translation>la riga contiene caratteri al di fuori dell&apos;ASCII stampabile</translation>
+    </message>
+    <message>
+        <source>the state of charge is not two hexadecimal digits up to 64 (100 %)</source>
+        <translation>lo stato di carica non è di due cifre esadecimali fino a 64 (100 %)</translation>
+    </message>
+    <message>
+        <source>the login line holds no password that can be sent</source>
+        <translation>la riga di accesso non contiene una password inviabile</translation>
+    </message>
+    <message>
+        <source>the password is not 4 to 8 printable ASCII characters without a comma</source>
+        <translation>la password non è di 4-8 caratteri ASCII stampabili senza virgole</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no configuration line: a file may only set parameters, the state of charge and the password</source>
+        <translation>&quot;%1&quot; non è una riga di configurazione: un file può impostare solo parametri, stato di carica e password</translation>
+    </message>
+    <message>
+        <source>Discover devices</source>
+        <translation>Rileva dispositivi</translation>
+    </message>
+    <message>
+        <source>Discover devices on CAN bus.</source>
+        <translation>Rileva i dispositivi sul bus CAN.</translation>
+    </message>
+    <message>
+        <source>Number of parallel strings:</source>
+        <translation>Numero di stringhe in parallelo:</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controlli</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibra</translation>
+    </message>
+    <message>
+        <source>Sends new calibration values to specified module</source>
+        <translation>Invia i nuovi valori di calibrazione al modulo indicato</translation>
+    </message>
+    <message>
+        <source>Reset calibration</source>
+        <translation>Ripristina calibrazione</translation>
+    </message>
+    <message>
+        <source>Restores calibration values to default ones</source>
+        <translation>Ripristina i valori di calibrazione predefiniti</translation>
+    </message>
+    <message>
+        <source>Enter curve data</source>
+        <translation>Inserisci dati curva</translation>
+    </message>
+    <message>
+        <source>This function lets you to import your own negative temperature coefficient (NTC) type thermistor values.&lt;br&gt;Insert resistance values under &apos;Resistance&apos; column corresponding to temperature and hit &apos;Confirm&apos; button.&lt;br&gt;After importing new curve values, you can calibrate its curve by dragging coefficient sliders or simply &lt;br&gt;putting values inside boxes near them.</source>
+        <translation>Questa funzione permette di importare i valori del proprio termistore di tipo NTC (coefficiente di temperatura negativo).&lt;br&gt;Inserire i valori di resistenza nella colonna &apos;Resistenza&apos; in corrispondenza della temperatura e premere &apos;Conferma&apos;.&lt;br&gt;Dopo l&apos;importazione della nuova curva è possibile calibrarla trascinando i cursori dei coefficienti o semplicemente &lt;br&gt;inserendo i valori nelle caselle accanto.</translation>
+    </message>
+    <message>
+        <source>Module ID:</source>
+        <translation>ID modulo:</translation>
+    </message>
+    <message>
+        <source>Specify ID value of desired module. &lt;br&gt;Calibration will be performed only on this module.</source>
+        <translation>Indicare l&apos;ID del modulo desiderato. &lt;br&gt;La calibrazione verrà eseguita solo su questo modulo.</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleziona tutti</translation>
+    </message>
+    <message>
+        <source>Determines whether calibration should be performed on all modules or not.</source>
+        <translation>Determina se la calibrazione deve essere eseguita su tutti i moduli.</translation>
+    </message>
+    <message>
+        <source>Coefficients</source>
+        <translation>Coefficienti</translation>
+    </message>
+    <message>
+        <source>Temperature, °C</source>
+        <translation>Temperatura, °C</translation>
+    </message>
+    <message>
+        <source>Resistance, Ω</source>
+        <translation>Resistenza, Ω</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>10-bit ADC</source>
+        <translation>ADC a 10 bit</translation>
+    </message>
+    <message>
+        <source>Original thermistor curve</source>
+        <translation>Curva originale del termistore</translation>
+    </message>
+    <message>
+        <source>New thermistor curve</source>
+        <translation>Nuova curva del termistore</translation>
     </message>
 </context>
 <context>
@@ -3221,6 +3777,14 @@ modulo di cella:</translation>
         <source>Vehicle</source>
         <translation>Veicolo</translation>
     </message>
+    <message>
+        <source>Indicates if the onboard non-CAN charger is connected to AC mains.&lt;br&gt;When the charger is connected the BMS starts the charging process.&lt;br&gt;You may use optional sensing and charger control relay with this input&lt;br&gt;available from www.korvaliteron.com</source>
+        <translation>Indica se il caricabatterie di bordo non CAN è collegato alla rete AC.&lt;br&gt;Quando il caricabatterie è collegato, il BMS avvia il processo di carica.&lt;br&gt;Per questo ingresso è possibile usare il relè opzionale di rilevamento e controllo del caricabatterie&lt;br&gt;disponibile su www.korvaliteron.com</translation>
+    </message>
+    <message>
+        <source>This output switches the power of on-board non-CAN charger.&lt;br&gt;Once BMS senses charger AC mains input it starts the charging process&lt;br&gt;and switches on the charger via a relay connected to this output.&lt;br&gt;You may use optional sensing and charger control relay with this input&lt;br&gt;available from www.korvaliteron.com</source>
+        <translation>Questa uscita commuta l&apos;alimentazione del caricabatterie di bordo non CAN.&lt;br&gt;Quando il BMS rileva la rete AC del caricabatterie avvia il processo di carica&lt;br&gt;e accende il caricabatterie tramite un relè collegato a questa uscita.&lt;br&gt;Per questo ingresso è possibile usare il relè opzionale di rilevamento e controllo del caricabatterie&lt;br&gt;disponibile su www.korvaliteron.com</translation>
+    </message>
 </context>
 <context>
     <name>Torvane</name>
@@ -3322,10 +3886,6 @@ essere sostituita.</translation>
 <context>
     <name>UpdatePage</name>
     <message>
-        <source>Firmware of the control unit and of the CAN devices.</source>
-        <translation>Firmware dell&apos;unità di controllo e dei dispositivi CAN.</translation>
-    </message>
-    <message>
         <source>Wrong file specified!</source>
         <translation>File specificato errato!</translation>
     </message>
@@ -3354,8 +3914,250 @@ essere sostituita.</translation>
         <translation>Formato file errato!</translation>
     </message>
     <message>
-        <source>BMS Firmware</source>
-        <translation>Firmware BMS</translation>
+        <source>Starting firmware update</source>
+        <translation>Avvio aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>Entering Config Mode</source>
+        <translation>Ingresso in modalità configurazione</translation>
+    </message>
+    <message>
+        <source>Device is in Config Mode</source>
+        <translation>Il dispositivo è in modalità configurazione</translation>
+    </message>
+    <message>
+        <source>Enter Config Mode timeout</source>
+        <translation>Timeout ingresso in modalità configurazione</translation>
+    </message>
+    <message>
+        <source>Enter Config Mode failed</source>
+        <translation>Ingresso in modalità configurazione non riuscito</translation>
+    </message>
+    <message>
+        <source>Uploading firmware</source>
+        <translation>Caricamento firmware</translation>
+    </message>
+    <message>
+        <source>Firmware upload finished</source>
+        <translation>Caricamento firmware terminato</translation>
+    </message>
+    <message>
+        <source>Firmware packet upload timeout, retry</source>
+        <translation>Timeout pacchetto firmware, nuovo tentativo</translation>
+    </message>
+    <message>
+        <source>Firmware upload failed: too many retries</source>
+        <translation>Caricamento firmware non riuscito: troppi tentativi</translation>
+    </message>
+    <message>
+        <source>Firmware upload packet error, retry</source>
+        <translation>Errore pacchetto firmware, nuovo tentativo</translation>
+    </message>
+    <message>
+        <source>Calculating application CRC</source>
+        <translation>Calcolo CRC dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Application CRC OK, device is working. Update was successful</source>
+        <translation>CRC dell&apos;applicazione OK, il dispositivo funziona. Aggiornamento riuscito</translation>
+    </message>
+    <message>
+        <source>Devices is not responding. Update failed</source>
+        <translation>Il dispositivo non risponde. Aggiornamento non riuscito</translation>
+    </message>
+    <message>
+        <source>Application CRC is not correct. Update failed</source>
+        <translation>CRC dell&apos;applicazione errato. Aggiornamento non riuscito</translation>
+    </message>
+    <message>
+        <source>Wrong device index. Please re-discover CAN Devices</source>
+        <translation>Indice dispositivo errato. Rilevare di nuovo i dispositivi CAN</translation>
+    </message>
+    <message>
+        <source>Update failed! Device not responding.</source>
+        <translation>Aggiornamento non riuscito! Il dispositivo non risponde.</translation>
+    </message>
+    <message>
+        <source>CAN device list</source>
+        <translation>Elenco dispositivi CAN</translation>
+    </message>
+    <message>
+        <source>Discover devices</source>
+        <translation>Rileva dispositivi</translation>
+    </message>
+    <message>
+        <source>Discover devices on CAN bus.</source>
+        <translation>Rileva i dispositivi sul bus CAN.</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Tipo dispositivo</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Versione firmware</translation>
+    </message>
+    <message>
+        <source>New firmware</source>
+        <translation>Nuovo firmware</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versione:</translation>
+    </message>
+    <message>
+        <source>Target device:</source>
+        <translation>Dispositivo di destinazione:</translation>
+    </message>
+    <message>
+        <source>Fimrware update</source>
+        <translation>Aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Avanzamento:</translation>
+    </message>
+    <message>
+        <source>File is empty</source>
+        <translation>Il file è vuoto</translation>
+    </message>
+    <message>
+        <source>Could not open the file!</source>
+        <translation>Impossibile aprire il file!</translation>
+    </message>
+    <message>
+        <source>The file is too large for a firmware file!</source>
+        <translation>Il file è troppo grande per un file firmware!</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Versione firmware:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Numero di serie:</translation>
+    </message>
+    <message>
+        <source>Customer ID:</source>
+        <translation>ID cliente:</translation>
+    </message>
+    <message>
+        <source>Feature Set ID:</source>
+        <translation>ID set di funzioni:</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Informazioni dispositivo</translation>
+    </message>
+    <message>
+        <source>Sets the serial number if it was not set yet and shows -1.</source>
+        <translation>Imposta il numero di serie se non è ancora impostato (mostra -1).</translation>
+    </message>
+    <message>
+        <source>New Firmware</source>
+        <translation>Nuovo firmware</translation>
+    </message>
+    <message>
+        <source>For device SN:</source>
+        <translation>Per dispositivo SN:</translation>
+    </message>
+    <message>
+        <source>Open firmware file...</source>
+        <translation>Apri file firmware...</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>Avvia aggiornamento</translation>
+    </message>
+    <message>
+        <source>%p% Completed</source>
+        <translation>%p% completato</translation>
+    </message>
+    <message>
+        <source>Control Unit</source>
+        <translation>Unità di controllo</translation>
+    </message>
+    <message>
+        <source>CAN Devices</source>
+        <translation>Dispositivi CAN</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>ATTENZIONE!</translation>
+    </message>
+    <message>
+        <source>Charging is in progress, and the action 
+you are trying to execute may cause 
+undefined behavior. Please disconnect the 
+charger before and try again.</source>
+        <translation>È in corso la carica e l&apos;azione 
+che si sta eseguendo può causare 
+un comportamento indefinito. Scollegare il 
+caricabatterie e riprovare.</translation>
+    </message>
+    <message>
+        <source>Saving configuration complete.</source>
+        <translation>Salvataggio configurazione completato.</translation>
+    </message>
+    <message>
+        <source>Saving configuration...</source>
+        <translation>Salvataggio configurazione...</translation>
+    </message>
+    <message>
+        <source>Update failed! Bad file.</source>
+        <translation>Aggiornamento non riuscito! File errato.</translation>
+    </message>
+    <message>
+        <source>Update complete.</source>
+        <translation>Aggiornamento completato.</translation>
+    </message>
+    <message>
+        <source>Updating firmware...</source>
+        <translation>Aggiornamento firmware...</translation>
+    </message>
+    <message>
+        <source>Loading configuration complete.</source>
+        <translation>Caricamento configurazione completato.</translation>
+    </message>
+    <message>
+        <source>Loading configuration failed!</source>
+        <translation>Caricamento configurazione non riuscito!</translation>
+    </message>
+    <message>
+        <source>Formatting EEPROM...</source>
+        <translation>Formattazione EEPROM...</translation>
+    </message>
+    <message>
+        <source>Loading configuration to BMS...</source>
+        <translation>Caricamento configurazione nel BMS...</translation>
+    </message>
+    <message>
+        <source>The unit did not report back after the update. Check it and connect again.</source>
+        <translation>L&apos;unità non ha risposto dopo l&apos;aggiornamento. Verificarla e riconnettersi.</translation>
+    </message>
+    <message>
+        <source>Please log in first</source>
+        <translation>Effettuare prima l&apos;accesso</translation>
+    </message>
+    <message>
+        <source>Starting firmware update...</source>
+        <translation>Avvio aggiornamento firmware...</translation>
+    </message>
+    <message>
+        <source>Update failed! Could not save configuration.</source>
+        <translation>Aggiornamento non riuscito! Impossibile salvare la configurazione.</translation>
     </message>
 </context>
 </TS>

@@ -412,7 +412,7 @@ Heater Compensation Current:</source>
     </message>
     <message>
         <source>Cell Comm Restore:</source>
-        <translation>Восст. связи с элементами:</translation>
+        <translation>Восст. связи:</translation>
     </message>
     <message>
         <source>Current Warning:</source>
@@ -1236,7 +1236,7 @@ Heater Compensation Current:</source>
     </message>
     <message>
         <source>Cell Under-Voltage:</source>
-        <translation>Пониж. напряжение элемента:</translation>
+        <translation>Недонапряжение элемента:</translation>
     </message>
     <message>
         <source>Open the battery contactor by using pin PF12 (if assigned) in case minimum cell voltage goes below &quot;Activate at&quot;&lt;br&gt;treshold. The contactor is closed again if minimum cell voltage goes above &quot;Deactivate at&quot; threshold. Both activation&lt;br&gt;and deactivation can be delayed using &quot;Activation delay&quot; and &quot;Dectivation delay&quot; parameters, meaning that the&lt;br&gt;activation/deactivation condition has to persist for as long as the specified delay.</source>
@@ -1336,7 +1336,7 @@ Heater Compensation Current:</source>
     </message>
     <message>
         <source>Low Cell Voltage:</source>
-        <translation>Низкое напряжение элемента:</translation>
+        <translation>Низкое напр. элемента:</translation>
     </message>
     <message>
         <source>Activate power reduction output pin PF16 (if assigned) in case minimum cell voltage goes below &quot;Activate at&quot;&lt;br&gt;treshold. The pin is deactivated if minimum cell voltage goes above &quot;Deactivate at&quot; threshold. Both activation&lt;br&gt;and deactivation can be delayed using &quot;Activation delay&quot; and &quot;Dectivation delay&quot; parameters, meaning that the&lt;br&gt;activation/deactivation condition has to persist for as long as the specified delay.</source>
@@ -1352,7 +1352,7 @@ Heater Compensation Current:</source>
     </message>
     <message>
         <source>High Cell Temperature:</source>
-        <translation>Высокая температура элемента:</translation>
+        <translation>Высокая темп. элемента:</translation>
     </message>
     <message>
         <source>Activate power reduction output pin PF16 (if assigned) in case max cell module temperature goes above &quot;Activate at&quot;&lt;br&gt;treshold. The pin is deactivated if maximum cell module temperature goes below &quot;Deactivate at&quot; threshold. Both activation&lt;br&gt;and deactivation can be delayed using &quot;Activation delay&quot; and &quot;Dectivation delay&quot; parameters, meaning that the&lt;br&gt;activation/deactivation condition has to persist for as long as the specified delay.</source>
@@ -1434,7 +1434,7 @@ Temperature:</source>
     </message>
     <message>
         <source>There are 2 types of current sensors:&lt;br&gt;&lt;br&gt;&lt;div align=&quot;center&quot; style=&quot;font-size: 12pt;&quot;&gt;Vosk BMS Gen1 Dual Range Current Sensor&lt;br&gt;&lt;img src=&quot;:/images/cs_gen1.png&quot;&gt;&lt;/div&gt;&lt;br&gt;&lt;div align=&quot;center&quot; style=&quot;font-size: 12pt;&quot;&gt;Vosk BMS Gen2 Dual Range Current Sensor&lt;br&gt;&lt;img src=&quot;:/images/cs_gen2.png&quot;&gt;&lt;/div&gt;</source>
-        <translation>Существует 2 типа датчиков тока:&lt;br&gt;&lt;br&gt;&lt;div align=&quot;center&quot; style=&quot;font-size: 12pt;&quot;&gt;Двухдиапазонный датчик тока Vosk BMS Gen1&lt;br&gt;&lt;img src=&quot;:/images/cs_gen1.png&quot;&gt;&lt;/div&gt;&lt;br&gt;&lt;div align=&quot;center&quot; style=&quot;font-size: 12pt;&quot;&gt;Двухдиапазонный датчик тока Vosk BMS Gen2&lt;br&gt;&lt;img src=&quot;:/images/cs_gen2.png&quot;&gt;&lt;/div&gt;</translation>
+        <translation>Существует 2 типа датчиков тока:&lt;br&gt;&lt;br&gt;&lt;div align=&quot;center&quot; style=&quot;font-size: 12pt;&quot;&gt;Vosk BMS Gen1 Dual Range Current Sensor&lt;br&gt;&lt;img src=&quot;:/images/cs_gen1.png&quot;&gt;&lt;/div&gt;&lt;br&gt;&lt;div align=&quot;center&quot; style=&quot;font-size: 12pt;&quot;&gt;Vosk BMS Gen2 Dual Range Current Sensor&lt;br&gt;&lt;img src=&quot;:/images/cs_gen2.png&quot;&gt;&lt;/div&gt;</translation>
     </message>
     <message>
         <source>L Calibration Value:</source>
@@ -1775,6 +1775,562 @@ charger before configuring any parameters.</source>
     <message>
         <source>Invert</source>
         <translation>Инверсия</translation>
+    </message>
+    <message>
+        <source>Another CAN operation is running. Try again when it has finished.</source>
+        <translation>Выполняется другая операция CAN. Повторите после её завершения.</translation>
+    </message>
+    <message>
+        <source>The control unit did not enter configuration mode.</source>
+        <translation>Блок управления не перешёл в режим настройки.</translation>
+    </message>
+    <message>
+        <source>The string table holds %1 modules with %2 cells; at most %3 modules with %4 cells can be configured.</source>
+        <translation>Таблица ветвей содержит %1 модулей с %2 элементами; настроить можно не более %3 модулей с %4 элементами.</translation>
+    </message>
+    <message>
+        <source>Total cell count is greated that 512</source>
+        <translation>Общее число элементов больше 512</translation>
+    </message>
+    <message>
+        <source>Configuration changed: commit new configuration</source>
+        <translation>Конфигурация изменена: примените новую конфигурацию</translation>
+    </message>
+    <message>
+        <source>Commit CAN Device Discovery first</source>
+        <translation>Сначала примените обнаружение CAN-устройств</translation>
+    </message>
+    <message>
+        <source>Reconfigure the devices on internal CAN bus.</source>
+        <translation>Перенастраивает устройства на внутренней шине CAN.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... и ещё %1.</translation>
+    </message>
+    <message>
+        <source>Open Configuration File</source>
+        <translation>Открыть файл конфигурации</translation>
+    </message>
+    <message>
+        <source>BMS Configuratation File (*.bcf)</source>
+        <translation>Файл конфигурации BMS (*.bcf)</translation>
+    </message>
+    <message>
+        <source>Bad configuration file format!</source>
+        <translation>Неверный формат файла конфигурации!</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the unit.</source>
+        <translation>В устройство ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>This file logs in to the unit.</source>
+        <translation>Этот файл выполняет вход в устройство.</translation>
+    </message>
+    <message>
+        <source>Send its login password?</source>
+        <translation>Отправить пароль входа из файла?</translation>
+    </message>
+    <message>
+        <source>This file removes the unit password.</source>
+        <translation>Этот файл удаляет пароль устройства.</translation>
+    </message>
+    <message>
+        <source>This file sets the unit password.</source>
+        <translation>Этот файл задаёт пароль устройства.</translation>
+    </message>
+    <message>
+        <source>Send its password line?</source>
+        <translation>Отправить строку пароля из файла?</translation>
+    </message>
+    <message>
+        <source>The password of this file will not be sent.</source>
+        <translation>Пароль из этого файла не будет отправлен.</translation>
+    </message>
+    <message>
+        <source>Load the rest of the file without it?</source>
+        <translation>Загрузить остальную часть файла без пароля?</translation>
+    </message>
+    <message>
+        <source>The unit confirmed these parameters with other values than the file holds:</source>
+        <translation>Устройство подтвердило эти параметры со значениями, отличными от файла:</translation>
+    </message>
+    <message>
+        <source>The password in this file is for login level %1; you are logged in at level %2.</source>
+        <translation>Пароль в этом файле для уровня доступа %1; вы вошли на уровне %2.</translation>
+    </message>
+    <message>
+        <source>Protected password</source>
+        <translation>Защищённый пароль</translation>
+    </message>
+    <message>
+        <source>Passphrase of the password in this file:</source>
+        <translation>Парольная фраза пароля в этом файле:</translation>
+    </message>
+    <message>
+        <source>The passphrase is wrong, or the password line was changed.</source>
+        <translation>Парольная фраза неверна, или строка пароля была изменена.</translation>
+    </message>
+    <message>
+        <source>The password line of this file cannot be used.</source>
+        <translation>Строку пароля из этого файла использовать нельзя.</translation>
+    </message>
+    <message>
+        <source>Loading parameters to BMS...</source>
+        <translation>Загрузка параметров в BMS...</translation>
+    </message>
+    <message>
+        <source>Loading stopped at line %1: the unit did not confirm parameter 0x%2. The lines before it are in the unit; it was not restarted.</source>
+        <translation>Загрузка остановлена на строке %1: устройство не подтвердило параметр 0x%2. Предыдущие строки записаны в устройство; оно не перезапускалось.</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1: file %2, unit %3</source>
+        <translation>Параметр 0x%1: файл %2, устройство %3</translation>
+    </message>
+    <message>
+        <source>The parameters have not been read from the unit completely.</source>
+        <translation>Параметры прочитаны из устройства не полностью.</translation>
+    </message>
+    <message>
+        <source>Save Configuration File</source>
+        <translation>Сохранить файл конфигурации</translation>
+    </message>
+    <message>
+        <source>BMS Configuration File (*.bcf)</source>
+        <translation>Файл конфигурации BMS (*.bcf)</translation>
+    </message>
+    <message>
+        <source>Do you want to include the current sensor calibration parameters into configuration file?</source>
+        <translation>Включить в файл конфигурации параметры калибровки датчика тока?</translation>
+    </message>
+    <message>
+        <source>Do you want to include the State of Charge value into configuration file?</source>
+        <translation>Включить в файл конфигурации значение степени заряда?</translation>
+    </message>
+    <message>
+        <source>Enter the SoC to save</source>
+        <translation>Введите SoC для сохранения</translation>
+    </message>
+    <message>
+        <source>State of Charge [%]:</source>
+        <translation>Степень заряда [%]:</translation>
+    </message>
+    <message>
+        <source>Do you want to include the password into configuration file?</source>
+        <translation>Включить пароль в файл конфигурации?</translation>
+    </message>
+    <message>
+        <source>Could not write the file!</source>
+        <translation>Не удалось записать файл!</translation>
+    </message>
+    <message>
+        <source>Enter the password to save</source>
+        <translation>Введите пароль для сохранения</translation>
+    </message>
+    <message>
+        <source>Password must be 4 to 8 printable ASCII characters without a comma.</source>
+        <translation>Пароль должен состоять из 4–8 печатных символов ASCII без запятой.</translation>
+    </message>
+    <message>
+        <source>Protect the password</source>
+        <translation>Защита пароля</translation>
+    </message>
+    <message>
+        <source>Passphrase that protects the password in the file (at least %1 characters):</source>
+        <translation>Парольная фраза для защиты пароля в файле (не менее %1 символов):</translation>
+    </message>
+    <message>
+        <source>The passphrase must have at least %1 characters.</source>
+        <translation>Парольная фраза должна содержать не менее %1 символов.</translation>
+    </message>
+    <message>
+        <source>Re-enter the passphrase:</source>
+        <translation>Повтор парольной фразы:</translation>
+    </message>
+    <message>
+        <source>Passphrases don&apos;t match. Enter again</source>
+        <translation>Парольные фразы не совпадают. Введите ещё раз</translation>
+    </message>
+    <message>
+        <source>The password could not be protected; the file is saved without it.</source>
+        <translation>Не удалось защитить пароль; файл сохраняется без пароля.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s serial number is not known.</source>
+        <translation>Серийный номер устройства неизвестен.</translation>
+    </message>
+    <message>
+        <source>The settings hold the configuration of unit %1, kept over its firmware update and not yet loaded back. Replace it by this unit&apos;s configuration?</source>
+        <translation>В настройках хранится конфигурация устройства %1, сохранённая на время обновления его прошивки и ещё не загруженная обратно. Заменить её конфигурацией этого устройства?</translation>
+    </message>
+    <message>
+        <source>The configuration could not be stored in the settings.</source>
+        <translation>Не удалось сохранить конфигурацию в настройках.</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1: the stored value &quot;%2&quot; is unreadable and was not sent</source>
+        <translation>Параметр 0x%1: сохранённое значение &quot;%2&quot; нечитаемо и не отправлено</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1: stored %2, the unit did not answer</source>
+        <translation>Параметр 0x%1: сохранено %2, устройство не ответило</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1: stored %2, the unit reported %3</source>
+        <translation>Параметр 0x%1: сохранено %2, устройство сообщило %3</translation>
+    </message>
+    <message>
+        <source>The configuration could not be loaded back into the unit.</source>
+        <translation>Не удалось загрузить конфигурацию обратно в устройство.</translation>
+    </message>
+    <message>
+        <source>The stored configuration is kept and loaded again at the next connection (attempt %1 of %2).</source>
+        <translation>Сохранённая конфигурация остаётся и будет загружена снова при следующем подключении (попытка %1 из %2).</translation>
+    </message>
+    <message>
+        <source>This was attempt %1; the unit will not be reset for it again. Save the stored configuration as a configuration file, to load it by hand?</source>
+        <translation>Это была попытка %1; устройство больше не будет для этого сбрасываться. Сохранить конфигурацию в файл конфигурации, чтобы загрузить её вручную?</translation>
+    </message>
+    <message>
+        <source>The configuration was loaded back into the unit. It confirmed these parameters with other values than were stored:</source>
+        <translation>Конфигурация загружена обратно в устройство. Оно подтвердило эти параметры со значениями, отличными от сохранённых:</translation>
+    </message>
+    <message>
+        <source>Press &quot;Discover devices&quot; first</source>
+        <translation>Сначала нажмите &quot;Поиск устройств&quot;</translation>
+    </message>
+    <message>
+        <source>Heater And Fan Control</source>
+        <translation>Управление нагревателем и вентилятором</translation>
+    </message>
+    <message>
+        <source>Climate Control</source>
+        <translation>Климат-контроль</translation>
+    </message>
+    <message>
+        <source>Brenq Climate Control</source>
+        <translation>Климат-контроль Brenq</translation>
+    </message>
+    <message>
+        <source>Battery Contactor Control</source>
+        <translation>Управление контактором батареи</translation>
+    </message>
+    <message>
+        <source>DC/DC Converter Control</source>
+        <translation>Управление преобразователем DC/DC</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Защита</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Снижение мощности</translation>
+    </message>
+    <message>
+        <source>Individual Cell</source>
+        <translation>Отдельный элемент</translation>
+    </message>
+    <message>
+        <source>Calibrate Cells Temperature ...</source>
+        <translation>Калибровка температуры элементов ...</translation>
+    </message>
+    <message>
+        <source>Sends the calibration command to cell modules to set the temperature value&lt;br&gt;</source>
+        <translation>Отправляет модулям элементов команду калибровки для установки значения температуры&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Calibrate External Temperature ...</source>
+        <translation>Калибровка внешней температуры ...</translation>
+    </message>
+    <message>
+        <source>Recalibrates temperature curve of external thermistor</source>
+        <translation>Перекалибровка температурной кривой внешнего термистора</translation>
+    </message>
+    <message>
+        <source>Unconfigured List</source>
+        <translation>Ненастроенные устройства</translation>
+    </message>
+    <message>
+        <source>Runtime Error</source>
+        <translation>Ошибка выполнения</translation>
+    </message>
+    <message>
+        <source>Error: Could not load charge curve image</source>
+        <translation>Ошибка: не удалось загрузить изображение кривой заряда</translation>
+    </message>
+    <message>
+        <source>Cell Charging Parameters</source>
+        <translation>Параметры заряда элементов</translation>
+    </message>
+    <message>
+        <source>Charger Parameters</source>
+        <translation>Параметры ЗУ</translation>
+    </message>
+    <message>
+        <source>Margen Inverter Specific Parameters</source>
+        <translation>Параметры инвертора Margen</translation>
+    </message>
+    <message>
+        <source>Charging Stage Duration Parameters</source>
+        <translation>Параметры длительности стадий заряда</translation>
+    </message>
+    <message>
+        <source>Data Transmission to Display Period</source>
+        <translation>Период передачи на дисплей</translation>
+    </message>
+    <message>
+        <source>Cell Communication Parameters</source>
+        <translation>Параметры связи с элементами</translation>
+    </message>
+    <message>
+        <source>BMS CAN Bus Parameters</source>
+        <translation>Параметры шины CAN BMS</translation>
+    </message>
+    <message>
+        <source>Distance Parameters</source>
+        <translation>Параметры пробега</translation>
+    </message>
+    <message>
+        <source>CAN Group Module Parameters</source>
+        <translation>Параметры модулей групп CAN</translation>
+    </message>
+    <message>
+        <source>Master/Slave Parameters</source>
+        <translation>Параметры ведущий/ведомый</translation>
+    </message>
+    <message>
+        <source>CAN Splitter Parameters</source>
+        <translation>Параметры CAN-разветвителя</translation>
+    </message>
+    <message>
+        <source>Set Date and Time of BMS...</source>
+        <translation>Установить дату и время BMS...</translation>
+    </message>
+    <message>
+        <source>Sets the date and time of BMS internal clock.</source>
+        <translation>Устанавливает дату и время внутренних часов BMS.</translation>
+    </message>
+    <message>
+        <source>State of Charge (SoC) parameters</source>
+        <translation>Параметры степени заряда (SoC)</translation>
+    </message>
+    <message>
+        <source>Cell Voltage/SOC Table</source>
+        <translation>Таблица напряжения элемента/SOC</translation>
+    </message>
+    <message>
+        <source>Current Sensor</source>
+        <translation>Датчик тока</translation>
+    </message>
+    <message>
+        <source>SOC OUT Signal Parameters</source>
+        <translation>Параметры сигнала SOC OUT</translation>
+    </message>
+    <message>
+        <source>State of Health (SoH) parameters</source>
+        <translation>Параметры состояния здоровья (SoH)</translation>
+    </message>
+    <message>
+        <source>Degradation Coeficients</source>
+        <translation>Коэффициенты деградации</translation>
+    </message>
+    <message>
+        <source>Temperature Thresholds</source>
+        <translation>Пороги температуры</translation>
+    </message>
+    <message>
+        <source>Set State of Charge...</source>
+        <translation>Установить степень заряда...</translation>
+    </message>
+    <message>
+        <source>Sets the initial State of Charge of the pack.</source>
+        <translation>Устанавливает начальную степень заряда батареи.</translation>
+    </message>
+    <message>
+        <source>Reset Current to 0</source>
+        <translation>Обнулить ток</translation>
+    </message>
+    <message>
+        <source>Resets current sensor to zero which compensates for surrounding magnetic fields</source>
+        <translation>Обнуляет датчик тока, компенсируя окружающие магнитные поля</translation>
+    </message>
+    <message>
+        <source>Unconfigured Device List</source>
+        <translation>Список ненастроенных устройств</translation>
+    </message>
+    <message>
+        <source>the protected password line has an unknown form</source>
+        <translation>строка защищённого пароля имеет неизвестный формат</translation>
+    </message>
+    <message>
+        <source>the protected password line names no login level 1 or 2</source>
+        <translation>строка защищённого пароля не указывает уровень доступа 1 или 2</translation>
+    </message>
+    <message>
+        <source>the protected password line asks for an unsupported key derivation</source>
+        <translation>строка защищённого пароля требует неподдерживаемого формирования ключа</translation>
+    </message>
+    <message>
+        <source>the protected password line is damaged</source>
+        <translation>строка защищённого пароля повреждена</translation>
+    </message>
+    <message>
+        <source>the parameter identifier is not four hexadecimal digits</source>
+        <translation>идентификатор параметра — не четыре шестнадцатеричные цифры</translation>
+    </message>
+    <message>
+        <source>the parameter value is not a hexadecimal number of up to eight digits</source>
+        <translation>значение параметра — не шестнадцатеричное число до восьми цифр</translation>
+    </message>
+    <message>
+        <source>parameter %1 takes exactly %2 hexadecimal digits</source>
+        <translation>параметр %1 требует ровно %2 шестнадцатеричных цифр</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>файл больше 1 MiB</translation>
+    </message>
+    <message>
+        <source>the file has fewer than two lines</source>
+        <translation>в файле меньше двух строк</translation>
+    </message>
+    <message>
+        <source>the file does not begin with &quot;BMSCFG&quot;</source>
+        <translation>файл не начинается с &quot;BMSCFG&quot;</translation>
+    </message>
+    <message>
+        <source>the file was not saved from a %1 unit</source>
+        <translation>файл сохранён не с %1 устройства</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>известного</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 characters</source>
+        <translation>строка длиннее %1 символов</translation>
+    </message>
+    <message>
+        <source>a second protected password line</source>
+        <translation>вторая строка защищённого пароля</translation>
+    </message>
+    <message>
+        <source>the line holds characters outside printable ASCII</source>
+        <translation>строка содержит символы вне печатного ASCII</translation>
+    </message>
+    <message>
+        <source>the state of charge is not two hexadecimal digits up to 64 (100 %)</source>
+        <translation>степень заряда — не две шестнадцатеричные цифры до 64 (100 %)</translation>
+    </message>
+    <message>
+        <source>the login line holds no password that can be sent</source>
+        <translation>строка входа не содержит пароля, который можно отправить</translation>
+    </message>
+    <message>
+        <source>the password is not 4 to 8 printable ASCII characters without a comma</source>
+        <translation>пароль — не 4–8 печатных символов ASCII без запятой</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no configuration line: a file may only set parameters, the state of charge and the password</source>
+        <translation>&quot;%1&quot; — не строка конфигурации: файл может задавать только параметры, степень заряда и пароль</translation>
+    </message>
+    <message>
+        <source>Discover devices</source>
+        <translation>Поиск устройств</translation>
+    </message>
+    <message>
+        <source>Discover devices on CAN bus.</source>
+        <translation>Поиск устройств на шине CAN.</translation>
+    </message>
+    <message>
+        <source>Number of parallel strings:</source>
+        <translation>Число параллельных ветвей:</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Калибровать</translation>
+    </message>
+    <message>
+        <source>Sends new calibration values to specified module</source>
+        <translation>Отправляет новые калибровочные значения указанному модулю</translation>
+    </message>
+    <message>
+        <source>Reset calibration</source>
+        <translation>Сбросить калибровку</translation>
+    </message>
+    <message>
+        <source>Restores calibration values to default ones</source>
+        <translation>Восстанавливает калибровочные значения по умолчанию</translation>
+    </message>
+    <message>
+        <source>Enter curve data</source>
+        <translation>Ввести данные кривой</translation>
+    </message>
+    <message>
+        <source>This function lets you to import your own negative temperature coefficient (NTC) type thermistor values.&lt;br&gt;Insert resistance values under &apos;Resistance&apos; column corresponding to temperature and hit &apos;Confirm&apos; button.&lt;br&gt;After importing new curve values, you can calibrate its curve by dragging coefficient sliders or simply &lt;br&gt;putting values inside boxes near them.</source>
+        <translation>Эта функция позволяет импортировать значения собственного термистора типа NTC (с отрицательным температурным коэффициентом).&lt;br&gt;Введите значения сопротивления в столбец &apos;Сопротивление&apos; напротив соответствующих температур и нажмите &apos;Подтвердить&apos;.&lt;br&gt;После импорта новой кривой её можно откалибровать, перемещая ползунки коэффициентов или просто &lt;br&gt;вводя значения в поля рядом с ними.</translation>
+    </message>
+    <message>
+        <source>Module ID:</source>
+        <translation>ID модуля:</translation>
+    </message>
+    <message>
+        <source>Specify ID value of desired module. &lt;br&gt;Calibration will be performed only on this module.</source>
+        <translation>Укажите ID нужного модуля. &lt;br&gt;Калибровка будет выполнена только для этого модуля.</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Determines whether calibration should be performed on all modules or not.</source>
+        <translation>Определяет, выполнять ли калибровку для всех модулей.</translation>
+    </message>
+    <message>
+        <source>Coefficients</source>
+        <translation>Коэффициенты</translation>
+    </message>
+    <message>
+        <source>Temperature, °C</source>
+        <translation>Температура, °C</translation>
+    </message>
+    <message>
+        <source>Resistance, Ω</source>
+        <translation>Сопротивление, Ω</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>10-bit ADC</source>
+        <translation>АЦП 10 бит</translation>
+    </message>
+    <message>
+        <source>Original thermistor curve</source>
+        <translation>Исходная кривая термистора</translation>
+    </message>
+    <message>
+        <source>New thermistor curve</source>
+        <translation>Новая кривая термистора</translation>
     </message>
 </context>
 <context>
@@ -3221,6 +3777,14 @@ Temperature:</source>
         <source>Vehicle</source>
         <translation>Транспортное средство</translation>
     </message>
+    <message>
+        <source>Indicates if the onboard non-CAN charger is connected to AC mains.&lt;br&gt;When the charger is connected the BMS starts the charging process.&lt;br&gt;You may use optional sensing and charger control relay with this input&lt;br&gt;available from www.korvaliteron.com</source>
+        <translation>Показывает, подключено ли бортовое ЗУ без CAN к сети AC.&lt;br&gt;При подключении ЗУ BMS начинает процесс заряда.&lt;br&gt;С этим входом можно использовать дополнительное реле контроля и управления ЗУ,&lt;br&gt;доступное на www.korvaliteron.com</translation>
+    </message>
+    <message>
+        <source>This output switches the power of on-board non-CAN charger.&lt;br&gt;Once BMS senses charger AC mains input it starts the charging process&lt;br&gt;and switches on the charger via a relay connected to this output.&lt;br&gt;You may use optional sensing and charger control relay with this input&lt;br&gt;available from www.korvaliteron.com</source>
+        <translation>Этот выход коммутирует питание бортового ЗУ без CAN.&lt;br&gt;Обнаружив сеть AC на входе ЗУ, BMS начинает процесс заряда&lt;br&gt;и включает ЗУ через реле, подключённое к этому выходу.&lt;br&gt;С этим входом можно использовать дополнительное реле контроля и управления ЗУ,&lt;br&gt;доступное на www.korvaliteron.com</translation>
+    </message>
 </context>
 <context>
     <name>Torvane</name>
@@ -3322,10 +3886,6 @@ be replaced.</source>
 <context>
     <name>UpdatePage</name>
     <message>
-        <source>Firmware of the control unit and of the CAN devices.</source>
-        <translation>Прошивка блока управления и CAN-устройств.</translation>
-    </message>
-    <message>
         <source>Wrong file specified!</source>
         <translation>Указан неверный файл!</translation>
     </message>
@@ -3354,8 +3914,250 @@ be replaced.</source>
         <translation>Неверный формат файла!</translation>
     </message>
     <message>
-        <source>BMS Firmware</source>
-        <translation>Прошивка BMS</translation>
+        <source>Starting firmware update</source>
+        <translation>Запуск обновления прошивки</translation>
+    </message>
+    <message>
+        <source>Entering Config Mode</source>
+        <translation>Переход в режим настройки</translation>
+    </message>
+    <message>
+        <source>Device is in Config Mode</source>
+        <translation>Устройство в режиме настройки</translation>
+    </message>
+    <message>
+        <source>Enter Config Mode timeout</source>
+        <translation>Тайм-аут перехода в режим настройки</translation>
+    </message>
+    <message>
+        <source>Enter Config Mode failed</source>
+        <translation>Не удалось перейти в режим настройки</translation>
+    </message>
+    <message>
+        <source>Uploading firmware</source>
+        <translation>Загрузка прошивки</translation>
+    </message>
+    <message>
+        <source>Firmware upload finished</source>
+        <translation>Загрузка прошивки завершена</translation>
+    </message>
+    <message>
+        <source>Firmware packet upload timeout, retry</source>
+        <translation>Тайм-аут пакета прошивки, повтор</translation>
+    </message>
+    <message>
+        <source>Firmware upload failed: too many retries</source>
+        <translation>Загрузка прошивки не удалась: слишком много повторов</translation>
+    </message>
+    <message>
+        <source>Firmware upload packet error, retry</source>
+        <translation>Ошибка пакета прошивки, повтор</translation>
+    </message>
+    <message>
+        <source>Calculating application CRC</source>
+        <translation>Вычисление CRC приложения</translation>
+    </message>
+    <message>
+        <source>Application CRC OK, device is working. Update was successful</source>
+        <translation>CRC приложения верна, устройство работает. Обновление выполнено</translation>
+    </message>
+    <message>
+        <source>Devices is not responding. Update failed</source>
+        <translation>Устройство не отвечает. Обновление не удалось</translation>
+    </message>
+    <message>
+        <source>Application CRC is not correct. Update failed</source>
+        <translation>Неверная CRC приложения. Обновление не удалось</translation>
+    </message>
+    <message>
+        <source>Wrong device index. Please re-discover CAN Devices</source>
+        <translation>Неверный индекс устройства. Повторите поиск CAN-устройств</translation>
+    </message>
+    <message>
+        <source>Update failed! Device not responding.</source>
+        <translation>Обновление не удалось! Устройство не отвечает.</translation>
+    </message>
+    <message>
+        <source>CAN device list</source>
+        <translation>Список CAN-устройств</translation>
+    </message>
+    <message>
+        <source>Discover devices</source>
+        <translation>Поиск устройств</translation>
+    </message>
+    <message>
+        <source>Discover devices on CAN bus.</source>
+        <translation>Поиск устройств на шине CAN.</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Тип устройства</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Версия прошивки</translation>
+    </message>
+    <message>
+        <source>New firmware</source>
+        <translation>Новая прошивка</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Файл:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <source>Target device:</source>
+        <translation>Целевое устройство:</translation>
+    </message>
+    <message>
+        <source>Fimrware update</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Состояние:</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Прогресс:</translation>
+    </message>
+    <message>
+        <source>File is empty</source>
+        <translation>Файл пуст</translation>
+    </message>
+    <message>
+        <source>Could not open the file!</source>
+        <translation>Не удалось открыть файл!</translation>
+    </message>
+    <message>
+        <source>The file is too large for a firmware file!</source>
+        <translation>Файл слишком велик для файла прошивки!</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Версия прошивки:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Серийный номер:</translation>
+    </message>
+    <message>
+        <source>Customer ID:</source>
+        <translation>ID заказчика:</translation>
+    </message>
+    <message>
+        <source>Feature Set ID:</source>
+        <translation>ID набора функций:</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>Sets the serial number if it was not set yet and shows -1.</source>
+        <translation>Задаёт серийный номер, если он ещё не задан (показано -1).</translation>
+    </message>
+    <message>
+        <source>New Firmware</source>
+        <translation>Новая прошивка</translation>
+    </message>
+    <message>
+        <source>For device SN:</source>
+        <translation>Для устройства SN:</translation>
+    </message>
+    <message>
+        <source>Open firmware file...</source>
+        <translation>Открыть файл прошивки...</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>Начать обновление</translation>
+    </message>
+    <message>
+        <source>%p% Completed</source>
+        <translation>Выполнено %p%</translation>
+    </message>
+    <message>
+        <source>Control Unit</source>
+        <translation>Блок управления</translation>
+    </message>
+    <message>
+        <source>CAN Devices</source>
+        <translation>CAN-устройства</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>ВНИМАНИЕ!</translation>
+    </message>
+    <message>
+        <source>Charging is in progress, and the action 
+you are trying to execute may cause 
+undefined behavior. Please disconnect the 
+charger before and try again.</source>
+        <translation>Идёт заряд, и выполняемое действие 
+может привести к непредсказуемому 
+поведению. Отключите 
+зарядное устройство и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Saving configuration complete.</source>
+        <translation>Конфигурация сохранена.</translation>
+    </message>
+    <message>
+        <source>Saving configuration...</source>
+        <translation>Сохранение конфигурации...</translation>
+    </message>
+    <message>
+        <source>Update failed! Bad file.</source>
+        <translation>Обновление не удалось! Неверный файл.</translation>
+    </message>
+    <message>
+        <source>Update complete.</source>
+        <translation>Обновление завершено.</translation>
+    </message>
+    <message>
+        <source>Updating firmware...</source>
+        <translation>Обновление прошивки...</translation>
+    </message>
+    <message>
+        <source>Loading configuration complete.</source>
+        <translation>Конфигурация загружена.</translation>
+    </message>
+    <message>
+        <source>Loading configuration failed!</source>
+        <translation>Не удалось загрузить конфигурацию!</translation>
+    </message>
+    <message>
+        <source>Formatting EEPROM...</source>
+        <translation>Форматирование EEPROM...</translation>
+    </message>
+    <message>
+        <source>Loading configuration to BMS...</source>
+        <translation>Загрузка конфигурации в BMS...</translation>
+    </message>
+    <message>
+        <source>The unit did not report back after the update. Check it and connect again.</source>
+        <translation>Устройство не ответило после обновления. Проверьте его и подключитесь снова.</translation>
+    </message>
+    <message>
+        <source>Please log in first</source>
+        <translation>Сначала выполните вход</translation>
+    </message>
+    <message>
+        <source>Starting firmware update...</source>
+        <translation>Запуск обновления прошивки...</translation>
+    </message>
+    <message>
+        <source>Update failed! Could not save configuration.</source>
+        <translation>Обновление не удалось! Не удалось сохранить конфигурацию.</translation>
     </message>
 </context>
 </TS>

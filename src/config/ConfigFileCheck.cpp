@@ -1,8 +1,8 @@
 #include "config/ConfigFileCheck.h"
 
+#include "config/ConfigPageText.h"
 #include "config/PasswordRules.h"
 
-#include <QCoreApplication>
 #include <QList>
 
 namespace configfile {
@@ -11,11 +11,6 @@ namespace {
 
 const char kProtectedPrefix[] = "PWE2 ";
 constexpr int kMaxReportedProblems = 50;
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ConfigPage", text);
-}
 
 bool isHexDigit(char c)
 {
@@ -76,7 +71,7 @@ bool parseProtected(const QByteArray& text, int number, ProtectedLine* out, QStr
 {
     const QList<QByteArray> fields = text.split(' ');
     if (fields.size() != 7 || fields.at(1) != "1") {
-        *why = tr("the protected password line has an unknown form");
+        *why = ConfigPageText::tr("the protected password line has an unknown form");
         return false;
     }
     bool okLevel = false;
@@ -84,18 +79,18 @@ bool parseProtected(const QByteArray& text, int number, ProtectedLine* out, QStr
     const int level = fields.at(2).toInt(&okLevel);
     const int iterations = fields.at(3).toInt(&okIterations);
     if (!okLevel || (level != 1 && level != 2) || fields.at(2).size() != 1) {
-        *why = tr("the protected password line names no login level 1 or 2");
+        *why = ConfigPageText::tr("the protected password line names no login level 1 or 2");
         return false;
     }
     if (!okIterations || iterations < kMinIterations || iterations > kMaxIterations) {
-        *why = tr("the protected password line asks for an unsupported key derivation");
+        *why = ConfigPageText::tr("the protected password line asks for an unsupported key derivation");
         return false;
     }
     ProtectedLine p;
     if (!decodeField(fields.at(4), kSaltBytes, kSaltBytes, &p.salt) ||
         !decodeField(fields.at(5), kNonceBytes, kNonceBytes, &p.nonce) ||
         !decodeField(fields.at(6), kTagBytes, kTagBytes + kMaxPasswordBytes, &p.sealed)) {
-        *why = tr("the protected password line is damaged");
+        *why = ConfigPageText::tr("the protected password line is damaged");
         return false;
     }
     p.number = number;
@@ -113,11 +108,11 @@ bool parseParameter(const QByteArray& payload, const Catalogue& catalogue, Line*
     const QByteArray id = payload.left(comma);
     const QByteArray value = comma < 0 ? QByteArray() : payload.mid(comma + 1);
     if (comma != 4 || !isHex(id)) {
-        *why = tr("the parameter identifier is not four hexadecimal digits");
+        *why = ConfigPageText::tr("the parameter identifier is not four hexadecimal digits");
         return false;
     }
     if (!isHex(value) || value.size() > 8) {
-        *why = tr("the parameter value is not a hexadecimal number of up to eight digits");
+        *why = ConfigPageText::tr("the parameter value is not a hexadecimal number of up to eight digits");
         return false;
     }
     line->identifier = id.toInt(nullptr, 16);
@@ -126,7 +121,7 @@ bool parseParameter(const QByteArray& payload, const Catalogue& catalogue, Line*
     if (line->known) {
         const int digits = 2 * (1 << ((line->identifier >> 8) & 3));
         if (value.size() != digits) {
-            *why = tr("parameter %1 takes exactly %2 hexadecimal digits")
+            *why = ConfigPageText::tr("parameter %1 takes exactly %2 hexadecimal digits")
                        .arg(QString::fromLatin1(id).toUpper())
                        .arg(digits);
             return false;
@@ -152,31 +147,32 @@ CheckResult checkFile(const QByteArray& bytes, const Catalogue& catalogue, const
             result.problems.append({line, reason});
     };
     if (bytes.size() > kMaxFileBytes) {
-        refuse(0, tr("the file is larger than 1 MiB"));
+        refuse(0, ConfigPageText::tr("the file is larger than 1 MiB"));
         return result;
     }
     const QList<QByteArray> lines = splitLines(bytes);
     result.lineCount = lines.size();
     if (lines.size() < 2) {
-        refuse(0, tr("the file has fewer than two lines"));
+        refuse(0, ConfigPageText::tr("the file has fewer than two lines"));
         return result;
     }
     if (!lines.at(0).startsWith("BMSCFG"))
-        refuse(1, tr("the file does not begin with \"BMSCFG\""));
+        refuse(1, ConfigPageText::tr("the file does not begin with \"BMSCFG\""));
     const QByteArray versionHead = "VR1," + family.toLatin1() + ',';
     if (family.isEmpty() || !lines.at(1).startsWith(versionHead))
-        refuse(2, tr("the file was not saved from a %1 unit").arg(family.isEmpty() ? tr("known") : family));
+        refuse(2, ConfigPageText::tr("the file was not saved from a %1 unit")
+                      .arg(family.isEmpty() ? ConfigPageText::tr("known") : family));
 
     for (int i = 2; i < lines.size(); ++i) {
         const QByteArray& text = lines.at(i);
         const int number = i + 1;
         if (text.size() > kMaxLineLength) {
-            refuse(number, tr("the line is longer than %1 characters").arg(kMaxLineLength));
+            refuse(number, ConfigPageText::tr("the line is longer than %1 characters").arg(kMaxLineLength));
             continue;
         }
         if (text.startsWith(kProtectedPrefix)) {
             if (result.hasProtected) {
-                refuse(number, tr("a second protected password line"));
+                refuse(number, ConfigPageText::tr("a second protected password line"));
                 continue;
             }
             QString why;
@@ -191,7 +187,7 @@ CheckResult checkFile(const QByteArray& bytes, const Catalogue& catalogue, const
         if (text.size() < 4 || text.at(3) != ',')
             continue;
         if (!isPrintableAscii(text)) {
-            refuse(number, tr("the line holds characters outside printable ASCII"));
+            refuse(number, ConfigPageText::tr("the line holds characters outside printable ASCII"));
             continue;
         }
         Line line;
@@ -209,25 +205,28 @@ CheckResult checkFile(const QByteArray& bytes, const Catalogue& catalogue, const
         } else if (line.head == QLatin1String("SC1,")) {
             line.kind = LineKind::StateOfCharge;
             if (payload.size() != 2 || !isHex(payload) || payload.toInt(nullptr, 16) > 0x64) {
-                refuse(number, tr("the state of charge is not two hexadecimal digits up to 64 (100 %)"));
+                refuse(number,
+                       ConfigPageText::tr("the state of charge is not two hexadecimal digits up to 64 (100 %)"));
                 continue;
             }
         } else if (line.head == QLatin1String("PW1,")) {
             line.kind = LineKind::Login;
             if (payload.isEmpty() || !passwordrules::isSendableLoginPassword(line.payload)) {
-                refuse(number, tr("the login line holds no password that can be sent"));
+                refuse(number, ConfigPageText::tr("the login line holds no password that can be sent"));
                 continue;
             }
         } else if (line.head == QLatin1String("PW2,")) {
             line.kind = LineKind::NewPassword;
             if (passwordrules::checkNewPassword(line.payload) != passwordrules::NewPasswordCheck::Ok) {
-                refuse(number, tr("the password is not 4 to 8 printable ASCII characters without a comma"));
+                refuse(number,
+                       ConfigPageText::tr("the password is not 4 to 8 printable ASCII characters without a comma"));
                 continue;
             }
         } else {
-            refuse(number, tr("\"%1\" is no configuration line: a file may only set parameters, the state of "
-                              "charge and the password")
-                               .arg(QString::fromLatin1(text.left(3))));
+            refuse(number,
+                   ConfigPageText::tr("\"%1\" is no configuration line: a file may only set parameters, the state of "
+                                      "charge and the password")
+                       .arg(QString::fromLatin1(text.left(3))));
             continue;
         }
         result.lines.append(line);

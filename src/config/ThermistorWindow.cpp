@@ -1,13 +1,13 @@
 #include "config/ThermistorWindow.h"
 
 #include "config/ConfigPage.h"
+#include "config/ConfigPageText.h"
 #include "config/ThermistorCurve.h"
 #include "widgets/CustomPlot.h"
 #include "widgets/Tip.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -20,11 +20,6 @@
 #include <cmath>
 
 namespace {
-
-QString text(const char* source)
-{
-    return QCoreApplication::translate("ConfigPage", source);
-}
 
 constexpr int kCoefficientMin = 1000;
 constexpr int kCoefficientMax = 1150;
@@ -101,25 +96,29 @@ void ThermistorWindow::buildControls(QWidget* panel)
 {
     auto* panelLayout = static_cast<QGridLayout*>(panel->layout());
 
-    QGroupBox* controls = greyBox(text("Controls"));
+    QGroupBox* controls = greyBox(ConfigPageText::tr("Controls"));
     auto* c = new QGridLayout(controls);
-    calibrateButton = new QPushButton(text("Calibrate"));
-    new Tip(calibrateButton, text("Sends new calibration values to specified module"), Tip::Top, 200, 10000);
-    resetCalibrationButton = new QPushButton(text("Reset calibration"));
-    new Tip(resetCalibrationButton, text("Restores calibration values to default ones"), Tip::Bottom, 200, 10000);
-    enterCurveButton = new QPushButton(text("Enter curve data"));
+    calibrateButton = new QPushButton(ConfigPageText::tr("Calibrate"));
+    new Tip(calibrateButton, ConfigPageText::tr("Sends new calibration values to specified module"), Tip::Top, 200,
+            10000);
+    resetCalibrationButton = new QPushButton(ConfigPageText::tr("Reset calibration"));
+    new Tip(resetCalibrationButton, ConfigPageText::tr("Restores calibration values to default ones"), Tip::Bottom, 200,
+            10000);
+    enterCurveButton = new QPushButton(ConfigPageText::tr("Enter curve data"));
     new Tip(enterCurveButton,
-            text("This function lets you to import your own negative temperature coefficient (NTC) type thermistor "
-                 "values.<br>Insert resistance values under 'Resistance' column corresponding to temperature and hit "
-                 "'Confirm' button.<br>After importing new curve values, you can calibrate its curve by dragging "
-                 "coefficient sliders or simply <br>putting values inside boxes near them."),
+            ConfigPageText::tr(
+                "This function lets you to import your own negative temperature coefficient (NTC) type thermistor "
+                "values.<br>Insert resistance values under 'Resistance' column corresponding to temperature and hit "
+                "'Confirm' button.<br>After importing new curve values, you can calibrate its curve by dragging "
+                "coefficient sliders or simply <br>putting values inside boxes near them."),
             Tip::Bottom, 600, 20000);
     c->addWidget(calibrateButton, 0, 0, 1, 2);
     c->addWidget(resetCalibrationButton, 1, 0, 1, 2);
     c->addWidget(enterCurveButton, 2, 0, 1, 2);
-    auto* moduleLabel = new QLabel(text("Module ID:"));
+    auto* moduleLabel = new QLabel(ConfigPageText::tr("Module ID:"));
     new Tip(moduleLabel,
-            text("Specify ID value of desired module. <br>Calibration will be performed only on this module."),
+            ConfigPageText::tr(
+                "Specify ID value of desired module. <br>Calibration will be performed only on this module."),
             Tip::Bottom, 200, 10000);
     moduleField = new QLineEdit;
     moduleField->setFixedWidth(40);
@@ -127,15 +126,15 @@ void ThermistorWindow::buildControls(QWidget* panel)
     moduleField->setAlignment(Qt::AlignRight);
     c->addWidget(moduleLabel, 3, 0);
     c->addWidget(moduleField, 3, 1, Qt::AlignRight);
-    auto* allLabel = new QLabel(text("Select all"));
-    new Tip(allLabel, text("Determines whether calibration should be performed on all modules or not."), Tip::Bottom,
-            200, 10000);
+    auto* allLabel = new QLabel(ConfigPageText::tr("Select all"));
+    new Tip(allLabel, ConfigPageText::tr("Determines whether calibration should be performed on all modules or not."),
+            Tip::Bottom, 200, 10000);
     selectAll = new QCheckBox;
     c->addWidget(allLabel, 4, 0);
     c->addWidget(selectAll, 4, 1, Qt::AlignRight);
     panelLayout->addWidget(controls, 0, 0);
 
-    QGroupBox* coefficients = greyBox(text("Coefficients"));
+    QGroupBox* coefficients = greyBox(ConfigPageText::tr("Coefficients"));
     auto* k = new QGridLayout(coefficients);
     betaSlider = coefficientSlider(kCoefficientMin, kCoefficientMax, kCoefficientMin);
     gammaSlider = coefficientSlider(kCoefficientMin, kCoefficientMax, kCoefficientMin);
@@ -204,7 +203,7 @@ void ThermistorWindow::buildCurveWindow()
     grid->setRowStretch(0, 1);
 
     table = new QTableWidget(thermistorcurve::kRows, 2);
-    table->setHorizontalHeaderLabels({text("Temperature, \u00B0C"), text("Resistance, \u03A9")});
+    table->setHorizontalHeaderLabels({ConfigPageText::tr("Temperature, °C"), ConfigPageText::tr("Resistance, Ω")});
     table->verticalHeader()->hide();
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -231,9 +230,9 @@ void ThermistorWindow::buildCurveWindow()
     fillDefaults();
     grid->addWidget(table, 0, 0, 1, 3);
 
-    confirmButton = new QPushButton(text("Confirm"));
-    clearButton = new QPushButton(text("Clear"));
-    resetTableButton = new QPushButton(text("Reset"));
+    confirmButton = new QPushButton(ConfigPageText::tr("Confirm"));
+    clearButton = new QPushButton(ConfigPageText::tr("Clear"));
+    resetTableButton = new QPushButton(ConfigPageText::tr("Reset"));
     grid->addWidget(confirmButton, 1, 0);
     grid->addWidget(clearButton, 1, 1);
     grid->addWidget(resetTableButton, 1, 2);
@@ -279,13 +278,13 @@ void ThermistorWindow::buildPlot()
     plot->legend->setFont(labelFont);
     plot->legend->setBrush(Qt::white);
     plot->legend->setMargins(QMargins(0, 0, 0, 0));
-    plot->xAxis->setLabel(text("10-bit ADC"));
+    plot->xAxis->setLabel(ConfigPageText::tr("10-bit ADC"));
     plot->xAxis->setRange(0, 1023);
-    plot->yAxis->setLabel(text("Temperature, \u00B0C"));
+    plot->yAxis->setLabel(ConfigPageText::tr("Temperature, °C"));
     plot->yAxis->setRange(-50, 160);
 
     QCPGraph* reference = plot->addGraph();
-    reference->setName(text("Original thermistor curve"));
+    reference->setName(ConfigPageText::tr("Original thermistor curve"));
     QVector<double> x;
     QVector<double> y;
     for (int row = 0; row < thermistorcurve::kRows; ++row) {
@@ -322,7 +321,7 @@ void ThermistorWindow::plotThermistorCurve()
     if (plot->graphCount() == 1)
         plot->addGraph();
     QCPGraph* curve = plot->graph(1);
-    curve->setName(text("New thermistor curve"));
+    curve->setName(ConfigPageText::tr("New thermistor curve"));
     curve->removeFromLegend();
     curve->addToLegend();
     curve->setData(r.adc, r.temperature);

@@ -17,9 +17,6 @@
 
 namespace {
 
-// The maker's web page, named at the end of the tips of the charger mains input and output.
-#define MAKER_WEB_PAGE "www.korvaliteron.com"
-
 const char* const kFw200 = "2.0.0";
 const char* const kFw2017 = "2.0.17_RC1_SpecialCase1";
 const char* const kFw2018 = "2.0.18";
@@ -220,7 +217,7 @@ const StatusRow kInputRows[] = {
          "StatusPage",
          "Indicates if the onboard non-CAN charger is connected to AC mains.<br>When the charger is connected the BMS "
          "starts the charging process.<br>You may use optional sensing and charger control relay with this "
-         "input<br>available from " MAKER_WEB_PAGE)},
+         "input<br>available from www.korvaliteron.com")},
     {2, QT_TRANSLATE_NOOP("StatusPage", "Fast Charge:"), "Fast Charge Input", "IN1", 0, 5, 6, 1, 0, "", kInactiveActive,
      nullptr, nullptr, kFw200, kFw2017, 0, -1,
      QT_TRANSLATE_NOOP(
@@ -252,7 +249,7 @@ const StatusRow kOutputRows[] = {
          "StatusPage",
          "This output switches the power of on-board non-CAN charger.<br>Once BMS senses charger AC mains input it "
          "starts the charging process<br>and switches on the charger via a relay connected to this output.<br>You "
-         "may use optional sensing and charger control relay with this input<br>available from " MAKER_WEB_PAGE)},
+         "may use optional sensing and charger control relay with this input<br>available from www.korvaliteron.com")},
     {1, QT_TRANSLATE_NOOP("StatusPage", "Charging Indicator:"), "Charging Indicator Output", "OT1", 2, 5, 7, 1, 0, "",
      kOffOn, nullptr, nullptr, kFw200, kFw2017, 0, -1,
      QT_TRANSLATE_NOOP(

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -105,6 +107,43 @@ QString markupMismatch(const QString& source, const QString& translation)
         return QStringLiteral("final colon");
     return QString();
 }
+
+// Consulted after the real catalogues: every lookup of the program that reaches it found no
+// translation. A text the program looks up under another context than lupdate files it under,
+// or through a helper lupdate cannot see into, ends up here.
+class MissRecorder : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        const QString ctx = QString::fromUtf8(context);
+        const QString text = QString::fromUtf8(sourceText);
+        // Qt's own classes have Qt's catalogue (German only); the program's contexts are its own.
+        const bool qtOwn = ctx.size() > 1 && ctx.at(0) == QLatin1Char('Q') && ctx.at(1).isUpper();
+        if (!qtOwn && !text.isEmpty()) {
+            QMutexLocker lock(&mutex);
+            missed.insert(QStringLiteral("[%1] \"%2\"").arg(ctx, text));
+        }
+        return QString();
+    }
+
+    QStringList misses() const
+    {
+        QMutexLocker lock(&mutex);
+        QStringList list = missed.values();
+        list.sort();
+        return list;
+    }
+
+private:
+    mutable QMutex mutex;
+    mutable QSet<QString> missed;
+};
 
 } // namespace
 
@@ -288,6 +327,36 @@ private slots:
         QCoreApplication::removeTranslator(&appTranslator);
         QCoreApplication::removeTranslator(&qtTranslator);
         QSettings().clear();
+    }
+    void everyLookupFound_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char* code : {"de", "it", "ru"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    // Building the dialog looks up the texts of every page, tab, group, caption, tip and item;
+    // each lookup finds its translation in the compiled catalogue.
+    void everyLookupFound()
+    {
+        QFETCH(QString, code);
+        MissRecorder recorder;
+        QCoreApplication::installTranslator(&recorder);
+        QTranslator qtTranslator;
+        QTranslator appTranslator;
+        startup::installTranslators(qtTranslator, appTranslator, code);
+        QSettings().clear();
+        MessageBox::resetRecord();
+        {
+            Torvane dialog;
+        }
+        QCoreApplication::removeTranslator(&appTranslator);
+        QCoreApplication::removeTranslator(&qtTranslator);
+        QCoreApplication::removeTranslator(&recorder);
+        const QStringList misses = recorder.misses();
+        QVERIFY2(misses.isEmpty(),
+                 qPrintable(QStringLiteral("%1 texts without translation:\n  ").arg(misses.size()) +
+                            misses.join(QStringLiteral("\n  "))));
     }
 };
 

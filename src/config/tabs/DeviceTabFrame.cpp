@@ -1,13 +1,13 @@
 #include "config/tabs/DeviceTabFrame.h"
 
 #include "config/ConfigPage.h"
+#include "config/ConfigPageText.h"
 #include "config/catalogue/ParamCatalogue.h"
 #include "widgets/MyGroupBox.h"
 #include "widgets/SignalWindowTab.h"
 #include "widgets/Tip.h"
 #include "widgets/WidgetFold.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,15 +16,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace {
-
-QString pageText(const char* text)
-{
-    return QCoreApplication::translate("ConfigPage", text);
-}
-
-} // namespace
-
 DeviceTabFrame buildDeviceTabFrame(SignalWindowTab* tab, QWidget* table, QWidget* tree, const QString& commitTipText,
                                    const QString& listTitle)
 {
@@ -32,8 +23,9 @@ DeviceTabFrame buildDeviceTabFrame(SignalWindowTab* tab, QWidget* table, QWidget
     auto* main = new QVBoxLayout;
 
     auto* discoverRow = new QHBoxLayout;
-    f.discoverButton = new QPushButton(pageText("Discover devices"));
-    new Tip(f.discoverButton, pageText("Discover devices on CAN bus."), Tip::Top, 200, 10000, Tip::KeepWhenHidden);
+    f.discoverButton = new QPushButton(ConfigPageText::tr("Discover devices"));
+    new Tip(f.discoverButton, ConfigPageText::tr("Discover devices on CAN bus."), Tip::Top, 200, 10000,
+            Tip::KeepWhenHidden);
     f.discoverButton->setEnabled(false);
     discoverRow->addWidget(f.discoverButton);
     discoverRow->addStretch();
@@ -41,9 +33,9 @@ DeviceTabFrame buildDeviceTabFrame(SignalWindowTab* tab, QWidget* table, QWidget
 
     auto* row = new QHBoxLayout;
     auto* column = new QVBoxLayout;
-    auto* configBox = new MyGroupBox(pageText("Configuration"));
+    auto* configBox = new MyGroupBox(ConfigPageText::tr("Configuration"));
     auto* grid = new QGridLayout(configBox);
-    grid->addWidget(new QLabel(pageText("Number of parallel strings:")), 0, 0);
+    grid->addWidget(new QLabel(ConfigPageText::tr("Number of parallel strings:")), 0, 0);
     f.stringCountSpinBox = new QSpinBox;
     f.stringCountSpinBox->setMinimum(1);
     f.stringCountSpinBox->setMaximum(32);
