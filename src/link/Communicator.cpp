@@ -137,6 +137,7 @@ void Communicator::requestStop()
     QMutexLocker lock(&pauseMutex);
     stopRequested.store(true);
     pauseEnded.wakeAll();
+    port->wake();
 }
 
 void Communicator::processPendingEvents()
@@ -149,6 +150,31 @@ void Communicator::processPendingEvents()
 void Communicator::run()
 {
     const LinkTiming& timing = LinkTiming::current();
+    // The CAN engines count the processing turns as time: one per pass length at most,
+    // however often input wakes the worker.
+    QElapsedTimer processTurn;
+    // Between two passes the worker waits for the next turn, for input from the unit, or for
+    // a sentence to write, whichever comes first; a reply is read and handed on as soon as
+    // it arrives, not at the end of the pass. Without a port of its own to watch (the hooks
+    // read elsewhere) it waits the whole pause.
+    auto pauseUntilInput = [this](qint64 ms) {
+        if (!port->isOpen()) {
+            sleepUnlessStopped(int(std::max<qint64>(0, ms)));
+            return;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (!stopRequested.load()) {
+            const int dueInMs = writePendingSentences(false);
+            qint64 left = ms - clock.elapsed();
+            if (left <= 0)
+                return;
+            if (dueInMs > 0)
+                left = std::min<qint64>(left, dueInMs);
+            if (port->waitForInput(int(left)))
+                return;
+        }
+    };
     emit sigStatusChanged(0);
     for (;;) {
         if (stopRequested) {
@@ -173,10 +199,13 @@ void Communicator::run()
             continue;
         }
         if (readSentences()) {
-            emit sigCanProcess();
-            emit sigToshibaSCiBProcess();
+            if (!processTurn.isValid() || processTurn.elapsed() >= timing.connectedPassMs) {
+                processTurn.start();
+                emit sigCanProcess();
+                emit sigToshibaSCiBProcess();
+            }
             if (keepAlive()) {
-                sleepUnlessStopped(timing.connectedPassMs);
+                pauseUntilInput(timing.connectedPassMs - processTurn.elapsed());
                 processPendingEvents();
                 continue;
             }

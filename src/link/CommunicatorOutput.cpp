@@ -10,6 +10,7 @@
 
 #include "link/LinkTiming.h"
 #include "link/SentenceCodec.h"
+#include "link/SerialPort.h"
 #include "link/WriteLog.h"
 
 #include <QCoreApplication>
@@ -90,6 +91,7 @@ bool Communicator::queueSentence(const QByteArray& text, int pauseMs)
         if (!onWorkerThread()) {
             QMutexLocker lock(&pauseMutex);
             pauseEnded.wakeAll();
+            port->wake();
         }
         return true;
     }

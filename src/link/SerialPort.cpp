@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <libserialport.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -34,10 +35,45 @@ speed_t toSpeed(BaudRateType rate)
 
 } // namespace
 
-SerialPort::SerialPort() = default;
+SerialPort::SerialPort() : m_wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+
 SerialPort::~SerialPort()
 {
     close();
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
+}
+
+bool SerialPort::waitForInput(int ms)
+{
+    int fd = -1;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        fd = m_fd;
+    }
+    if (fd < 0)
+        return false;
+    // The port's lock is not held while waiting: a write or a close from another thread goes
+    // ahead, and a closed device only ends the wait early.
+    pollfd fds[2] = {{fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
+    const int ready = ::poll(fds, m_wakeFd >= 0 ? 2 : 1, std::max(0, ms));
+    if (ready <= 0)
+        return false;
+    if (m_wakeFd >= 0 && (fds[1].revents & POLLIN)) {
+        uint64_t count = 0;
+        if (::read(m_wakeFd, &count, sizeof count) < 0)
+            count = 0; // already taken by another wait
+    }
+    return fds[0].revents != 0;
+}
+
+void SerialPort::wake()
+{
+    if (m_wakeFd < 0)
+        return;
+    const uint64_t one = 1;
+    if (::write(m_wakeFd, &one, sizeof one) < 0)
+        return; // the counter is full: a wake is pending anyway
 }
 
 bool SerialPort::open(QIODevice::OpenMode mode)

@@ -55,6 +55,12 @@ public:
     QByteArray readAll();
     // Waits, for a bounded time, until the written bytes have left the output queue.
     void flush();
+    // Waits up to ms for input on the open port (or for its loss), or until wake() is
+    // called from any thread. True when the port has something to read or is gone; false
+    // on the time-out, on a wake, and at once without an open port.
+    bool waitForInput(int ms);
+    // Ends the waitForInput() that runs, or else the next one.
+    void wake();
 
 private:
     bool applySettings();
@@ -64,6 +70,7 @@ private:
     QString m_name;
     sp_port* m_sp = nullptr; // set when libserialport opened the port
     int m_fd = -1;           // the open device, either way
+    int m_wakeFd = -1;       // an event counter that wake() raises; lives as long as the object
     PortLock m_lock;
     BaudRateType m_baud = BAUD57600;
     DataBitsType m_dataBits = DATA_8;

@@ -316,6 +316,44 @@ private slots:
         QCOMPARE(got.mid(0, 3), (QStringList{"VR1,?", "RS1,", "#"}));
         QVERIFY(!worker.finished);
     }
+
+    // Input wakes the worker between its passes: each reply is handed on long before a pass
+    // of a minute would end, while the processing turns the CAN engines count as time stay
+    // at one per pass length.
+    void inputWakesTheWorker()
+    {
+        LinkTiming t = quick();
+        t.connectedPassMs = 60000;
+        t.keepAliveIntervalMs = 600000;
+        t.keepAliveLossMs = 1200000;
+        TimingOverride timing(t);
+        auto unit = startUnit();
+        QVERIFY(unit);
+        WorkerHarness worker(new SimPortCommunicator({unit->slavePath()}));
+        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
+        int turns = 0;
+        QStringList got;
+        QObject context;
+        connect(
+            worker.comm, &CommunicatorBase::sigCanProcess, &context, [&turns] { ++turns; }, Qt::QueuedConnection);
+        connect(
+            worker.comm, &CommunicatorBase::sigReceivedSentence, &context,
+            [&got, &worker] {
+                QString s;
+                while (worker.comm->takeSentence(s))
+                    got << s;
+            },
+            Qt::QueuedConnection);
+        QTest::qWait(200);
+        got.clear();
+        const int turnsBefore = turns;
+        for (int i = 1; i <= 5; ++i) {
+            worker.comm->sendSentence(QStringLiteral("CF2,0004,"), QStringLiteral("?"), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(got.filter(QStringLiteral("CF2,0004,")).size(), i, 10000);
+        }
+        QCOMPARE(turns, turnsBefore);
+        QVERIFY(worker.stop()); // a stop ends the wait at once
+    }
 };
 
 VOSK_TEST_MAIN(TestSerialTransport)
