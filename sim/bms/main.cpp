@@ -122,10 +122,10 @@ int main(int argc, char* argv[])
                                       QStringLiteral("Write the records the bootloader accepted (each with its "
                                                      "2-byte length) to FILE when the panel's session ends."),
                                       QStringLiteral("file"));
-    parser.addOptions({family,          serial,   firmware, fault,      strings,       cells,
-                       speed,           quiet,    verbose,  passwords,  loginLevel,    masterSlave,
-                       restartMs,       charging, param,    canBus,     lineRate,      events,
-                       statisticsFault, modules,  topology, bootPrompt, firmwareAfter, imageOut});
+    parser.addOptions({family,   serial,    firmware,        fault,       strings,       cells,    speed, quiet,
+                       verbose,  passwords, loginLevel,      masterSlave, restartMs,     charging, param, canBus,
+                       lineRate, events,    statisticsFault, modules,     topology,      bootPrompt, firmwareAfter,
+                       imageOut});
     parser.process(app);
 
     config.family = parser.value(family);
