@@ -1292,7 +1292,7 @@ Heizungs-Kompensationsstrom:</translation>
     </message>
     <message>
         <source>Restore duration:</source>
-        <translation>Wiederherstellungsdauer:</translation>
+        <translation>Wiederh.-Dauer:</translation>
     </message>
     <message>
         <source>Insulation Fault:</source>
@@ -1596,7 +1596,7 @@ Ein leeres Passwort schaltet den Schutz ab.</translation>
     </message>
     <message>
         <source>Login to access level 1</source>
-        <translation>An Zugriffsebene 1 anmelden</translation>
+        <translation>Anmelden an Ebene 1</translation>
     </message>
     <message>
         <source>Login with password to see configuration parameter values and&lt;br&gt;allow firmware updating. NOTE: 10 failed attempts lock out the&lt;br&gt;login access for 10 minutes</source>

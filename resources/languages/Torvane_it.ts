@@ -1596,7 +1596,7 @@ Una password vuota disattiva la protezione.</translation>
     </message>
     <message>
         <source>Login to access level 1</source>
-        <translation>Accedi al livello di accesso 1</translation>
+        <translation>Accedi al livello 1</translation>
     </message>
     <message>
         <source>Login with password to see configuration parameter values and&lt;br&gt;allow firmware updating. NOTE: 10 failed attempts lock out the&lt;br&gt;login access for 10 minutes</source>

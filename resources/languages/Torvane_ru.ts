@@ -1292,7 +1292,7 @@ Heater Compensation Current:</source>
     </message>
     <message>
         <source>Restore duration:</source>
-        <translation>Длит. восстановления:</translation>
+        <translation>Длит. восст.:</translation>
     </message>
     <message>
         <source>Insulation Fault:</source>
@@ -1328,7 +1328,7 @@ Heater Compensation Current:</source>
     </message>
     <message>
         <source>Pack Under-Voltage:</source>
-        <translation>Пониж. напряжение батареи:</translation>
+        <translation>Недонапряжение батареи:</translation>
     </message>
     <message>
         <source>Open the battery contactor by using pin PF12 (if assigned) in case pack voltage goes below &quot;Activate at&quot;&lt;br&gt;threshold. The contactor is closed again if pack voltage goes above &quot;Deactivate at&quot; threshold. Both activation&lt;br&gt;and deactivation can be delayed using &quot;Act. delay&quot; and &quot;Deact. delay&quot; parameters, meaning that the&lt;br&gt;activation/deactivation condition has to persist for as long as the specified delay.</source>
@@ -1596,7 +1596,7 @@ Empty string disables password.</source>
     </message>
     <message>
         <source>Login to access level 1</source>
-        <translation>Вход на уровень доступа 1</translation>
+        <translation>Вход на уровень 1</translation>
     </message>
     <message>
         <source>Login with password to see configuration parameter values and&lt;br&gt;allow firmware updating. NOTE: 10 failed attempts lock out the&lt;br&gt;login access for 10 minutes</source>

@@ -1,6 +1,5 @@
 #include "config/ConfigPage.h"
 
-#include "config/ConfigInterimParams.h"
 #include "link/Communicator.h"
 #include "widgets/SignalWindowTab.h"
 #include "widgets/myTabWidget.h"
@@ -46,8 +45,6 @@ ConfigPage::ConfigPage(CSntcMap* map, Communicator* transport, QWidget* parent) 
     connect(replyTimer, &QTimer::timeout, this, &ConfigPage::groupReplyTimedOut);
     replyNotifier = new QTimer(this);
     replyNotifier->setSingleShot(true);
-    unplacedHolder = new QWidget(this);
-    unplacedHolder->hide();
 
     buildThermistorWindow();
 
@@ -64,9 +61,6 @@ ConfigPage::ConfigPage(CSntcMap* map, Communicator* transport, QWidget* parent) 
         scibTabPage = qobject_cast<SignalWindowTab*>(tabPages.at(7));
     if (!masterSlaveTabPage)
         masterSlaveTabPage = qobject_cast<SignalWindowTab*>(tabPages.at(8));
-
-    // The status page's inputs keep coming while the tabs that define them are not built.
-    addUnplacedRecords();
 
     for (int i = 0; i < tabPages.size(); ++i) {
         auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(i)), this);
@@ -112,24 +106,6 @@ ConfigPage::~ConfigPage()
 ConfigPage* ConfigPage::instance()
 {
     return gConfigPage;
-}
-
-// One record for each input of the status page that no tab defines yet, with the ranges the
-// parameter catalogue gives it. They carry no widget except the pin functions, which the
-// pin rule asks as combo boxes; those sit in a holder that is never shown.
-void ConfigPage::addUnplacedRecords()
-{
-    for (const InterimParam& def : interimParams()) {
-        if (paramGroups.contains(def.identifier))
-            continue;
-        ConfigParam* param = nullptr;
-        QWidget* widget = createParamWidget(def.name, def.kind, def.identifier, def.valueType, def.minimum, def.maximum,
-                                            def.offset, def.step, &param, def.minFirmware, def.maxFirmware);
-        if (param)
-            param->mask = def.mask;
-        if (widget)
-            widget->setParent(unplacedHolder);
-    }
 }
 
 // --- sections ------------------------------------------------------------------------------

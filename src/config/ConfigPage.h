@@ -323,8 +323,6 @@ private:
     bool openProtectedPassword(const configfile::ProtectedLine& line, QString* password);
     void offerBackupAsFile(const QString& versionSentence);
 
-    // Construction.
-    void addUnplacedRecords();
     // Tabs: puts a known page back into the tab bar after every docked page that comes
     // before it in the page list, whatever was inserted or removed before.
     void dockTab(QWidget* page, const QString& title);
@@ -398,7 +396,6 @@ private:
     QList<QShortcut*> shortcuts;
     QSignalMapper* editMapper = nullptr;
     QSignalMapper* instantMapper = nullptr;
-    QWidget* unplacedHolder = nullptr; // parent of the widgets no tab places; never shown
 
     QList<ConfigParam*> paramList;
     QMap<int, ParamGroup*> paramGroups;

@@ -4,6 +4,7 @@
 #include "bms/BmsSimulator.h"
 #include "config/ConfigPage.h"
 #include "config/catalogue/ParamCatalogue.h"
+#include "config/tabs/ChargeCurves.h"
 #include "link/FirmwareVersion.h"
 #include "link/LinkTiming.h"
 #include "link/bind/CSntcMap.h"
@@ -159,6 +160,17 @@ const CaptionCase kCaptions[] = {
     {"2.1.3_RC5_Talvmoor", "State of Health (SoH) parameters", true, true},
     {"2.1.3_RC5_Talvmoor", "Energy In/Out Per Year:", false, true},
     {"2.1.2_RC15", "State of Health (SoH) parameters", true, false},
+};
+
+// The charge curve picture each firmware shows (the 2.1 line reads the bounds 0.0.83 higher).
+const struct
+{
+    const char* firmware;
+    const char* picture;
+} kCurves[] = {
+    {"2.0.0", ":/images/chargeCurve1.png"},         {"2.0.19_RC9", ":/images/chargeCurve2.png"},
+    {"2.0.21.2_SCiB", ":/images/chargeCurve3.png"}, {"2.1.1", ":/images/chargeCurve1.png"},
+    {"2.1.2_RC15", ":/images/chargeCurve2.png"},    {"2.1.3_RC5_Talvmoor", ":/images/chargeCurve2.png"},
 };
 
 } // namespace
@@ -375,8 +387,8 @@ private slots:
         }
     }
     // The page creates every row of the four tables once, in table order, with the table's
-    // definition; the interim records of the identifiers the tabs now define are gone, and
-    // what the tabs never show belongs to its tab, hidden.
+    // definition, each definition once (no second record of an identifier the status page
+    // listens to), and what the tabs never show belongs to its tab, hidden.
     void creationOrder()
     {
         CSntcMap map;
@@ -478,11 +490,15 @@ private slots:
             }
         }
 
-        // One charge curve at a time.
-        int curves = 0;
+        // One charge curve at a time, the one of the firmware.
+        QVector<QImage> curves;
         for (QLabel* l : tabOf(find("Charging", 0x000B, "2.0.0")->widget)->findChildren<QLabel*>())
-            curves += !l->pixmap(Qt::ReturnByValue).isNull() && shown(l) ? 1 : 0;
-        QCOMPARE(curves, 1);
+            if (!l->pixmap(Qt::ReturnByValue).isNull() && shown(l))
+                curves << l->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(curves.size(), 1);
+        for (const auto& c : kCurves)
+            if (firmware == QLatin1String(c.firmware))
+                QVERIFY2(curves.first() == chargecurves::load(c.picture).toImage(), c.picture);
 
         // Exactly one form of the protections shows.
         SignalWindowTab* pack = tabOf(find("Battery Pack", 0x0100, "2.0.0")->widget);
