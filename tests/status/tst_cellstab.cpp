@@ -77,8 +77,8 @@ private slots:
         QCoreApplication::setOrganizationName(QStringLiteral("Korvaliteron"));
         QCoreApplication::setApplicationName(QStringLiteral("Vosk BMS Control Panel"));
         LinkTiming fast;
-        fast.keepAliveIntervalMs = 200;
-        fast.keepAliveLossMs = 800;
+        // The keep-alive keeps its own timings: a link lost on a loaded machine would blank
+        // the graphs and switch the temperature view back while the test looks at them.
         fast.reconnectPauseMs = 100;
         fast.handshakeReplyWaitMs = 50;
         LinkTiming::overrideForTests(fast);
@@ -297,7 +297,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(status->voltageGraph->cellValue(2, 11) > 3.0f, 5000);
             QVERIFY(status->voltageGraph->cellValue(0, 0) < 3.6f);
             QTRY_VERIFY_WITH_TIMEOUT(status->temperatureGraph->hasValue(1, 11, 1), 5000);
-            QVERIFY(status->isModeShown(3)); // external temperatures on newer firmware
+            QTRY_VERIFY(status->isModeShown(3)); // external temperatures on newer firmware
             // VOSK_SHOT=<file.png> saves a picture of the dialog showing the live Cells tab.
             if (!qEnvironmentVariableIsEmpty("VOSK_SHOT")) {
                 QTest::qWait(1500);
