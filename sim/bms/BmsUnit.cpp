@@ -92,9 +92,14 @@ void BmsUnit::receive(const char* data, int size)
         }
         if (updateRoad && !sentences.isEmpty() && m_boot.recordsAccepted() > 0) {
             // The panel sends nothing between records and closes the port after the last
-            // one: a sentence after records is a new session of the panel. The session's
-            // records are complete; the new firmware (if any) starts.
-            endBootloaderSession();
+            // one: a sentence after records is a new session of the panel. When the last
+            // record came through, the session's records are complete and the new firmware
+            // (if any) starts. A transfer that broke off leaves an image the unit cannot
+            // run: it stays in its bootloader, which starts over with the next transfer.
+            if (m_boot.lastRecordAcknowledged())
+                endBootloaderSession();
+            else
+                m_boot.reset();
         }
         if (!silent)
             receiveLines(sentences.constData(), sentences.size());

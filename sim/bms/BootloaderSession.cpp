@@ -79,6 +79,7 @@ QByteArray BootloaderSession::feed(const QByteArray& bytes, const QList<BmsFault
             m_buffer.clear();
             break;
         }
+        m_lastAcknowledged = answer == kAccept && !drop;
         if (answer == kAccept) {
             m_image += payload;
             m_records += record;

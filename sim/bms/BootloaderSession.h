@@ -26,6 +26,9 @@ public:
     // The accepted records as they came, each with its 2-byte length.
     QByteArray records() const { return m_records; }
     int recordsAccepted() const { return m_accepted; }
+    // The last record came through: accepted and its acknowledgement sent. A transfer that
+    // ended otherwise (refused, unanswered) left the unit with an incomplete image.
+    bool lastRecordAcknowledged() const { return m_lastAcknowledged; }
     int recordsRefused() const { return m_refused; }
     void reset();
 
@@ -40,4 +43,5 @@ private:
     int m_received = 0;      // records received, any outcome
     int m_refusedInARow = 0; // refusals of the current record
     bool m_silent = false;
+    bool m_lastAcknowledged = false;
 };

@@ -115,8 +115,9 @@ int main(int argc, char* argv[])
         QStringLiteral("N"), QStringLiteral("1000"));
     const QCommandLineOption firmwareAfter(
         QStringLiteral("firmware-after"),
-        QStringLiteral("Firmware text the unit runs once the panel has sent records to the bootloader and closed "
-                       "the port (default: stay in the bootloader)."),
+        QStringLiteral("Firmware text the unit runs once the panel has sent records to the bootloader, the last "
+                       "one accepted, and closed the port (default: stay in the bootloader). A transfer that "
+                       "broke off leaves the unit in its bootloader."),
         QStringLiteral("text"));
     const QCommandLineOption imageOut(QStringLiteral("image-out"),
                                       QStringLiteral("Write the records the bootloader accepted (each with its "

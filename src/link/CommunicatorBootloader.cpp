@@ -85,6 +85,7 @@ bool Communicator::updateFirmware()
     // From here on the transfer reads the receive queue itself: the main dialog leaves it
     // alone while this flag is set, so it cannot take the unit's "boot" reply away.
     firmwareUpdateRunning = true;
+    bool inBootloaderNow = false;
     auto fail = [&](int progress, bool restoreFlow) {
         if (restoreFlow) {
             setTimeout(50);
@@ -92,6 +93,13 @@ bool Communicator::updateFirmware()
         }
         if (progress != 0)
             emit sigFirmwareUpdateProgress(progress, 1);
+        if (inBootloaderNow && !stopRequested) {
+            // The unit now sits in its bootloader with an image it cannot run, whatever it ran
+            // when this link began. The keep-alive would not notice (the bootloader answers
+            // it), so the link starts afresh and the handshake takes the unit as it now is.
+            connected = false;
+            close();
+        }
         firmwareUpdateRunning = false;
         return false;
     };
@@ -112,8 +120,14 @@ bool Communicator::updateFirmware()
     setFlowControl(FLOW_OFF);
     firmwareUpdateRequested = false;
 
-    bool inBootloaderNow = false;
     for (int attempt = 0; attempt < kBootloaderAttempts && !inBootloaderNow && !stopRequested; ++attempt) {
+        // A slow unit's answer to an earlier query (the keep-alive's, the last attempt's) may
+        // still be waiting: taken for the answer to this one, the application's version would
+        // send a unit already in its bootloader a restart it takes for a record.
+        {
+            QMutexLocker lock(&queueMutex);
+            receiveQueue.clear();
+        }
         sendSentence(QStringLiteral("VR1,"), QStringLiteral("?"), kSendPauseMs);
         sleepUnlessStopped(timing.bootQueryWaitMs);
         processPendingEvents();
@@ -123,9 +137,9 @@ bool Communicator::updateFirmware()
         while (takeSentence(sentence)) {
             if (!isVersionReply(sentence))
                 continue;
+            // The newest answer tells where the unit is now.
             replied = true;
             inBootloaderNow = sentence.section(QLatin1Char(','), 3, 3).startsWith(QLatin1String("boot"));
-            break;
         }
         if (!replied || inBootloaderNow)
             continue;

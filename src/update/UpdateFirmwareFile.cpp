@@ -59,6 +59,7 @@ void UpdatePage::slotOpenFirmwareFileClicked(bool)
     serialLabel->setText(parsed.serialText());
     startUpdateButton->setEnabled(canStartUpdate());
     if (!updateRunning) {
+        failureShown = false;
         statusLabel->hide();
         progressBar->hide();
     }

@@ -144,7 +144,7 @@ void UpdatePage::connectionStateChanged(bool connected)
 {
     linkUp = connected;
     startUpdateButton->setEnabled(canStartUpdate());
-    if (!updateRunning) {
+    if (!updateRunning && !failureShown) {
         statusLabel->hide();
         progressBar->hide();
     }

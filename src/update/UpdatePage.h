@@ -170,5 +170,9 @@ private:
     bool loggedIn = false;
     // The current update saved the configuration (an export and a backup were asked for).
     bool configurationSaved = false;
+    // The status label reports how the last update ended badly. It stays in view through the
+    // link changes that follow (the unit restarting into its bootloader) until the next
+    // start or file.
+    bool failureShown = false;
     QTimer* reconnectGuard = nullptr;
 };

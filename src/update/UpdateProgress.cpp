@@ -11,6 +11,12 @@
 
 void UpdatePage::slotUpdateProgress(int progress, int stage)
 {
+    // Every connection without a restore reports (100, 2); after a failed update that
+    // connection is the unit back in its bootloader, and the failure stays in view.
+    if (stage == 2 && progress == 100 && !updateRunning && failureShown)
+        return;
+    if (stage >= 0 && stage <= 2)
+        failureShown = false;
     switch (stage) {
     case 0:
         statusLabel->setText(progress == 100 ? tr("Saving configuration complete.") : tr("Saving configuration..."));
@@ -22,6 +28,7 @@ void UpdatePage::slotUpdateProgress(int progress, int stage)
             statusLabel->setText(progress == -1 ? tr("Update failed! Bad file.")
                                                 : tr("Update failed! Device not responding."));
             statusLabel->show();
+            failureShown = true;
             endUpdate();
         } else if (progress == 100) {
             statusLabel->setText(tr("Update complete."));
@@ -43,6 +50,7 @@ void UpdatePage::slotUpdateProgress(int progress, int stage)
             statusLabel->setText(tr("Loading configuration failed!"));
             statusLabel->show();
             progressBar->show();
+            failureShown = true;
             endUpdate();
         } else {
             statusLabel->setText(progress == -1 ? tr("Formatting EEPROM...") : tr("Loading configuration to BMS..."));
@@ -71,5 +79,6 @@ void UpdatePage::onReconnectGuardExpired()
         return;
     statusLabel->setText(tr("The unit did not report back after the update. Check it and connect again."));
     statusLabel->show();
+    failureShown = true;
     endUpdate();
 }

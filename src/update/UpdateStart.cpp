@@ -48,6 +48,7 @@ void UpdatePage::slotStartUpdateClicked(bool)
     }
 
     configurationSaved = false;
+    failureShown = false;
     if (!inBootloader) {
         const QString unitFirmware = t ? QString(t->versionSentence).section(QLatin1Char(','), 3, 3) : QString();
         if (!isSpecialFirmware(versionLabel->text()) && !isSpecialFirmware(unitFirmware) && !saveConfiguration())
@@ -115,6 +116,7 @@ bool UpdatePage::saveConfiguration()
 void UpdatePage::failStart(const QString& text, bool discardBackup)
 {
     statusLabel->setText(text);
+    failureShown = true;
     progressBar->setValue(0);
     statusLabel->show();
     progressBar->show();

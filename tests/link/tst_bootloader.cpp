@@ -176,6 +176,38 @@ private slots:
         QVERIFY(worker.stop());
     }
 
+    // The application answers every version query twice, as a slow unit's answer to the last
+    // keep-alive comes after the next query: the late answer must not count for the query
+    // that finds the bootloader, or the unit gets a second restart among its records.
+    void lateApplicationAnswerIsNotTakenForTheBootloaders()
+    {
+        TimingOverride timing(quick());
+        BmsSimConfig config;
+        config.firmware = QStringLiteral("2.0.19_RC9");
+        BmsSimulator sim(config);
+        restartsIntoBootloader(sim);
+        const BmsSimulator::Handler versionReply = sim.handler(QStringLiteral("VR1"));
+        QVERIFY(versionReply);
+        sim.setHandler(QStringLiteral("VR1"), [versionReply](BmsUnit& unit, const QStringList& fields) {
+            QStringList replies = versionReply(unit, fields);
+            if (!unit.config().firmware.startsWith(QLatin1String("boot")))
+                replies += replies;
+            return replies;
+        });
+        QVERIFY(sim.start());
+        WorkerHarness worker(new SimPortCommunicator({sim.slavePath()}));
+        QueueDrain drain(worker.comm, this);
+        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
+
+        QByteArray firmwareImage = image(4, 40);
+        worker.comm->requestFirmwareUpdate(&firmwareImage);
+        QTRY_VERIFY_WITH_TIMEOUT(ended(worker), 10000);
+        QCOMPARE(stage1(worker).last(), 100);
+        QCOMPARE(sim.receivedCount("RS1,"), 1);
+        QCOMPARE(sim.unit().bootloader().image(), payloads(firmwareImage));
+        QVERIFY(worker.stop());
+    }
+
     void stopBetweenRecordsReportsFailure()
     {
         TimingOverride timing(quick());

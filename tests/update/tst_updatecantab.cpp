@@ -338,6 +338,17 @@ private slots:
         page.slotCanDeviceListWidgetItemClicked(model->index(2, 0));
         QVERIFY(page.canUpdateButton->isEnabled());
 
+        // A request the transport does not take (the link just went) says so and keeps the
+        // buttons, instead of waiting for a report that never comes.
+        comm.connected = false;
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        page.slotCanDevicesStartUpdate();
+        QVERIFY(!comm.canUpdateRequested);
+        QCOMPARE(page.canStatusLabel->text(), QStringLiteral("Update failed! Device not responding."));
+        QVERIFY(page.discoverButton->isEnabled());
+        QVERIFY(page.canOpenButton->isEnabled());
+        comm.connected = true;
+
         MessageBox::setNextAnswer(QMessageBox::Ok);
         page.slotCanDevicesStartUpdate();
         QVERIFY(comm.canUpdateRequested);

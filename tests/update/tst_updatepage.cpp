@@ -379,7 +379,8 @@ private slots:
     }
 
     // After a failure the link goes and comes back (the unit restarts in its bootloader):
-    // the failure text stays until then, and the unit is updated again without saving.
+    // the failure text stays in view through it, also through the connection's report that
+    // there is nothing to restore, and the unit is updated again without saving.
     void failureThenLinkDownAndUp()
     {
         load(firmwareFile());
@@ -389,18 +390,26 @@ private slots:
         QVERIFY(!page->updateRunning);
         comm->connected = false;
         page->connectionStateChanged(false);
-        QVERIFY(!page->statusLabel->isVisibleTo(page));
         QVERIFY(!page->startUpdateButton->isEnabled());
         comm->firmwareUpdateRequested = false;
         comm->connected = true;
         comm->setFirmware(QStringLiteral("boot"));
-        page->connectionStateChanged(true);
         page->slotUpdateProgress(100, 2);
+        page->connectionStateChanged(true);
+        QVERIFY(page->statusLabel->isVisibleTo(page));
+        QCOMPARE(page->statusLabel->text(), QStringLiteral("Update failed! Device not responding."));
         QVERIFY(page->startUpdateButton->isEnabled());
         page->slotStartUpdateClicked(false);
         QCOMPARE(backups, 1);
         QVERIFY(comm->firmwareUpdateRequested);
         QVERIFY(page->updateRunning);
+        QCOMPARE(page->statusLabel->text(), QStringLiteral("Starting firmware update..."));
+
+        // Once an update went well, link changes hide the texts again.
+        page->slotUpdateProgress(100, 1);
+        page->slotUpdateProgress(100, 2);
+        page->connectionStateChanged(false);
+        QVERIFY(!page->statusLabel->isVisibleTo(page));
     }
 
     void unitThatNeverReturnsFreesTheWindow_data()

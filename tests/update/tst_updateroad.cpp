@@ -191,6 +191,68 @@ private slots:
         QCOMPARE(discards, 0);
         QVERIFY(worker.stop());
     }
+
+    // The unit refuses a record until the transfer gives up: it stays in its bootloader, with
+    // an image it cannot run, and keeps answering. The link must take it for what it now is,
+    // so the next start goes straight to the transfer (no login, export or backup) instead of
+    // trying to save the statistics of an application that no longer runs.
+    void refusedTransferLeavesTheUnitInItsBootloader()
+    {
+        TimingOverride timing(quick());
+        BmsSimConfig config;
+        config.bootPromptMs = 1000;
+        config.firmwareAfter = QStringLiteral("2.0.20");
+        BmsSimulator sim(config);
+        QVERIFY(sim.start());
+        auto* comm = new SimPortCommunicator({sim.slavePath()});
+        CSntcMap map;
+        UpdatePage page(&map, comm);
+        MainDialogRole dialog(comm, &page, &map);
+        int backups = 0;
+        int exports = 0;
+        connect(&page, &UpdatePage::sigBackupConfiguration, this, [&](bool* stored) {
+            ++backups;
+            *stored = true;
+        });
+        UpdatePage::shell = {[&] {
+                                 ++exports;
+                                 return true;
+                             },
+                             [](bool) {}};
+        WorkerHarness worker(comm);
+        QTRY_VERIFY_WITH_TIMEOUT(page.linkUp, 5000);
+
+        QByteArray image;
+        FileDialog::setNextFileName(firmwareFile("2.0.20", &image));
+        page.slotOpenFirmwareFileClicked(false);
+        QList<BmsFault> faults;
+        QString error;
+        QVERIFY(BmsFault::parseList(QStringLiteral("refuse-record=4"), &faults, &error));
+        sim.setFaults(faults);
+        page.processSentence(QStringLiteral("PW1,2"));
+        page.slotStartUpdateClicked(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.updateRunning, 15000);
+        QCOMPARE(page.statusLabel->text(), QStringLiteral("Update failed! Bad file."));
+        QCOMPARE(exports, 1);
+        QCOMPARE(backups, 1);
+
+        // The unit answers from its bootloader; the failure stays in view.
+        QTRY_VERIFY_WITH_TIMEOUT(page.linkUp && comm->isInBootloader(), 5000);
+        QCOMPARE(sim.config().firmware, QStringLiteral("boot"));
+        QVERIFY(page.statusLabel->isVisibleTo(&page));
+        QCOMPARE(page.statusLabel->text(), QStringLiteral("Update failed! Bad file."));
+
+        sim.setFaults({});
+        page.processSentence(QStringLiteral("PW1,0"));
+        page.slotStartUpdateClicked(false);
+        QVERIFY(page.updateRunning);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.updateRunning, 15000);
+        QCOMPARE(page.statusLabel->text(), QStringLiteral("Loading configuration complete."));
+        QCOMPARE(sim.unit().lastImage(), image);
+        QCOMPARE(exports, 1);
+        QCOMPARE(backups, 1);
+        QVERIFY(worker.stop());
+    }
 };
 
 VOSK_TEST_MAIN(TestUpdateRoad)

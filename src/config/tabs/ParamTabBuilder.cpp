@@ -8,6 +8,7 @@
 #include "widgets/myRadioBox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -131,7 +132,9 @@ void ParamTabBuilder::applyWidth(QWidget* widget, const ParamDef& row) const
         widget->setFixedWidth(textWidth("9999.9   "));
         break;
     case WidthFixedPx:
-        widget->setFixedWidth(row.widthPx);
+        // A check box keeps room for its whole indicator, which some styles draw wider.
+        widget->setFixedWidth(qobject_cast<QCheckBox*>(widget) ? qMax<int>(row.widthPx, widget->sizeHint().width())
+                                                               : row.widthPx);
         break;
     case WidthMinPx:
         widget->setMinimumWidth(row.widthPx);

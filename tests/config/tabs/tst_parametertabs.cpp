@@ -407,6 +407,9 @@ private slots:
             QVERIFY2(p->minFirmware == QLatin1String(d.minFw) && p->maxFirmware == QLatin1String(d.maxFw),
                      qPrintable(what));
             QVERIFY2(p->widget, qPrintable(what));
+            // A narrow check box still shows its whole indicator.
+            if (qobject_cast<QCheckBox*>(p->widget) && p->widget->maximumWidth() < QWIDGETSIZE_MAX)
+                QVERIFY2(p->widget->maximumWidth() >= p->widget->sizeHint().width(), qPrintable(what));
             if (!d.isPlaced()) {
                 QVERIFY2(qobject_cast<SignalWindowTab*>(p->widget->parentWidget()), qPrintable(what));
                 QVERIFY2(p->widget->isHidden(), qPrintable(what));
