@@ -2332,6 +2332,42 @@ Ladegerät, bevor Sie Parameter konfigurieren.</translation>
         <source>New thermistor curve</source>
         <translation>Neue Thermistorkennlinie</translation>
     </message>
+    <message>
+        <source>Master/Slave Configuration</source>
+        <translation>Master/Slave-Konfiguration</translation>
+    </message>
+    <message>
+        <source>Current Deviation</source>
+        <translation>Stromabweichung</translation>
+    </message>
+    <message>
+        <source>CAN Splitter Configuration</source>
+        <translation>CAN-Splitter-Konfiguration</translation>
+    </message>
+    <message>
+        <source>Protections and Reductions</source>
+        <translation>Schutzfunktionen und Reduzierungen</translation>
+    </message>
+    <message>
+        <source>BMS List</source>
+        <translation>BMS-Liste</translation>
+    </message>
+    <message>
+        <source>Parallel:</source>
+        <translation>Parallel:</translation>
+    </message>
+    <message>
+        <source>Series:</source>
+        <translation>Seriell:</translation>
+    </message>
+    <message>
+        <source>Commit configuration</source>
+        <translation>Konfiguration übernehmen</translation>
+    </message>
+    <message>
+        <source>Update CAN Splitter configuration.</source>
+        <translation>CAN-Splitter-Konfiguration aktualisieren.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeEntryDlg</name>

@@ -2332,6 +2332,42 @@ charger before configuring any parameters.</translation>
         <source>New thermistor curve</source>
         <translation>New thermistor curve</translation>
     </message>
+    <message>
+        <source>Master/Slave Configuration</source>
+        <translation>Master/Slave Configuration</translation>
+    </message>
+    <message>
+        <source>Current Deviation</source>
+        <translation>Current Deviation</translation>
+    </message>
+    <message>
+        <source>CAN Splitter Configuration</source>
+        <translation>CAN Splitter Configuration</translation>
+    </message>
+    <message>
+        <source>Protections and Reductions</source>
+        <translation>Protections and Reductions</translation>
+    </message>
+    <message>
+        <source>BMS List</source>
+        <translation>BMS List</translation>
+    </message>
+    <message>
+        <source>Parallel:</source>
+        <translation>Parallel:</translation>
+    </message>
+    <message>
+        <source>Series:</source>
+        <translation>Series:</translation>
+    </message>
+    <message>
+        <source>Commit configuration</source>
+        <translation>Commit configuration</translation>
+    </message>
+    <message>
+        <source>Update CAN Splitter configuration.</source>
+        <translation>Update CAN Splitter configuration.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeEntryDlg</name>

@@ -2332,6 +2332,42 @@ caricabatterie prima di configurare i parametri.</translation>
         <source>New thermistor curve</source>
         <translation>Nuova curva del termistore</translation>
     </message>
+    <message>
+        <source>Master/Slave Configuration</source>
+        <translation>Configurazione master/slave</translation>
+    </message>
+    <message>
+        <source>Current Deviation</source>
+        <translation>Deviazione di corrente</translation>
+    </message>
+    <message>
+        <source>CAN Splitter Configuration</source>
+        <translation>Configurazione splitter CAN</translation>
+    </message>
+    <message>
+        <source>Protections and Reductions</source>
+        <translation>Protezioni e riduzioni</translation>
+    </message>
+    <message>
+        <source>BMS List</source>
+        <translation>Elenco BMS</translation>
+    </message>
+    <message>
+        <source>Parallel:</source>
+        <translation>Parallelo:</translation>
+    </message>
+    <message>
+        <source>Series:</source>
+        <translation>Serie:</translation>
+    </message>
+    <message>
+        <source>Commit configuration</source>
+        <translation>Applica configurazione</translation>
+    </message>
+    <message>
+        <source>Update CAN Splitter configuration.</source>
+        <translation>Aggiorna la configurazione dello splitter CAN.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeEntryDlg</name>

@@ -2332,6 +2332,42 @@ charger before configuring any parameters.</source>
         <source>New thermistor curve</source>
         <translation>Новая кривая термистора</translation>
     </message>
+    <message>
+        <source>Master/Slave Configuration</source>
+        <translation>Конфигурация ведущий/ведомый</translation>
+    </message>
+    <message>
+        <source>Current Deviation</source>
+        <translation>Отклонение тока</translation>
+    </message>
+    <message>
+        <source>CAN Splitter Configuration</source>
+        <translation>Настройка CAN-разветвителя</translation>
+    </message>
+    <message>
+        <source>Protections and Reductions</source>
+        <translation>Защиты и ограничения</translation>
+    </message>
+    <message>
+        <source>BMS List</source>
+        <translation>Список BMS</translation>
+    </message>
+    <message>
+        <source>Parallel:</source>
+        <translation>Параллельно:</translation>
+    </message>
+    <message>
+        <source>Series:</source>
+        <translation>Последовательно:</translation>
+    </message>
+    <message>
+        <source>Commit configuration</source>
+        <translation>Применить конфигурацию</translation>
+    </message>
+    <message>
+        <source>Update CAN Splitter configuration.</source>
+        <translation>Обновить конфигурацию CAN-разветвителя.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeEntryDlg</name>

@@ -200,23 +200,24 @@ private slots:
         Communicator link;
         link.versionSentence = QStringLiteral("VR1,BMS2,1234ABCD,2.0.19_RC9");
         ConfigPage page(&map, &link);
+        const int kSection = 11; // one no tab fills
         QList<QWidget*> widgets;
         page.beginVersionGroup(nullptr, true);
         for (int i = 0; i < 10; ++i) {
             auto* w = new QLabel(&page);
             page.addVersionedWidget(w, i == 9 ? QStringLiteral("2.1.0") : QString(), QString(), true);
-            page.addSectionWidget(w, 4);
-            page.addSectionWidget(w, 4); // once only
+            page.addSectionWidget(w, kSection);
+            page.addSectionWidget(w, kSection); // once only
             widgets << w;
         }
-        QCOMPARE(page.sectionWidgets(4).size(), 10);
-        page.setSectionVisible(4, true);
+        QCOMPARE(page.sectionWidgets(kSection).size(), 10);
+        page.setSectionVisible(kSection, true);
         for (int i = 0; i < 10; ++i)
             QCOMPARE(widgets.at(i)->isHidden(), i == 9); // newer than the unit's firmware
-        page.showSectionWidgets(4, 4);
+        page.showSectionWidgets(kSection, 4);
         for (int i = 0; i < 10; ++i)
             QCOMPARE(widgets.at(i)->isHidden(), i >= 4);
-        page.setSectionVisible(4, false);
+        page.setSectionVisible(kSection, false);
         for (QWidget* w : widgets)
             QVERIFY(w->isHidden());
         page.setSectionVisible(6, true); // no widgets: nothing happens

@@ -155,10 +155,9 @@ private slots:
     {
         CSntcMap map;
         ConfigPage page(&map, nullptr);
-        page.createParamWidget("units", kSpinBox, 0x1C05, 2, 0, 32, 0, 1);
-        QList<QWidget*> rows;
-        for (int i = 0; i < 64; ++i)
-            rows << sectionWidget(page, 1);
+        // The Master/Slave tab's unit rows: label and serial field of each unit.
+        const QList<QWidget*> rows = page.sectionWidgets(1);
+        QCOMPARE(rows.size(), 64);
         page.processSentence("CF2,1C05,03");
         for (int i = 0; i < 64; ++i)
             QCOMPARE(rows.at(i)->isHidden(), i >= 6);
@@ -368,10 +367,10 @@ private slots:
             deadzone = d ? qobject_cast<QLineEdit*>(d->widget)
                          : qobject_cast<QLineEdit*>(page.createParamWidget("Current sensor Deadzone", kLineEdit, 0x1008,
                                                                            6, 0, 25.5, 0, 0.1, nullptr, "2.0.0"));
-            direction = r ? qobject_cast<QCheckBox*>(r->widget)
-                          : qobject_cast<QCheckBox*>(page.createParamWidget("Current sensor Direction Reverse",
-                                                                            kCheckBox, 0x1007, 2, -1, 1, 0, 1, nullptr,
-                                                                            "2.0.0"));
+            direction =
+                r ? qobject_cast<QCheckBox*>(r->widget)
+                  : qobject_cast<QCheckBox*>(page.createParamWidget("Current sensor Direction Reverse", kCheckBox,
+                                                                    0x1007, 2, -1, 1, 0, 1, nullptr, "2.0.0"));
         };
         auto prepareUnit = [flags, base](BmsSimulator& sim) {
             ParamStore& store = sim.unit().params();

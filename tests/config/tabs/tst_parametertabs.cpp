@@ -3,6 +3,7 @@
 #include "app/Torvane.h"
 #include "bms/BmsSimulator.h"
 #include "config/ConfigPage.h"
+#include "config/ConfigTiming.h"
 #include "config/catalogue/ParamCatalogue.h"
 #include "config/tabs/ChargeCurves.h"
 #include "link/FirmwareVersion.h"
@@ -381,6 +382,9 @@ private slots:
         fast.handshakeReplyWaitMs = 50;
         fast.connectedPassMs = 1;
         LinkTiming::overrideForTests(fast);
+        ConfigTiming quick; // the walk commits a few hundred edits, each after this pause
+        quick.writePauseMs = 1;
+        ConfigTiming::overrideForTests(quick);
         if (!qEnvironmentVariableIsEmpty("VOSK_TAB_SHOTS")) {
             startup::applyFont();
             startup::applyStyleSheet(*qobject_cast<QApplication*>(QCoreApplication::instance()));
@@ -744,6 +748,7 @@ private slots:
     {
         disconnectUnit();
         LinkTiming::restoreDefaults();
+        ConfigTiming::restoreDefaults();
     }
 };
 
