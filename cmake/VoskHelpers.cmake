@@ -40,8 +40,11 @@ function(vosk_tests)
     endif()
     set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${_target} COMMAND ${_target})
-    set_tests_properties(${_target} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VOSK_UNATTENDED_DIALOGS=1;VOSK_EXTRA_PORTS=;QT_LOGGING_RULES=*.debug=false"
-      TIMEOUT 300)
+    set(_env "QT_QPA_PLATFORM=offscreen;VOSK_UNATTENDED_DIALOGS=1;VOSK_EXTRA_PORTS=;QT_LOGGING_RULES=*.debug=false")
+    # Sanitizer builds hand their options (suppressions, stop on the first finding) to every test.
+    if(VOSK_SANITIZER_TEST_ENV)
+      list(APPEND _env ${VOSK_SANITIZER_TEST_ENV})
+    endif()
+    set_tests_properties(${_target} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
   endforeach()
 endfunction()

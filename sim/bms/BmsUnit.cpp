@@ -35,10 +35,10 @@ void BmsUnit::registerDefaultHandlers()
     // Parameters: queries answered with the identifier's width, writes stored and echoed.
     defineCatalogueParameters(m_params);
     // What the status page reads, for a unit without a live pack: display periods 1.0 s and
-    // 5.0 s, the three strings of 34 cells the per-cell sentences tell of, no charger, the
+    // 5.0 s, the three strings of 12 cells the per-cell sentences tell of, no charger, the
     // broadcast identifier, the pins. Of the flag words only bits that no widget of the page
     // owns are set (0x1600 bit 5, 0x1604 bit 15): a flag written by the page must keep them.
-    const std::pair<int, uint32_t> statusValues[] = {{0x0010, 10}, {0x0013, 3},          {0x0100, 34},
+    const std::pair<int, uint32_t> statusValues[] = {{0x0010, 10}, {0x0013, 3},          {0x0100, 36},
                                                      {0x0111, 50}, {0x1600, 0x20},       {0x1604, 0x8000},
                                                      {0x1800, 0},  {0x1E00, 0x19B4FFFFu}};
     for (const auto& v : statusValues)

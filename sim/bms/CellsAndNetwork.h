@@ -13,12 +13,14 @@ class BmsUnit;
 // What the simulated pack and network look like.
 struct CellsAndNetworkOptions
 {
-    QList<int> cellsPerString{12, 12, 10}; // a pack of three strings
-    bool externalTemperatures = true;      // "BT4" answers carry values
-    bool masterSlave = false;              // send "MS2" rows and the keep-alive frame
-    int networkUnits = 3;                  // control units in the network, this one first
-    uint32_t keepAliveId = 0x19B4FFFF;     // identifier of the keep-alive frame
-    bool perCellCurrents = true;           // full records carry balancing currents
+    // A pack of three strings of 12 cells: the panel learns only the string count and the
+    // total of cells and splits them evenly, as the unit's configuration describes a pack.
+    QList<int> cellsPerString{12, 12, 12};
+    bool externalTemperatures = true;  // "BT4" answers carry values
+    bool masterSlave = false;          // send "MS2" rows and the keep-alive frame
+    int networkUnits = 3;              // control units in the network, this one first
+    uint32_t keepAliveId = 0x19B4FFFF; // identifier of the keep-alive frame
+    bool perCellCurrents = true;       // full records carry balancing currents
     // Where the per-cell bytes come from when set (kind "V", "T", "E", "B" or "C", string,
     // cell; a negative answer falls back to the built-in drift), so the per-cell sentences
     // can tell the same pack as the unit's summary sentences.

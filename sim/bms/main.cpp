@@ -246,14 +246,16 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "bms-sim: cannot open a pseudo-terminal\n");
         return 1;
     }
+    // Stopping by signal works from the moment the path is out: whoever reads it may talk
+    // to the unit and stop it at once.
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
     std::printf("%s\n", qPrintable(unit.slavePath()));
     std::fflush(stdout);
 
     if (!parser.isSet(quiet))
         pack.startBroadcast(unit);
 
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
     CellsAndNetwork::Options network;
     network.cellsPerString.clear();
     for (int s = 0; s < qBound(1, parser.value(strings).toInt(), 31); ++s)

@@ -145,11 +145,11 @@ int main(int argc, char** argv)
         err << "display-sim: cannot open a pseudo-terminal: " << sim.errorString() << "\n";
         return 1;
     }
-    out << sim.portPath() << "\n";
-    out.flush();
-
+    // Stopping by signal works from the moment the path is out.
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    out << sim.portPath() << "\n";
+    out.flush();
     QTimer stopCheck;
     QObject::connect(&stopCheck, &QTimer::timeout, &app, [&app] {
         if (g_stop)

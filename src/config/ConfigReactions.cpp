@@ -101,10 +101,15 @@ void ConfigPage::updateCellTopology()
 {
     const ParamGroup* strings = group(0x0013);
     const ParamGroup* cells = group(0x0100);
-    uint32_t stringCount = strings ? strings->rawValue : 0;
+    // The pack is known once the unit has reported both: with only the string count the
+    // table would hold strings of no cells, and every per-cell sentence until the second
+    // value arrives would miss it.
+    if (!strings || !cells || !strings->received || !cells->received)
+        return;
+    uint32_t stringCount = strings->rawValue;
     if (stringCount == 0)
         stringCount = 1;
-    const uint32_t perString = (cells ? cells->rawValue : 0) / stringCount;
+    const uint32_t perString = cells->rawValue / stringCount;
     cellgroups::setStringCount(stringCount);
     for (uint32_t i = 0; i < stringCount && i < uint32_t(cellgroups::kMaxStrings); ++i)
         cellgroups::setCellsInString(static_cast<int>(i), static_cast<int>(perString));

@@ -47,6 +47,7 @@ QGroupBox* plainGroup()
 QLabel* valueRow(QGridLayout* grid, int row, const QString& caption)
 {
     auto* value = new QLabel;
+    value->setTextFormat(Qt::PlainText); // texts from the unit or an image file, never markup
     grid->addWidget(new QLabel(caption), row, 0);
     grid->addWidget(value, row, 1);
     return value;

@@ -150,8 +150,8 @@ private:
     {
         QByteArray text;
         int pauseMs = 0;
-        qint64 queuedAtMs = 0;
-        int written = 0; // bytes the port has taken so far
+        qint64 queuedAtUs = 0; // microseconds: a pause counted in whole milliseconds comes short
+        int written = 0;       // bytes the port has taken so far
     };
     bool queueSentence(const QByteArray& text, int pauseMs);
     void reportLostSentence(const QByteArray& text, const QString& why);
@@ -160,7 +160,7 @@ private:
     mutable QMutex outputMutex; // the members below
     QQueue<OutgoingSentence> outgoing;
     QElapsedTimer outputClock;
-    qint64 lastWriteMs = -1;
+    qint64 lastWriteUs = -1;
     qint64 heldSinceMs = -1;
     bool overflowReported = false;
     std::atomic<bool> outputHeldReported{false};

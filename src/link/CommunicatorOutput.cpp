@@ -82,7 +82,7 @@ bool Communicator::queueSentence(const QByteArray& text, int pauseMs)
             overflowNow = !overflowReported;
             overflowReported = true;
         } else {
-            outgoing.enqueue(OutgoingSentence{text, pauseMs, outputClock.elapsed(), 0});
+            outgoing.enqueue(OutgoingSentence{text, pauseMs, outputClock.nsecsElapsed() / 1000, 0});
             queued = true;
         }
     }
@@ -141,22 +141,23 @@ int Communicator::writePendingSentences(bool waitForPacing)
         return -1;
     for (;;) {
         QByteArray rest;
-        int pauseLeft = 0;
+        qint64 pauseLeftUs = 0;
         {
             QMutexLocker lock(&outputMutex);
             if (outgoing.isEmpty())
                 return -1;
             const OutgoingSentence& next = outgoing.head();
             if (next.written == 0) {
-                const qint64 from = std::max(next.queuedAtMs, lastWriteMs);
-                pauseLeft = static_cast<int>(std::max<qint64>(0, from + next.pauseMs - outputClock.elapsed()));
+                const qint64 from = std::max(next.queuedAtUs, lastWriteUs);
+                pauseLeftUs =
+                    std::max<qint64>(0, from + 1000 * qint64(next.pauseMs) - outputClock.nsecsElapsed() / 1000);
             }
             rest = next.text.mid(next.written);
         }
-        if (pauseLeft > 0) {
+        if (pauseLeftUs > 0) {
             if (!waitForPacing || stopRequested)
-                return pauseLeft;
-            QThread::msleep(static_cast<unsigned long>(pauseLeft));
+                return static_cast<int>((pauseLeftUs + 999) / 1000);
+            QThread::usleep(static_cast<unsigned long>(pauseLeftUs));
             continue;
         }
 
@@ -175,7 +176,8 @@ int Communicator::writePendingSentences(bool waitForPacing)
             if (outgoing.isEmpty())
                 return -1; // dropped meanwhile (the link was lost)
             OutgoingSentence& next = outgoing.head();
-            const qint64 now = outputClock.elapsed();
+            const qint64 nowUs = outputClock.nsecsElapsed() / 1000;
+            const qint64 now = nowUs / 1000;
             if (taken < 0) {
                 lost = next.text;
                 outgoing.dequeue();
@@ -189,7 +191,7 @@ int Communicator::writePendingSentences(bool waitForPacing)
             } else {
                 sent = next.text;
                 outgoing.dequeue();
-                lastWriteMs = now;
+                lastWriteUs = nowUs;
                 heldSinceMs = -1;
                 overflowReported = false;
                 resumed = outputHeldReported.exchange(false);

@@ -131,20 +131,34 @@ void CCellsGraph::rebuild()
         values.append(QVector<float>(cellsInString(s), kNoValue));
 }
 
+void CCellsGraph::reportIndexFault(int fault, const char* text)
+{
+    QVector<int> table = cellTable();
+    table.prepend(stringCount());
+    if (table != reportedTable) {
+        reportedTable = table;
+        reportedFaults = 0;
+    }
+    if (reportedFaults & (1 << fault))
+        return;
+    reportedFaults |= 1 << fault;
+    reportError(text);
+}
+
 void CCellsGraph::setCellValue(int string, int cell, double value)
 {
     if (string < 0 || string >= stringCount()) {
-        reportError("ERROR: total string number is less than in request to add values\n");
+        reportIndexFault(0, "ERROR: total string number is less than in request to add values\n");
         return;
     }
     if (values.size() != stringCount() || values[string].size() != cellsInString(string))
         rebuild();
     if (string >= values.size()) {
-        reportError("ERROR: unexisting string\n");
+        reportIndexFault(1, "ERROR: unexisting string\n");
         return;
     }
     if (cell < 0 || cell >= values[string].size()) {
-        reportError("ERROR: unexisting cell\n");
+        reportIndexFault(2, "ERROR: unexisting cell\n");
         return;
     }
     if (std::isnan(value))

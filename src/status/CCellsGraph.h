@@ -132,6 +132,11 @@ protected:
 private:
     bool layoutMatches() const;
     void rebuild();
+    // Prints one of the index faults, once for each table: sentences that do not fit the
+    // table repeat the same fault for every cell at every poll.
+    void reportIndexFault(int fault, const char* text);
 
     QVector<QVector<float>> values;
+    QVector<int> reportedTable; // string count, then the cells of every string
+    int reportedFaults = 0;     // bit per fault printed for reportedTable
 };

@@ -62,6 +62,7 @@ SignalWindowTab* UpdatePage::buildCanDevicesTab()
     auto* fileBox = new QGroupBox(tr("New firmware"));
     auto* fileGrid = new QGridLayout(fileBox);
     canFileLabel = new QLabel;
+    canFileLabel->setTextFormat(Qt::PlainText); // a file name, never markup
     canFileLabel->setWordWrap(true);
     canVersionLabel = new QLabel;
     targetDeviceLabel = new QLabel;

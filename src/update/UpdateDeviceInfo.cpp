@@ -123,6 +123,9 @@ SignalWindowTab* UpdatePage::buildControlUnitTab()
     fileLabel = new QLabel;
     versionLabel = new QLabel;
     serialLabel = new QLabel;
+    // The path and the file's own texts are shown as they are, never as markup.
+    for (QLabel* fromFile : {fileLabel, versionLabel, serialLabel})
+        fromFile->setTextFormat(Qt::PlainText);
     fileGrid->addWidget(new QLabel(tr("File:")), 0, 0);
     fileGrid->addWidget(fileLabel, 0, 1);
     fileGrid->addWidget(new QLabel(tr("Version:")), 1, 0);

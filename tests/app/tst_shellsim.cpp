@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -140,6 +141,34 @@ private slots:
         MessageBox::setNextAnswer(QMessageBox::Ok);
         QVERIFY(dialog.close());
         QVERIFY(workerStopped(5000));
+    }
+
+    // The window is closed while the GUI thread waits for configuration mode: the wait keeps
+    // its transport to the end, then the close goes ahead and stops the worker.
+    void closeDuringAConfigurationModeWait()
+    {
+        startUnit(QStringLiteral("2.0.19_RC9"));
+        unit->setFaults({BmsFault{BmsFault::RefuseConfigMode, 0}});
+        const LinkTiming before = LinkTiming::current();
+        LinkTiming t = before;
+        t.configModeEnterWaitMs = 200;
+        LinkTiming::overrideForTests(t);
+        Torvane dialog;
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.communicator && dialog.communicator->isConnected(), 15000);
+        QPointer<Communicator> link = dialog.communicator;
+        MessageBox::setNextAnswer(QMessageBox::Ok); // "Are you sure to exit application?"
+        bool goneDuringWait = true;
+        QTimer::singleShot(50, &dialog, [&] {
+            dialog.close();
+            goneDuringWait = link.isNull();
+        });
+        QVERIFY(!link->enterConfigMode());
+        QVERIFY(!goneDuringWait);
+        QVERIFY(link);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
+        QVERIFY(workerStopped(5000));
+        QTRY_VERIFY(link.isNull());
+        LinkTiming::overrideForTests(before);
     }
 
     // Declining the update of obsolete firmware closes the panel; the worker that waits for

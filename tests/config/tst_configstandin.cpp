@@ -24,6 +24,8 @@ private slots:
             << QStringList{"CF2,0013,03", "CF2,0100,0024"} << 0 << 3 << 12;
         QTest::newRow("a string count of 0 counts as 1") << QStringList{"CF2,0100,000C", "CF2,0013,00"} << 0 << 1 << 12;
         QTest::newRow("32 strings are refused") << QStringList{"CF2,0013,20", "CF2,0100,0040"} << 0 << 0 << 0;
+        QTest::newRow("the string count alone leaves the table unknown") << QStringList{"CF2,0013,03"} << 0 << 0 << 0;
+        QTest::newRow("the cell count alone leaves the table unknown") << QStringList{"CF2,0100,0024"} << 0 << 0 << 0;
         QTest::newRow("a value wider than 32 bits is ignored") << QStringList{"CF2,0010,123456789"} << 0 << 0 << 0;
         QTest::newRow("non-hex and short replies are ignored")
             << QStringList{"CF2,0010,G1", "CF2,0010", "CF2,0010,05,00"} << 0 << 0 << 0;

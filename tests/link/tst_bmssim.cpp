@@ -121,6 +121,33 @@ private slots:
         QCOMPARE(unit.receivedCount("VR1,?"), replies.size());
     }
 
+    // The per-cell sentences describe the pack the unit's configuration tells of: the panel
+    // knows only the string count and the total of cells, split evenly over the strings, so
+    // a string of another size puts every later cell in the wrong place on its graphs.
+    void perCellSentencesMatchTheConfiguredPack()
+    {
+        BmsUnit unit{BmsSimConfig()};
+        const int strings = int(unit.params().value(0x0013));
+        const int cells = int(unit.params().value(0x0100));
+        QVERIFY(strings > 0);
+        const int perString = cells / strings;
+        QCOMPARE(perString * strings, cells);
+        for (const char* name : {"BV2,", "BT2,", "BB2,", "BT4,", "BB4,"}) {
+            const QByteArray query = SentenceCodec::frame(QString::fromLatin1(name), QStringLiteral("?"));
+            unit.receive(query.constData(), query.size());
+            const QList<BmsUnit::Output> outputs = unit.takeOutputs();
+            QCOMPARE(outputs.size(), strings);
+            for (int s = 0; s < strings; ++s) {
+                QString sentence;
+                QVERIFY(SentenceCodec::checkLine(outputs.at(s).bytes.trimmed(), &sentence));
+                const QStringList f = sentence.split(QLatin1Char(','));
+                QCOMPARE(f.value(1).toInt(nullptr, 16), s);
+                QCOMPARE(f.value(2).toInt(nullptr, 16), s * perString); // first cell, pack-wide
+                QCOMPARE(f.value(4).size(), 2 * perString);
+            }
+        }
+    }
+
     void handlerTableIsExtensible()
     {
         BmsSimulator unit;

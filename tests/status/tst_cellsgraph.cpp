@@ -4,6 +4,10 @@
 
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +29,42 @@ QString visibleTipText()
     MyTipLabel* tip = MyTipLabel::currentTip;
     return tip && tip->isVisible() ? tip->text() : QString();
 }
+
+// What the code under test prints on the standard error stream while it is alive.
+class StderrCapture
+{
+public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        saved = ::dup(STDERR_FILENO);
+        if (file.open())
+            ::dup2(file.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { restore(); }
+    QByteArray text()
+    {
+        restore();
+        file.seek(0);
+        return file.readAll();
+    }
+
+private:
+    void restore()
+    {
+        if (saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        saved = -1;
+    }
+    QTemporaryFile file;
+    int saved = -1;
+};
+
+const char kStringFault[] = "ERROR: total string number is less than in request to add values\n";
+const char kCellFault[] = "ERROR: unexisting cell\n";
 
 } // namespace
 
@@ -82,12 +122,13 @@ private slots:
         QTest::addColumn<int>("string");
         QTest::addColumn<int>("cell");
         QTest::addColumn<bool>("stored");
-        QTest::newRow("first cell") << 0 << 0 << true;
-        QTest::newRow("last cell of the last string") << 2 << 3 << true;
-        QTest::newRow("string equal to the string count") << 3 << 0 << false;
-        QTest::newRow("negative string") << -1 << 0 << false;
-        QTest::newRow("cell equal to the cell count") << 1 << 4 << false;
-        QTest::newRow("negative cell") << 1 << -1 << false;
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("first cell") << 0 << 0 << true << QByteArray();
+        QTest::newRow("last cell of the last string") << 2 << 3 << true << QByteArray();
+        QTest::newRow("string equal to the string count") << 3 << 0 << false << QByteArray(kStringFault);
+        QTest::newRow("negative string") << -1 << 0 << false << QByteArray(kStringFault);
+        QTest::newRow("cell equal to the cell count") << 1 << 4 << false << QByteArray(kCellFault);
+        QTest::newRow("negative cell") << 1 << -1 << false << QByteArray(kCellFault);
     }
 
     void storeAndReject()
@@ -98,7 +139,9 @@ private slots:
         CCellsGraph graph;
         setTable({4, 4, 4});
         QSignalSpy spy(&graph, &CCellsGraph::dataUpdated);
+        StderrCapture printed;
         graph.setCellValue(string, cell, 3.25);
+        QTEST(printed.text(), "message");
         QCOMPARE(spy.count(), stored ? 1 : 0);
         if (stored)
             QCOMPARE(graph.cellValue(string, cell), 3.25f);
@@ -108,6 +151,27 @@ private slots:
                     QCOMPARE(graph.cellValue(s, c), cellgraph::kNoValue);
             }
         }
+    }
+
+    // Sentences that do not fit the table (the unit's pack before its configuration has
+    // been read, or a configuration that disagrees with it) miss it at every cell of every
+    // poll: each fault is printed once for a table, and again once the table changes.
+    void faultsArePrintedOncePerTable()
+    {
+        CCellsGraph graph;
+        setTable({4, 4, 4});
+        StderrCapture printed;
+        for (int poll = 0; poll < 3; ++poll) {
+            for (int c = 0; c < 12; ++c) {
+                graph.setCellValue(3, c, 3.3);     // a fourth string
+                graph.setCellValue(1, 4 + c, 3.3); // a string longer than the table's
+            }
+        }
+        graph.setCellValue(0, 0, 3.3);
+        setTable({4, 4});
+        graph.setCellValue(2, 0, 3.3);
+        graph.setCellValue(2, 1, 3.3);
+        QCOMPARE(printed.text(), QByteArray(kStringFault) + kCellFault + kStringFault);
     }
 
     void clearKeepsLayout()

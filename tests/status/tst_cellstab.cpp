@@ -77,8 +77,8 @@ private slots:
         QCoreApplication::setOrganizationName(QStringLiteral("Korvaliteron"));
         QCoreApplication::setApplicationName(QStringLiteral("Vosk BMS Control Panel"));
         LinkTiming fast;
-        fast.keepAliveIntervalMs = 200;
-        fast.keepAliveLossMs = 800;
+        // The keep-alive keeps its own timings: a link lost on a loaded machine would blank
+        // the graphs and switch the temperature view back while the test looks at them.
         fast.reconnectPauseMs = 100;
         fast.handshakeReplyWaitMs = 50;
         LinkTiming::overrideForTests(fast);
@@ -282,22 +282,22 @@ private slots:
             Torvane dialog;
             StatusPage* status = dialog.statusPage;
             QTRY_VERIFY_WITH_TIMEOUT(status->linkUp, 15000);
-            // The configuration page sets the cell topology from the unit's parameters when
-            // it has read them; the pack of this test is set after that.
+            // The configuration page sets the cell topology from the unit's parameters: the
+            // simulated unit reports three strings and 36 cells, its per-cell sentences carry
+            // three strings of 12.
             QTRY_VERIFY_WITH_TIMEOUT(dialog.configPage->parametersLoaded, 15000);
-            CCellsGraph::setStringCount(3);
-            CCellsGraph::setCellsInString(0, 12);
-            CCellsGraph::setCellsInString(1, 12);
-            CCellsGraph::setCellsInString(2, 10);
+            QCOMPARE(CCellsGraph::stringCount(), 3);
+            for (int s = 0; s < 3; ++s)
+                QCOMPARE(CCellsGraph::cellsInString(s), 12);
             status->slotConfigParamUpdate(0x10, 1); // the shortest period, 500 ms
             status->slotCurrentPageChanged(0);
             status->tabWidget->setCurrentIndex(1);
             QVERIFY(status->cellsTimer->isActive());
             QTRY_VERIFY_WITH_TIMEOUT(unit.receivedCount(QStringLiteral("BT4,?")) > 0, 10000);
-            QTRY_VERIFY_WITH_TIMEOUT(status->voltageGraph->cellValue(2, 9) > 3.0f, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(status->voltageGraph->cellValue(2, 11) > 3.0f, 5000);
             QVERIFY(status->voltageGraph->cellValue(0, 0) < 3.6f);
             QTRY_VERIFY_WITH_TIMEOUT(status->temperatureGraph->hasValue(1, 11, 1), 5000);
-            QVERIFY(status->isModeShown(3)); // external temperatures on newer firmware
+            QTRY_VERIFY(status->isModeShown(3)); // external temperatures on newer firmware
             // VOSK_SHOT=<file.png> saves a picture of the dialog showing the live Cells tab.
             if (!qEnvironmentVariableIsEmpty("VOSK_SHOT")) {
                 QTest::qWait(1500);

@@ -151,6 +151,9 @@ private slots:
 
         QTest::newRow("fits the unit") << firmwareFile() << "BMS1" << QString() << "2.0.19"
                                        << "1";
+        QTest::newRow("version text with markup is shown as text")
+            << firmwareFile("BMS1", "<img src=x>2.0.19") << "BMS1" << QString() << "<img src=x>2.0.19"
+            << "1";
         QTest::newRow("other family") << firmwareFile("BMS2") << "BMS1"
                                       << "The firmware is for different device!" << QString() << QString();
         QTest::newRow("family unknown (no unit yet)")
@@ -187,6 +190,7 @@ private slots:
         if (!message.isEmpty())
             QCOMPARE(MessageBox::lastText(), message);
         QCOMPARE(page->versionLabel->text(), version);
+        QCOMPARE(page->versionLabel->textFormat(), Qt::PlainText);
         QCOMPARE(page->serialLabel->text(), serial);
         QCOMPARE(page->fileLabel->text().isEmpty(), message.isEmpty() ? false : true);
         QCOMPARE(page->startUpdateButton->isEnabled(), message.isEmpty());
