@@ -2358,7 +2358,7 @@ Ladegerät, bevor Sie Parameter konfigurieren.</translation>
     </message>
     <message>
         <source>Series:</source>
-        <translation>Seriell:</translation>
+        <translation>In Reihe:</translation>
     </message>
     <message>
         <source>Commit configuration</source>

@@ -2334,7 +2334,7 @@ caricabatterie prima di configurare i parametri.</translation>
     </message>
     <message>
         <source>Master/Slave Configuration</source>
-        <translation>Configurazione master/slave</translation>
+        <translation>Configurazione Master/Slave</translation>
     </message>
     <message>
         <source>Current Deviation</source>

@@ -2346,7 +2346,7 @@ charger before configuring any parameters.</source>
     </message>
     <message>
         <source>Protections and Reductions</source>
-        <translation>Защиты и ограничения</translation>
+        <translation>Защиты и снижение мощности</translation>
     </message>
     <message>
         <source>BMS List</source>
