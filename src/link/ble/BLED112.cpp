@@ -195,7 +195,8 @@ int commandAllowed()
 int sendCommand(uint8_t command, const uint8_t* extra = nullptr, int extraLength = 0)
 {
     uint8_t bytes[BLED112_MAX_WRITE] = {BLED112_COMMAND_PREFIX, command};
-    std::memcpy(bytes + 2, extra, static_cast<size_t>(extraLength));
+    if (extra && extraLength > 0) // a command without arguments passes no buffer at all
+        std::memcpy(bytes + 2, extra, static_cast<size_t>(extraLength));
     return ble_gatt_write_command(ref(kCommand), bytes, 2 + extraLength);
 }
 
