@@ -502,13 +502,9 @@ void ConfigPage::reportCanConfigFinished()
         canCommitTip->setText(tr("Reconfigure the devices on internal CAN bus."));
 }
 
-void ConfigPage::loadCanTablesFromParams()
+QVector<ConfigPage::StoredModulePlace> ConfigPage::storedModulePlaces() const
 {
-    if (!gConfiguredTable)
-        return;
-    gConfiguredTable->clear();
-    if (gUnconfiguredTree)
-        gUnconfiguredTree->clear();
+    QVector<StoredModulePlace> places;
     const int count = moduleCountWidget ? int(moduleCountWidget->text().toUInt() & 0xFFu) : 0;
     int next = 0;
     int lastString = 0;
@@ -524,11 +520,23 @@ void ConfigPage::loadCanTablesFromParams()
         } else {
             position = next++;
         }
-        // Out-of-range places are refused by the table.
-        if (string < 32 && position < 32) {
-            gConfiguredTable->placeDevice(uint8_t(string), uint8_t(position), 0, serial, cells);
-            gConfiguredTable->setDeviceState(uint8_t(string), uint8_t(position), Unconfirmed);
-        }
+        // Out-of-range places are refused by the tables.
+        if (string < 32 && position < 32)
+            places.append({serial, uint8_t(string), uint8_t(position), cells});
+    }
+    return places;
+}
+
+void ConfigPage::loadCanTablesFromParams()
+{
+    if (!gConfiguredTable)
+        return;
+    gConfiguredTable->clear();
+    if (gUnconfiguredTree)
+        gUnconfiguredTree->clear();
+    for (const StoredModulePlace& m : storedModulePlaces()) {
+        gConfiguredTable->placeDevice(m.string, m.position, 0, m.serial, m.cells);
+        gConfiguredTable->setDeviceState(m.string, m.position, Unconfirmed);
     }
     gConfiguredTable->markDuplicateDevices();
     if (canStringCountSpinBox)

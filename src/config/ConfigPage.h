@@ -201,6 +201,16 @@ public:
     };
     QLineEdit* moduleCountWidget = nullptr;
     ModuleEntryWidgets moduleWidgets[32];
+    // The stored module list as table places: a module of a higher string starts that
+    // string, the others follow in their string. Out-of-range places are left out.
+    struct StoredModulePlace
+    {
+        uint32_t serial;
+        uint8_t string;
+        uint8_t position;
+        uint8_t cells;
+    };
+    QVector<StoredModulePlace> storedModulePlaces() const;
     QProgressDialog* cgmProgressDialog = nullptr;
     ThermistorWindow* thermistorWindow = nullptr;
     // The workflow half of a device button's state; the access rule is the other half.

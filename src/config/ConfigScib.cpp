@@ -195,25 +195,9 @@ void ConfigPage::loadScibTablesFromParams()
     table->clear();
     if (gToshibaSCiBUnconfiguredTree)
         gToshibaSCiBUnconfiguredTree->clear();
-    const int count = moduleCountWidget ? int(moduleCountWidget->text().toUInt() & 0xFFu) : 0;
-    int next = 0;
-    int lastString = 0;
-    for (int k = 0; k < count && k < kMaxModules; ++k) {
-        const ModuleEntryWidgets& entry = moduleWidgets[k];
-        const uint32_t module = entry.serial ? entry.serial->text().toUInt() : 0;
-        const int string = entry.string ? int(entry.string->text().toUInt() & 0xFFu) : 0;
-        const uint8_t cells = entry.cells ? uint8_t(entry.cells->text().toUInt() & 0xFFu) : 0;
-        int position = 0;
-        if (string > lastString) {
-            next = 1;
-            lastString = string;
-        } else {
-            position = next++;
-        }
-        if (string < 32 && position < 32) {
-            table->placeDevice(uint8_t(string), uint8_t(position), module, cells);
-            table->setDeviceState(uint8_t(string), uint8_t(position), 2);
-        }
+    for (const StoredModulePlace& m : storedModulePlaces()) {
+        table->placeDevice(m.string, m.position, m.serial, m.cells);
+        table->setDeviceState(m.string, m.position, 2);
     }
     table->markDuplicateDevices();
     if (scibStringCountSpinBox)
