@@ -235,6 +235,11 @@ Torvane::~Torvane()
         CanTransport::setCommunicatorSource({});
         gMainWindow = nullptr;
     }
+    // The sentence map is a member and goes before the pages, which are children.
+    for (BasePage* page : {static_cast<BasePage*>(statusPage), static_cast<BasePage*>(statisticsPage),
+                           static_cast<BasePage*>(configPage), static_cast<BasePage*>(updatePage)})
+        if (page)
+            page->detachSentenceMap();
     delete webCheck;
     delete trayIcon;
     delete canEngine;

@@ -67,7 +67,6 @@ StatisticsPage::~StatisticsPage()
 {
     delete statisticsTimer;
     delete eventsTimer;
-    qDeleteAll(params);
 }
 
 QWidget* StatisticsPage::createParamWidget(const QString& label, const QString& sentenceName, int fieldIndex,

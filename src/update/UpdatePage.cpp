@@ -63,10 +63,7 @@ UpdatePage::UpdatePage(CSntcMap* map, Communicator* transport, QWidget* parent) 
             &UpdatePage::onCommunicatorChanged, Qt::DirectConnection);
 }
 
-UpdatePage::~UpdatePage()
-{
-    qDeleteAll(bindings);
-}
+UpdatePage::~UpdatePage() = default;
 
 void UpdatePage::onCommunicatorChanged(CommunicatorSelector::Selection, AbstractCommunicator*)
 {

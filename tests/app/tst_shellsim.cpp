@@ -171,6 +171,33 @@ private slots:
         LinkTiming::overrideForTests(before);
     }
 
+    // A transport switch asked for while the statistics import waits on the unit is carried
+    // out once the import has ended: the import still takes the unit out of configuration
+    // mode through the transport it started with.
+    void transportSwitchWaitsForTheStatisticsImport()
+    {
+        startUnit(QStringLiteral("2.0.19_RC9"));
+        Torvane dialog;
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.communicator && dialog.communicator->isConnected(), 15000);
+        QPointer<Communicator> link = dialog.communicator;
+        CommunicatorSelector& selector = CommunicatorSelector::instance();
+        bool queued = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            selector.selectCommunicator(CommunicatorSelector::Dummy);
+            queued = selector.hasQueuedSelection();
+        });
+        dialog.slotImportStatistics();
+        QVERIFY(queued);
+        QVERIFY(link); // nothing was deleted under the import
+        QTRY_VERIFY_WITH_TIMEOUT(unit->receivedCount("CM1,0") >= 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(selector.getSelection(), CommunicatorSelector::Dummy, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(link.isNull(), 5000);
+
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QVERIFY(dialog.close());
+        QVERIFY(workerStopped(5000));
+    }
+
     // Declining the update of obsolete firmware closes the panel; the worker that waits for
     // the answer must not hold the close up.
     void obsoleteFirmwareNoEndsThePanel()

@@ -3,6 +3,8 @@
 #include "LinkTestHelpers.h"
 #include "link/PortLock.h"
 
+#include <QElapsedTimer>
+#include <functional>
 #include <memory>
 
 // The real serial transport in its worker thread against simulated control units on
@@ -125,6 +127,53 @@ private slots:
         QTest::qWait(700); // well past the shortened loss time
         QCOMPARE(unit->receivedCount("VR1,?"), 2);
         QVERIFY(worker.comm->isConnected());
+    }
+
+    // The worker rewrites the version texts at every handshake while the GUI thread reads
+    // them (pages, title). Each read is one whole text of one handshake; a thread checker
+    // sees no race.
+    void versionTextsReadWhileTheLinkFlaps()
+    {
+        LinkTiming t = quick();
+        t.keepAliveIntervalMs = 50;
+        t.keepAliveLossMs = 199;
+        TimingOverride timing(t);
+        auto unit = startUnit(QStringLiteral("2.0.19_RC9"));
+        QVERIFY(unit);
+        WorkerHarness worker(new SimPortCommunicator({unit->slavePath()}));
+        // What the link holds before its first handshake, then what the two firmwares say.
+        const QStringList sentences{worker.comm->versionSentence.get(), "VR1,BMS2,1234ABCD,2.0.19_RC9",
+                                    "VR1,BMS2,1234ABCD,2.0.18"};
+        const QStringList statuses{worker.comm->statusText.get(), "version 2.0.19_RC9", "version 2.0.18"};
+        const QStringList hardwares{worker.comm->hardwareId.get(), "BMS2"};
+        int reads = 0;
+        auto readUntil = [&](const std::function<bool()>& done) {
+            QElapsedTimer clock;
+            clock.start();
+            while (!done() && clock.elapsed() < 5000) {
+                const QString sentence = worker.comm->versionSentence.get();
+                const QString status = worker.comm->statusText.get();
+                const QString hardware = worker.comm->hardwareId.get();
+                QVERIFY2(sentences.contains(sentence), qPrintable(sentence));
+                QVERIFY2(statuses.contains(status), qPrintable(status));
+                QVERIFY2(hardwares.contains(hardware), qPrintable(hardware));
+                ++reads;
+                QCoreApplication::processEvents();
+            }
+            QVERIFY(done());
+        };
+        for (int flap = 0; flap < 4; ++flap) {
+            readUntil([&] { return worker.comm->isConnected(); });
+            BmsSimConfig config = unit->config();
+            config.firmware = flap % 2 ? QStringLiteral("2.0.19_RC9") : QStringLiteral("2.0.18");
+            unit->setConfig(config);
+            unit->setFaults(faults("silent"));
+            readUntil([&] { return !worker.comm->isConnected(); });
+            unit->setFaults({});
+        }
+        readUntil([&] { return worker.comm->isConnected(); });
+        QVERIFY(worker.versions.size() >= 5);
+        qInfo("%d reads across %d handshakes", reads, int(worker.versions.size()));
     }
 
     // Keep-alive after the unit falls silent: a query at every interval of silence, the loss
@@ -315,6 +364,36 @@ private slots:
         const QStringList got = unit->receivedSentences();
         QCOMPARE(got.mid(0, 3), (QStringList{"VR1,?", "RS1,", "#"}));
         QVERIFY(!worker.finished);
+    }
+
+    // A slow unit: replies to earlier version queries keep arriving while the question is
+    // open and after it is answered. The user is asked once and the unit restarted once.
+    void obsoleteFirmwareIsAskedOncePerConnection()
+    {
+        TimingOverride timing(quick()); // 60 ms per handshake attempt, replies 150 ms late
+        auto unit = startUnit(QStringLiteral("1.9.7"), faults("delay=150"));
+        QVERIFY(unit);
+        unit->setHandler("RS1", [](BmsUnit& self, const QStringList&) {
+            BmsSimConfig config = self.config();
+            config.firmware = QStringLiteral("boot");
+            self.setConfig(config);
+            return QStringList();
+        });
+        auto* comm = new SimPortCommunicator({unit->slavePath()});
+        // The user says yes at once, before the replies to the later queries are in.
+        connect(
+            comm, &CommunicatorBase::sigObsoleteFirmwareVersion, comm,
+            [comm] {
+                comm->obsoleteUpdateAccepted = true;
+                comm->obsoleteAnswered = true;
+            },
+            Qt::DirectConnection);
+        WorkerHarness worker(comm);
+        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
+        QVERIFY(worker.comm->isInBootloader());
+        QTest::qWait(300);
+        QCOMPARE(worker.obsoleteQuestions, 1);
+        QCOMPARE(unit->receivedCount("RS1,"), 1);
     }
 
     // Input wakes the worker between its passes: each reply is handed on long before a pass

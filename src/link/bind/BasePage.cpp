@@ -23,7 +23,20 @@ BasePage::BasePage(CSntcMap* map, Communicator* transport, QWidget* parent)
             &BasePage::slotCommunicatorChanged, Qt::DirectConnection);
 }
 
-BasePage::~BasePage() = default;
+BasePage::~BasePage()
+{
+    detachSentenceMap();
+    qDeleteAll(ownedBindings);
+}
+
+void BasePage::detachSentenceMap()
+{
+    if (!sentenceMap)
+        return;
+    for (Param* param : qAsConst(ownedBindings))
+        sentenceMap->removeParam(param->sentenceName, param->fieldIndex, param);
+    sentenceMap = nullptr;
+}
 
 Communicator* BasePage::currentTransport()
 {
@@ -186,6 +199,7 @@ Param* BasePage::bindWidget(QWidget* widget, const QString& name, const QString&
     param->widget = widget;
     param->widgetKind = widgetKind;
     widget->setEnabled(false);
+    ownedBindings.append(param);
     if (sentenceMap)
         sentenceMap->addParam(sentenceName, fieldIndex, param);
     return param;

@@ -55,6 +55,9 @@ public:
 
     Communicator* currentTransport();
     CSntcMap* getSentenceMap() const { return sentenceMap; }
+    // Takes the page's bindings out of the shared map and forgets the map; the owner of a
+    // map that goes before its pages calls this first.
+    void detachSentenceMap();
     const QList<VersionGroup>& getVersionGroups() const { return versionGroups; }
 
     // Decides hardwareFamily from a "VR1" sentence: first generation for "BMS1" or a 2.0
@@ -73,7 +76,8 @@ private slots:
 
 protected:
     // A binding of a widget to one field of a sentence, known to the page's sentence map. The
-    // widget starts disabled until its first value arrives; the caller owns the binding.
+    // widget starts disabled until its first value arrives. The page owns the binding and
+    // takes it out of the map when it goes, so the map never routes to a freed one.
     Param* bindWidget(QWidget* widget, const QString& name, const QString& sentenceName, int fieldIndex, int valueType,
                       int offset, double scale, int decimals, int widgetKind);
 
@@ -83,6 +87,7 @@ protected:
     QList<VersionGroup> versionGroups;
 
 private:
+    QList<Param*> ownedBindings;
     QTimer* pollTimer = nullptr;
     QStringList pollQueue;
     bool pollPending = false;

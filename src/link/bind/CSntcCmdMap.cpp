@@ -24,6 +24,22 @@ void CSntcCmdMap::addParam(int index, Param* param)
     highestIndex = qMax(highestIndex, index);
 }
 
+bool CSntcCmdMap::removeParam(int index, Param* param)
+{
+    if (index == -1) {
+        wholeParams.removeAll(param);
+    } else if (CSntcCmdParamMap* map = fieldMaps.value(index, nullptr)) {
+        map->removeParam(param);
+        if (map->params().isEmpty()) {
+            delete fieldMaps.take(index);
+            highestIndex = -1;
+            for (auto it = fieldMaps.cbegin(); it != fieldMaps.cend(); ++it)
+                highestIndex = qMax(highestIndex, it.key());
+        }
+    }
+    return wholeParams.isEmpty() && fieldMaps.isEmpty();
+}
+
 void CSntcCmdMap::dispatch(const QString& name, const QString& fields)
 {
     // A sentence without fields lists only its name; its field 0 is still delivered, empty.

@@ -20,6 +20,9 @@ public:
     CSntcCmdMap& operator=(const CSntcCmdMap&) = delete;
 
     void addParam(int index, Param* param);
+    // Forgets the binding; a field left without bindings is dropped. True when the sentence
+    // has no binding left.
+    bool removeParam(int index, Param* param);
     void dispatch(const QString& name, const QString& fields);
 
     CSntcCmdParamMap* fieldParams(int index) const { return fieldMaps.value(index, nullptr); }

@@ -14,6 +14,7 @@ public:
     virtual ~CSntcCmdParamMap() = default;
 
     void addParam(Param* param);
+    void removeParam(Param* param) { paramList.removeAll(param); }
     void dispatch(const QString& name, int index, const QString& field, const QStringList& list);
 
     const QList<Param*>& params() const { return paramList; }

@@ -13,6 +13,17 @@ void CSntcMap::addParam(const QString& name, int index, Param* param)
     map->addParam(index, param);
 }
 
+void CSntcMap::removeParam(const QString& name, int index, Param* param)
+{
+    auto it = cmdMaps.find(name);
+    if (it == cmdMaps.end())
+        return;
+    if (it.value()->removeParam(index, param)) {
+        delete it.value();
+        cmdMaps.erase(it);
+    }
+}
+
 void CSntcMap::dispatch(const QString& sentence)
 {
     const int comma = sentence.indexOf(QLatin1Char(','));

@@ -20,6 +20,9 @@ public:
 
     // index -1 binds the whole field text; 0 is the first field after the name.
     void addParam(const QString& name, int index, Param* param);
+    // Forgets a binding made with addParam; a name left without bindings is no longer
+    // polled. The map never owns the bindings.
+    void removeParam(const QString& name, int index, Param* param);
 
     // sentence: a valid received sentence without its checksum, e.g. "BV2,00,00,0C,A1A2A3".
     void dispatch(const QString& sentence);

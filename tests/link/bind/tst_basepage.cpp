@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -28,6 +29,19 @@ public:
     RecordingCommunicator() { clock.start(); }
 };
 
+// A page that binds labels the way the status and statistics pages do.
+class BindingPage : public BasePage
+{
+public:
+    using BasePage::BasePage;
+    QLabel* bind(const QString& sentenceName, int fieldIndex)
+    {
+        auto* label = new QLabel(this);
+        bindWidget(label, sentenceName, sentenceName, fieldIndex, Param::TextValue, 0, 1, 0, Param::LabelKind);
+        return label;
+    }
+};
+
 } // namespace
 
 class TestBasePage : public QObject
@@ -46,6 +60,43 @@ private slots:
         emit CommunicatorSelector::instance().CommunicatorChanged(CommunicatorSelector::NotSelected, nullptr);
         QCOMPARE(page.currentTransport(), static_cast<Communicator*>(nullptr));
         page.sendSentence("VR1,", "?", 0); // no transport: dropped without harm
+    }
+
+    // A page that goes takes its bindings with it: the shared map neither routes a sentence
+    // to a freed binding nor keeps polling a name nobody shows.
+    void bindingsLeaveTheMapWithTheirPage()
+    {
+        CSntcMap map;
+        BindingPage staying(&map, nullptr);
+        QLabel* kept = staying.bind("ABC", 1);
+        {
+            BindingPage going(&map, nullptr);
+            going.bind("ABC", 0);
+            going.bind("ABC", 3);
+            going.bind("XYZ", -1);
+            QStringList names = map.sentenceNames();
+            names.sort();
+            QCOMPARE(names, (QStringList{"ABC", "XYZ"}));
+        }
+        QCOMPARE(map.sentenceNames(), QStringList{"ABC"});
+        QVERIFY(!map.cmdMap("ABC")->fieldParams(0));
+        QVERIFY(!map.cmdMap("ABC")->fieldParams(3));
+        map.dispatch("ABC,1,2,3,4");
+        map.dispatch("XYZ,1");
+        QCOMPARE(kept->text(), QString("2"));
+    }
+
+    // The owner of a map that goes first detaches its pages; the pages then end without
+    // touching it.
+    void pageOutlivesADetachedMap()
+    {
+        auto map = std::make_unique<CSntcMap>();
+        BindingPage page(map.get(), nullptr);
+        page.bind("ABC", 0);
+        page.detachSentenceMap();
+        QVERIFY(map->sentenceNames().isEmpty());
+        map.reset();
+        QVERIFY(!page.getSentenceMap());
     }
 
     void versionWalk_data()
