@@ -150,11 +150,11 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
     QPalette menuPalette;
     menuPalette.setColor(QPalette::All, QPalette::Window, QColor(QStringLiteral("#f0f0f0")));
     menuBar = new QMenuBar;
-    languageMenu = new Menu(tr("Language"));
+    languageMenu = new Menu(tr("Language"), menuBar); // the bar does not own the menus it shows
     languageMenu->setPalette(menuPalette);
     createLanguageMenu();
     menuBar->addMenu(languageMenu);
-    optionsMenu = new Menu(tr("Options"));
+    optionsMenu = new Menu(tr("Options"), menuBar);
     optionsMenu->setPalette(menuPalette);
     createOptionsMenu();
     menuBar->addMenu(optionsMenu);

@@ -331,7 +331,7 @@ void CCellsGraph::paintEvent(QPaintEvent*)
     const ValueRange bars = barRange(range, majorStep);
     const QVector<StringArea> areas = layoutStrings(frame, values.size());
 
-    CellBarRaster raster(size(), palette().color(QPalette::Active, QPalette::Shadow));
+    CellBarRaster raster(std::move(rasterImage), size(), palette().color(QPalette::Active, QPalette::Shadow));
     for (int i = 0; i < values.size(); ++i) {
         const QVector<float>& string = values[i];
         if (string.isEmpty())
@@ -352,6 +352,7 @@ void CCellsGraph::paintEvent(QPaintEvent*)
         }
     }
     painter.drawImage(0, 0, raster.image());
+    rasterImage = raster.takeImage();
 
     drawScale(painter, frame, range);
     drawSeparators(painter, frame, areas);

@@ -5,6 +5,7 @@
 #include "status/CellGraphGeometry.h"
 
 #include <QColor>
+#include <QImage>
 #include <QLinearGradient>
 #include <QList>
 #include <QPoint>
@@ -128,6 +129,7 @@ protected:
     void showTip(const QString& text);
 
     QPoint tipPos_;
+    QImage rasterImage; // the bars' image, kept from one paint to the next
 
 private:
     bool layoutMatches() const;

@@ -23,6 +23,14 @@ CellBarRaster::CellBarRaster(const QSize& size, const QColor& background)
     image_.fill(background_);
 }
 
+CellBarRaster::CellBarRaster(QImage&& reuse, const QSize& size, const QColor& background)
+    : image_(reuse.size() == size && reuse.format() == QImage::Format_RGB32 ? std::move(reuse)
+                                                                             : QImage(size, QImage::Format_RGB32)),
+      background_(background.rgb() | 0xFF000000u)
+{
+    image_.fill(background_);
+}
+
 void CellBarRaster::setGradient(const std::array<QColor, 3>& colors, const std::array<float, 3>& stops, int count,
                                 double width)
 {

@@ -18,6 +18,9 @@ public:
     // An image of the given size filled with the graph's background colour (opaque, so the
     // widget can take it with a plain copy).
     CellBarRaster(const QSize& size, const QColor& background);
+    // The same, drawn into `reuse` when it has that size: a graph repainted several times a
+    // second keeps one image instead of allocating a new one of a few MiB for every paint.
+    CellBarRaster(QImage&& reuse, const QSize& size, const QColor& background);
 
     // The colours of the following bars: a horizontal gradient from 0 to `width` pixels of the
     // bar, with `count` (1 to 3) colours at the given stops; padded beyond its ends.
@@ -31,6 +34,8 @@ public:
     void addHatchedBar(double left, double right, int top);
 
     const QImage& image() const { return image_; }
+    // Hands the image back for the next paint.
+    QImage takeImage() { return std::move(image_); }
 
 private:
     QRgb gradientAt(double x) const;

@@ -123,7 +123,7 @@ void GroupedCellsGraph::paintEvent(QPaintEvent*)
     const ValueRange bars = barRange(range, majorStep);
     const QVector<StringArea> areas = layoutStrings(frame, groupedValues.size());
 
-    CellBarRaster raster(size(), palette().color(QPalette::Active, QPalette::Shadow));
+    CellBarRaster raster(std::move(rasterImage), size(), palette().color(QPalette::Active, QPalette::Shadow));
     for (int i = 0; i < groupedValues.size(); ++i) {
         const auto& string = groupedValues[i];
         if (string.isEmpty() || string.first().isEmpty())
@@ -153,6 +153,7 @@ void GroupedCellsGraph::paintEvent(QPaintEvent*)
         }
     }
     painter.drawImage(0, 0, raster.image());
+    rasterImage = raster.takeImage();
 
     drawScale(painter, frame, range);
     drawSeparators(painter, frame, areas);

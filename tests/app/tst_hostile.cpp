@@ -214,8 +214,14 @@ private slots:
         else
             qWarning("The event loop does not run on glib here: its stalls are not judged");
         // Bounded: 15 more seconds of flood may not grow the process by more than a few MiB.
+        // AddressSanitizer keeps freed memory in quarantine, so its resident size says
+        // nothing; its leak checker judges that build instead.
+#if defined(__SANITIZE_ADDRESS__)
+        qInfo("resident size not judged under AddressSanitizer");
+#else
         if (residentAt5s > 0)
             QVERIFY2(residentAt20s - residentAt5s < 16 * 1024, qPrintable(QString::number(residentAt20s)));
+#endif
 
         // It ends cleanly: the worker stops and the window closes.
         disconnect(counting);

@@ -34,6 +34,26 @@ private slots:
         QVERIFY(edge.red() > 0x69);
     }
 
+    // The image kept from the last paint is drawn into again, cleared of its old bars; a
+    // graph that changed size gets an image of its new size.
+    void reusedImageStartsClean()
+    {
+        CellBarRaster first(QSize(20, 10), kGrey);
+        first.setGradient(kRedToBlue, kStops, 2, 4.0);
+        first.addBar(2.0, 2.0, 18.0, 0);
+        QImage kept = first.takeImage();
+        const uchar* bits = kept.constBits();
+
+        CellBarRaster second(std::move(kept), QSize(20, 10), kGrey);
+        QCOMPARE(second.image().constBits(), bits);
+        QCOMPARE(second.image().pixelColor(10, 5), kGrey);
+        QImage again = second.takeImage();
+
+        CellBarRaster resized(std::move(again), QSize(30, 12), kGrey);
+        QCOMPARE(resized.image().size(), QSize(30, 12));
+        QCOMPARE(resized.image().pixelColor(29, 11), kGrey);
+    }
+
     void neighboursSharingAColumnBlend()
     {
         CellBarRaster raster(QSize(10, 4), kGrey);

@@ -242,6 +242,7 @@ private slots:
     {
         Param* voltage = nullptr;
         QWidget* w = page->createParamWidget("Cell", "BV2", 3, 6, 200, 0.01, 2, 0, &voltage);
+        w->setParent(page.get()); // as a layout would
         auto* label = qobject_cast<QLabel*>(w);
         QVERIFY(label);
         QVERIFY(voltage);
@@ -272,8 +273,8 @@ private slots:
     {
         Param* cell = nullptr;
         Param* temperature = nullptr;
-        page->createParamWidget("Cell", "BV2", 3, 6, 200, 0.01, 2, 0, &cell);
-        page->createParamWidget("Temp", "BT2", 3, 6, -100, 1.0, 0, 0, &temperature);
+        page->createParamWidget("Cell", "BV2", 3, 6, 200, 0.01, 2, 0, &cell)->setParent(page.get());
+        page->createParamWidget("Temp", "BT2", 3, 6, -100, 1.0, 0, 0, &temperature)->setParent(page.get());
         page->processSentence(QStringLiteral("VR1,BMS2,00000001,2.1.0_SCiB"));
         QCOMPARE(cell->offset, 100);
         QCOMPARE(temperature->offset, -100);
