@@ -1,5 +1,7 @@
 #include "BmsFault.h"
 
+#include "FaultList.h"
+
 namespace {
 
 struct FaultInfo
@@ -86,14 +88,7 @@ bool BmsFault::parse(const QString& text, BmsFault* fault, QString* error)
 
 bool BmsFault::parseList(const QString& text, QList<BmsFault>* faults, QString* error)
 {
-    const QStringList parts = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        BmsFault fault;
-        if (!parse(part, &fault, error))
-            return false;
-        faults->append(fault);
-    }
-    return true;
+    return parseFaultList(text, faults, error);
 }
 
 QString BmsFault::toString() const

@@ -1,6 +1,7 @@
 #include "UnitStatistics.h"
 
 #include "BmsUnit.h"
+#include "FaultList.h"
 #include "link/FirmwareVersion.h"
 
 #include <QDateTime>
@@ -448,14 +449,7 @@ bool StatisticsFault::parse(const QString& text, StatisticsFault* fault, QString
 
 bool StatisticsFault::parseList(const QString& text, QList<StatisticsFault>* faults, QString* error)
 {
-    const QStringList parts = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        StatisticsFault fault;
-        if (!parse(part, &fault, error))
-            return false;
-        faults->append(fault);
-    }
-    return true;
+    return parseFaultList(text, faults, error);
 }
 
 QStringList StatisticsFault::descriptions()

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace {
 
@@ -34,6 +35,33 @@ public:
     Communicator* c;
     UpdatePage* p;
     CSntcMap* m;
+};
+
+// Every road starts here: a unit that runs 2.0.20 once updated, its serial link (not yet
+// running), the page and the main dialog's part.
+struct Road
+{
+    static BmsSimConfig unitConfig()
+    {
+        BmsSimConfig config;
+        config.bootPromptMs = 1000;
+        config.firmwareAfter = QStringLiteral("2.0.20");
+        return config;
+    }
+    bool start()
+    {
+        if (!sim.start())
+            return false;
+        comm = new SimPortCommunicator({sim.slavePath()});
+        page = std::make_unique<UpdatePage>(&map, comm);
+        dialog = std::make_unique<MainDialogRole>(comm, page.get(), &map);
+        return true;
+    }
+    BmsSimulator sim{unitConfig()};
+    CSntcMap map;
+    Communicator* comm = nullptr; // the worker harness owns it
+    std::unique_ptr<UpdatePage> page;
+    std::unique_ptr<MainDialogRole> dialog;
 };
 
 QByteArray hexRecord(const QByteArray& data)
@@ -100,15 +128,11 @@ private slots:
     void updateArrivesByteExact()
     {
         TimingOverride timing(quick());
-        BmsSimConfig config;
-        config.bootPromptMs = 1000;
-        config.firmwareAfter = QStringLiteral("2.0.20");
-        BmsSimulator sim(config);
-        QVERIFY(sim.start());
-        auto* comm = new SimPortCommunicator({sim.slavePath()});
-        CSntcMap map;
-        UpdatePage page(&map, comm);
-        MainDialogRole dialog(comm, &page, &map);
+        Road road;
+        QVERIFY(road.start());
+        BmsSimulator& sim = road.sim;
+        Communicator* comm = road.comm;
+        UpdatePage& page = *road.page;
         int backups = 0;
         connect(&page, &UpdatePage::sigBackupConfiguration, this, [&](bool* stored) {
             ++backups;
@@ -141,15 +165,11 @@ private slots:
     void silentUnitBackInItsBootloader()
     {
         TimingOverride timing(quick());
-        BmsSimConfig config;
-        config.bootPromptMs = 1000;
-        config.firmwareAfter = QStringLiteral("2.0.20");
-        BmsSimulator sim(config);
-        QVERIFY(sim.start());
-        auto* comm = new SimPortCommunicator({sim.slavePath()});
-        CSntcMap map;
-        UpdatePage page(&map, comm);
-        MainDialogRole dialog(comm, &page, &map);
+        Road road;
+        QVERIFY(road.start());
+        BmsSimulator& sim = road.sim;
+        Communicator* comm = road.comm;
+        UpdatePage& page = *road.page;
         int backups = 0;
         int discards = 0;
         connect(&page, &UpdatePage::sigBackupConfiguration, this, [&](bool* stored) {
@@ -199,15 +219,11 @@ private slots:
     void refusedTransferLeavesTheUnitInItsBootloader()
     {
         TimingOverride timing(quick());
-        BmsSimConfig config;
-        config.bootPromptMs = 1000;
-        config.firmwareAfter = QStringLiteral("2.0.20");
-        BmsSimulator sim(config);
-        QVERIFY(sim.start());
-        auto* comm = new SimPortCommunicator({sim.slavePath()});
-        CSntcMap map;
-        UpdatePage page(&map, comm);
-        MainDialogRole dialog(comm, &page, &map);
+        Road road;
+        QVERIFY(road.start());
+        BmsSimulator& sim = road.sim;
+        Communicator* comm = road.comm;
+        UpdatePage& page = *road.page;
         int backups = 0;
         int exports = 0;
         connect(&page, &UpdatePage::sigBackupConfiguration, this, [&](bool* stored) {

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "RecordingCommunicator.h"
 #include "link/Communicator.h"
 #include "link/CommunicatorSelector.h"
 #include "link/bind/BasePage.h"
@@ -11,23 +12,6 @@
 #include <memory>
 
 namespace {
-
-// A transport without a port: every framed sentence that reaches the write hook is kept
-// with the time it arrived.
-class RecordingCommunicator : public Communicator
-{
-public:
-    qint64 write(const char* data, qint64 size) override
-    {
-        sentences << QString::fromLatin1(data, static_cast<int>(size));
-        times << clock.elapsed();
-        return size;
-    }
-    QStringList sentences;
-    QList<qint64> times;
-    QElapsedTimer clock;
-    RecordingCommunicator() { clock.start(); }
-};
 
 // A page that binds labels the way the status and statistics pages do.
 class BindingPage : public BasePage
