@@ -80,6 +80,10 @@ void ConfigPage::showValueInWidget(ConfigParam* param, bool)
             QString text;
             text.append(QChar::fromLatin1(char((c >> 8) & 0xFF)));
             text.append(QChar::fromLatin1(char(c & 0xFF)));
+            // Trailing zero bytes pad a shorter name (or stand for none); read back, the
+            // shorter text gives the same value.
+            while (text.endsWith(QChar(0)))
+                text.chop(1);
             edit->setText(text);
             gDistanceUnit = text;
         } else {

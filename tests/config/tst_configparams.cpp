@@ -71,6 +71,13 @@ private slots:
         QTest::newRow("two characters") << int(kLineEdit) << 14 << 0x0503 << 0.0 << 65535.0 << 0 << 1.0 << 0xFFFFFFFFu
                                         << "CF2,0503,6B6D"
                                         << "km";
+        // Zero bytes are no characters: an unset name shows nothing, a one-letter name its letter.
+        QTest::newRow("two characters, unset") << int(kLineEdit) << 14 << 0x0503 << 0.0 << 65535.0 << 0 << 1.0
+                                               << 0xFFFFFFFFu << "CF2,0503,0000"
+                                               << "";
+        QTest::newRow("two characters, one letter") << int(kLineEdit) << 14 << 0x0503 << 0.0 << 65535.0 << 0 << 1.0
+                                                    << 0xFFFFFFFFu << "CF2,0503,6D00"
+                                                    << "m";
         QTest::newRow("hex field") << int(kHexLineEdit) << 15 << 0x0D03 << 0.0 << 8191.0 << 0 << 1.0 << 0xFFFFFFFFu
                                    << "CF2,0D03,07E5"
                                    << "0x07E5";
@@ -118,7 +125,7 @@ private slots:
         QCOMPARE(p->editState, int(kInSync));
         QVERIFY(w->isEnabled());
         if (type == kTwoCharValue)
-            QCOMPARE(gDistanceUnit, QStringLiteral("km"));
+            QCOMPARE(gDistanceUnit, shownText(w));
     }
 
     // Before 2.0.21.0 a level 1 login edits the values, from it on level 2.
