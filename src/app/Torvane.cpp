@@ -236,8 +236,7 @@ Torvane::~Torvane()
         gMainWindow = nullptr;
     }
     // The sentence map is a member and goes before the pages, which are children.
-    for (BasePage* page : {static_cast<BasePage*>(statusPage), static_cast<BasePage*>(statisticsPage),
-                           static_cast<BasePage*>(configPage), static_cast<BasePage*>(updatePage)})
+    for (BasePage* page : std::initializer_list<BasePage*>{statusPage, statisticsPage, configPage, updatePage})
         if (page)
             page->detachSentenceMap();
     delete webCheck;

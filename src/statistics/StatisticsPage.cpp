@@ -79,7 +79,6 @@ QWidget* StatisticsPage::createParamWidget(const QString& label, const QString& 
     else
         widget = new StatisticsView;
     Param* param = bindWidget(widget, label, sentenceName, fieldIndex, valueType, offset, scale, decimals, widgetKind);
-    params.append(param);
     if (store)
         *store = param;
     return widget;

@@ -56,7 +56,6 @@ public:
     myTabWidget* tabWidget = nullptr;
     QTimer* statisticsTimer = nullptr;
     QTimer* eventsTimer = nullptr;
-    QList<Param*> params;
     QPushButton* clearEventsButton = nullptr;
     QPushButton* clearStatisticsButton = nullptr;
     MyEventsView* eventsView = nullptr;

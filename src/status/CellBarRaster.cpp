@@ -17,11 +17,7 @@ inline bool hatchPixel(int x, int y)
 
 } // namespace
 
-CellBarRaster::CellBarRaster(const QSize& size, const QColor& background)
-    : image_(size, QImage::Format_RGB32), background_(background.rgb() | 0xFF000000u)
-{
-    image_.fill(background_);
-}
+CellBarRaster::CellBarRaster(const QSize& size, const QColor& background) : CellBarRaster(QImage(), size, background) {}
 
 CellBarRaster::CellBarRaster(QImage&& reuse, const QSize& size, const QColor& background)
     : image_(reuse.size() == size && reuse.format() == QImage::Format_RGB32 ? std::move(reuse)

@@ -132,7 +132,6 @@ QWidget* StatusPage::createParamWidget(const QString& name, const QString& sente
         break;
     }
     Param* param = bindWidget(widget, name, sentenceName, fieldIndex, valueType, offset, scale, decimals, widgetKind);
-    bindings.append(param);
     if (store)
         *store = param;
     return widget;
@@ -356,7 +355,7 @@ void StatusPage::processSentence(const QString& sentence)
         // Cell voltages come as hundredths of a volt above 2.00 V, or above 1.00 V on SCiB
         // units, which name themselves in their version sentence.
         const bool scib = sentence.contains(QLatin1String("SCiB"));
-        for (Param* p : qAsConst(bindings)) {
+        for (Param* p : bindings()) {
             if (p->scale != 0.01)
                 continue;
             if (scib && p->offset == 200)
@@ -374,13 +373,13 @@ void StatusPage::connectionStateChanged(bool up)
         if (!pollTimer->isActive())
             pollTimer->start(1000);
         linkUp = true;
-        for (Param* p : qAsConst(bindings))
+        for (Param* p : bindings())
             updateParamState(p);
     } else {
         if (pollTimer->isActive())
             pollTimer->stop();
         linkUp = false;
-        for (Param* p : qAsConst(bindings))
+        for (Param* p : bindings())
             updateParamState(p);
         // The grouped graphs keep their values when disabled; stale temperatures must not
         // look live while every other value is blank.

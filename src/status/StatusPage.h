@@ -66,7 +66,6 @@ public:
     int cellsStep = 0;
     bool perCellCurrents = false;
     bool masterSlaveActive = false;
-    QList<Param*> bindings;
     int networkStatusTicks = 0;
     bool networkStatusCleared = false;
     QString canStatusPrefix = QStringLiteral("CN1,19B4FFFF");

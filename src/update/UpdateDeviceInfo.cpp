@@ -76,8 +76,7 @@ QWidget* UpdatePage::createParamWidget(const QString& name, const QString& sente
     default:
         return nullptr;
     }
-    Param* param = bindWidget(widget, name, sentenceName, fieldIndex, valueType, offset, scale, decimals, widgetKind);
-    bindings.append(param);
+    bindWidget(widget, name, sentenceName, fieldIndex, valueType, offset, scale, decimals, widgetKind);
     return widget;
 }
 

@@ -159,7 +159,7 @@ void UpdatePage::connectionStateChanged(bool connected)
         if (canTransferPending && (!t || (!t->canUpdateRequested && !t->canUpdateRunning)))
             canTransferPending = false;
     }
-    for (Param* param : bindings)
+    for (Param* param : bindings())
         updateParamWidgetState(param);
 }
 

@@ -107,7 +107,6 @@ public:
     uint8_t selectedCanRow = 255;
     bool canFirmwareLoaded = false;
     uint16_t canFirmwareDeviceType = 0;
-    QList<Param*> bindings;
 
 signals:
     // Asks the configuration page to back up its parameters before the update; *stored is

@@ -20,7 +20,7 @@ class TestCanDevicesTab : public QObject
 
     QLabel* label(int field) const
     {
-        for (Param* p : qAsConst(page->bindings)) {
+        for (Param* p : page->bindings()) {
             if (p->sentenceName == QLatin1String("CG1") && p->fieldIndex == field)
                 return qobject_cast<QLabel*>(p->widget);
         }

@@ -34,7 +34,7 @@ class TestGeneralTab : public QObject
     // decides between two rows ("Last Error", "Power Reduction status").
     Param* binding(const QString& tag, int n = 0) const
     {
-        for (Param* p : page->bindings)
+        for (Param* p : page->bindings())
             if (p->tag == tag && n-- == 0)
                 return p;
         return nullptr;

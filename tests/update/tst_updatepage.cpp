@@ -501,20 +501,20 @@ private slots:
     void deviceInformation()
     {
         map->dispatch(QStringLiteral("VR1,BMS1,FFFFFFFF,2.0.19_RC9,0000000A"));
-        QCOMPARE(page->bindings.size(), 4);
-        auto text = [this](int i) { return qobject_cast<QLabel*>(page->bindings.at(i)->widget)->text(); };
+        QCOMPARE(page->bindings().size(), 4);
+        auto text = [this](int i) { return qobject_cast<QLabel*>(page->bindings().at(i)->widget)->text(); };
         QCOMPARE(text(0), QStringLiteral("2.0.19_RC9"));
         QCOMPARE(text(1), QStringLiteral("-1"));
         QCOMPARE(text(2), QStringLiteral("10"));
         page->connectionStateChanged(false);
         for (int i = 0; i < 4; ++i) {
             QVERIFY(text(i).isEmpty());
-            QVERIFY(!page->bindings.at(i)->widget->isEnabled());
+            QVERIFY(!page->bindings().at(i)->widget->isEnabled());
         }
         QVERIFY(!page->discoverButton->isEnabled());
         comm->written.clear();
         page->connectionStateChanged(true);
-        QVERIFY(page->bindings.at(0)->widget->isEnabled());
+        QVERIFY(page->bindings().at(0)->widget->isEnabled());
         QCOMPARE(comm->sentences(), QStringList{"VR1,?"});
     }
 

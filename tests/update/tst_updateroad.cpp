@@ -55,6 +55,20 @@ struct Road
         comm = new SimPortCommunicator({sim.slavePath()});
         page = std::make_unique<UpdatePage>(&map, comm);
         dialog = std::make_unique<MainDialogRole>(comm, page.get(), &map);
+        // The main dialog stores every backup asked for.
+        QObject::connect(page.get(), &UpdatePage::sigBackupConfiguration, page.get(), [this](bool* stored) {
+            ++backups;
+            *stored = true;
+        });
+        return true;
+    }
+    bool setFaults(const QString& text)
+    {
+        QList<BmsFault> faults;
+        QString error;
+        if (!BmsFault::parseList(text, &faults, &error))
+            return false;
+        sim.setFaults(faults);
         return true;
     }
     BmsSimulator sim{unitConfig()};
@@ -62,6 +76,7 @@ struct Road
     Communicator* comm = nullptr; // the worker harness owns it
     std::unique_ptr<UpdatePage> page;
     std::unique_ptr<MainDialogRole> dialog;
+    int backups = 0;
 };
 
 QByteArray hexRecord(const QByteArray& data)
@@ -133,11 +148,6 @@ private slots:
         BmsSimulator& sim = road.sim;
         Communicator* comm = road.comm;
         UpdatePage& page = *road.page;
-        int backups = 0;
-        connect(&page, &UpdatePage::sigBackupConfiguration, this, [&](bool* stored) {
-            ++backups;
-            *stored = true;
-        });
         UpdatePage::shell = {[] { return true; }, [](bool) {}};
         WorkerHarness worker(comm);
         QTRY_VERIFY_WITH_TIMEOUT(page.linkUp, 5000);
@@ -149,7 +159,7 @@ private slots:
         page.processSentence(QStringLiteral("PW1,2"));
         page.slotStartUpdateClicked(false);
         QVERIFY(page.updateRunning);
-        QCOMPARE(backups, 1);
+        QCOMPARE(road.backups, 1);
 
         QTRY_VERIFY_WITH_TIMEOUT(!page.updateRunning, 15000);
         QCOMPARE(sim.unit().lastImage(), image);
@@ -170,12 +180,7 @@ private slots:
         BmsSimulator& sim = road.sim;
         Communicator* comm = road.comm;
         UpdatePage& page = *road.page;
-        int backups = 0;
         int discards = 0;
-        connect(&page, &UpdatePage::sigBackupConfiguration, this, [&](bool* stored) {
-            ++backups;
-            *stored = true;
-        });
         connect(&page, &UpdatePage::sigDiscardConfigurationBackup, this, [&] { ++discards; });
         UpdatePage::shell = {[] { return true; }, [](bool) {}};
         WorkerHarness worker(comm);
@@ -184,10 +189,7 @@ private slots:
         QByteArray image;
         FileDialog::setNextFileName(firmwareFile("2.0.18", &image));
         page.slotOpenFirmwareFileClicked(false);
-        QList<BmsFault> faults;
-        QString error;
-        QVERIFY(BmsFault::parseList(QStringLiteral("silent-records=3"), &faults, &error));
-        sim.setFaults(faults);
+        QVERIFY(road.setFaults(QStringLiteral("silent-records=3")));
         page.processSentence(QStringLiteral("PW1,2"));
         page.slotStartUpdateClicked(false);
 
@@ -207,7 +209,7 @@ private slots:
         QVERIFY(page.updateRunning);
         QTRY_VERIFY_WITH_TIMEOUT(!page.updateRunning, 15000);
         QCOMPARE(sim.unit().lastImage(), image);
-        QCOMPARE(backups, 1);
+        QCOMPARE(road.backups, 1);
         QCOMPARE(discards, 0);
         QVERIFY(worker.stop());
     }
@@ -224,12 +226,7 @@ private slots:
         BmsSimulator& sim = road.sim;
         Communicator* comm = road.comm;
         UpdatePage& page = *road.page;
-        int backups = 0;
         int exports = 0;
-        connect(&page, &UpdatePage::sigBackupConfiguration, this, [&](bool* stored) {
-            ++backups;
-            *stored = true;
-        });
         UpdatePage::shell = {[&] {
                                  ++exports;
                                  return true;
@@ -241,16 +238,13 @@ private slots:
         QByteArray image;
         FileDialog::setNextFileName(firmwareFile("2.0.20", &image));
         page.slotOpenFirmwareFileClicked(false);
-        QList<BmsFault> faults;
-        QString error;
-        QVERIFY(BmsFault::parseList(QStringLiteral("refuse-record=4"), &faults, &error));
-        sim.setFaults(faults);
+        QVERIFY(road.setFaults(QStringLiteral("refuse-record=4")));
         page.processSentence(QStringLiteral("PW1,2"));
         page.slotStartUpdateClicked(false);
         QTRY_VERIFY_WITH_TIMEOUT(!page.updateRunning, 15000);
         QCOMPARE(page.statusLabel->text(), QStringLiteral("Update failed! Bad file."));
         QCOMPARE(exports, 1);
-        QCOMPARE(backups, 1);
+        QCOMPARE(road.backups, 1);
 
         // The unit answers from its bootloader; the failure stays in view.
         QTRY_VERIFY_WITH_TIMEOUT(page.linkUp && comm->isInBootloader(), 5000);
@@ -266,7 +260,7 @@ private slots:
         QCOMPARE(page.statusLabel->text(), QStringLiteral("Loading configuration complete."));
         QCOMPARE(sim.unit().lastImage(), image);
         QCOMPARE(exports, 1);
-        QCOMPARE(backups, 1);
+        QCOMPARE(road.backups, 1);
         QVERIFY(worker.stop());
     }
 };

@@ -59,6 +59,8 @@ public:
     // map that goes before its pages calls this first.
     void detachSentenceMap();
     const QList<VersionGroup>& getVersionGroups() const { return versionGroups; }
+    // Every binding the page made (bindWidget), in the order made.
+    const QList<Param*>& bindings() const { return ownedBindings; }
 
     // Decides hardwareFamily from a "VR1" sentence: first generation for "BMS1" or a 2.0
     // firmware, second for "BMS2"; anything else leaves both fields as they are.
