@@ -702,6 +702,9 @@ void Torvane::slotExportStatistics()
 
 void Torvane::slotImportStatistics()
 {
+    // A damaged saved set is refused before the unit leaves its normal operation.
+    if (!statisticsPage->checkSavedStatistics(false))
+        return;
     // The import waits on the unit in the GUI thread: the transport stays in place until it
     // has ended, and is re-checked after every wait rather than held as a raw pointer.
     CommunicatorSelector::Hold hold;

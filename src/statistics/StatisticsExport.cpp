@@ -159,30 +159,35 @@ bool StatisticsPage::exportStatistics(bool automatic)
     // so a failed read leaves the earlier export as it was.
     RecordSet set;
     exportFlags = automatic ? 0x01 : 0x02;
-    if (!collectRecords(QStringLiteral("SS1"), set.ss1))
-        return false;
-    if (!olderThan(firmware, "2.0.20_RC1")) {
+    bool read = collectRecords(QStringLiteral("SS1"), set.ss1);
+    if (read && !olderThan(firmware, "2.0.20_RC1")) {
         exportFlags = automatic ? 0x04 : 0x08;
-        if (!collectRecords(QStringLiteral("SS2"), set.ss2))
-            return false;
+        read = collectRecords(QStringLiteral("SS2"), set.ss2);
+    }
+    if (!read) {
+        // Said as loudly as a store that cannot be written: the older export, still offered
+        // for import, must not pass for this one.
+        const std::unique_ptr<QSettings> store(openStore(automatic));
+        reportFailedExport(automatic, *store, "the unit did not deliver all records for ");
+        return false;
     }
 
     std::unique_ptr<QSettings> store(openStore(automatic));
     if (store->status() != QSettings::NoError) {
         // Never rewrite a store that could not be read: it may hold more than statistics.
-        reportUnusableExportStore(automatic, *store, "cannot read ");
+        reportFailedExport(automatic, *store, "cannot read ");
         return false;
     }
     writeExport(*store, set, serial, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
     store->sync();
     if (store->status() != QSettings::NoError) {
-        reportUnusableExportStore(automatic, *store, "cannot write ");
+        reportFailedExport(automatic, *store, "cannot write ");
         return false;
     }
     return true;
 }
 
-void StatisticsPage::reportUnusableExportStore(bool automatic, const QSettings& store, const char* what)
+void StatisticsPage::reportFailedExport(bool automatic, const QSettings& store, const char* what)
 {
     writeLog(QStringLiteral("Statistics export: ") + QLatin1String(what) + store.fileName(), 3);
     // The update that asked for the automatic export says itself that it could not save.
@@ -200,33 +205,50 @@ void StatisticsPage::reportDamagedStore(const QSettings& store)
         tr("The saved statistic values in\n%1\ncannot be read.\nNothing was sent to the unit.").arg(store.fileName()));
 }
 
+bool StatisticsPage::checkSavedSet(const QSettings& store, RecordSet* saved)
+{
+    *saved = RecordSet();
+    // A store file that cannot be read or parsed may well hold a saved set: say so rather
+    // than take it for a store without one.
+    if (store.status() != QSettings::NoError) {
+        writeLog(QStringLiteral("Statistics import: cannot read ") + store.fileName(), 3);
+        reportDamagedStore(store);
+        return false;
+    }
+    if (!store.contains(QLatin1String(kMarkerKey)))
+        return true;
+
+    // Every saved key is checked before anything is sent: a set that is not whole is never
+    // half written into a unit.
+    QString offending;
+    const SavedProblem problem = readSaved(store, saved, &offending);
+    if (problem != SavedProblem::None) {
+        writeLog(QStringLiteral("Statistics import: unusable store ") + store.fileName() +
+                     (offending.isEmpty() ? QString() : QStringLiteral(" (") + offending + QLatin1Char(')')),
+                 3);
+        reportDamagedStore(store);
+        return false;
+    }
+    return true;
+}
+
+bool StatisticsPage::checkSavedStatistics(bool automatic)
+{
+    const std::unique_ptr<QSettings> store(openStore(automatic));
+    RecordSet saved;
+    return checkSavedSet(*store, &saved);
+}
+
 bool StatisticsPage::importStatistics(bool automatic)
 {
     if (readRunning)
         return false;
     std::unique_ptr<QSettings> store(openStore(automatic));
-    // A store file that cannot be read or parsed may well hold a saved set: say so rather
-    // than take it for a store without one.
-    if (store->status() != QSettings::NoError) {
-        writeLog(QStringLiteral("Statistics import: cannot read ") + store->fileName(), 3);
-        reportDamagedStore(*store);
+    RecordSet saved;
+    if (!checkSavedSet(*store, &saved))
         return false;
-    }
     if (!store->contains(QLatin1String(kMarkerKey)))
         return true;
-
-    // Every saved key is checked before anything is sent: a set that is not whole is never
-    // half written into a unit.
-    RecordSet saved;
-    QString offending;
-    const SavedProblem problem = readSaved(*store, &saved, &offending);
-    if (problem != SavedProblem::None) {
-        writeLog(QStringLiteral("Statistics import: unusable store ") + store->fileName() +
-                     (offending.isEmpty() ? QString() : QStringLiteral(" (") + offending + QLatin1Char(')')),
-                 3);
-        reportDamagedStore(*store);
-        return false;
-    }
 
     // An automatic export belongs to the unit it was taken from; a set left over from an
     // update that never finished must not land in the next unit updated.

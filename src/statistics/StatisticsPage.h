@@ -38,6 +38,9 @@ public:
     // Writes a saved set back into the unit (in configuration mode) and reads it back. False
     // when the store cannot be used or the unit did not take the set.
     bool importStatistics(bool automatic);
+    // Whether the store's saved set, if any, can be written back; tells the user when not.
+    // The manual import asks this before the unit is put into configuration mode.
+    bool checkSavedStatistics(bool automatic);
     // One read of all records of a kind ("SS1" or "SS2") into records, keyed by index.
     bool collectRecords(const QString& prefix, QMap<int, QString>& records);
     // The main dialog hands every received sentence here first; while a read runs, its
@@ -99,8 +102,9 @@ private:
     bool readCurrent(bool automatic, bool withSs2, statstore::RecordSet* current);
     void sendPaced(const QString& head, const QString& field);
     bool importFailed(bool automatic, QSettings& store, const statstore::RecordSet& saved);
+    bool checkSavedSet(const QSettings& store, statstore::RecordSet* saved);
     void reportDamagedStore(const QSettings& store);
-    void reportUnusableExportStore(bool automatic, const QSettings& store, const char* what);
+    void reportFailedExport(bool automatic, const QSettings& store, const char* what);
 
     int shownPage = -1; // the main dialog's page in view, -1 before the first report
     bool readRunning = false;

@@ -163,6 +163,8 @@ private slots:
         connectUnit(firmware, faultList);
         const int from = unit->received().size();
         const qint64 start = BmsSimulator::nowMs();
+        if (!ok)
+            MessageBox::setNextAnswer(QMessageBox::Ok);
         QCOMPARE(page()->exportStatistics(automatic), ok);
         QCOMPARE(page()->exportFlags, uint8_t(0));
         store->sync();
@@ -171,6 +173,15 @@ private slots:
             // Three queries, each given its full wait.
             QCOMPARE(sentSince(from, "SS1,?").size(), 3);
             QVERIFY(BmsSimulator::nowMs() - start >= 3 * StatisticsTiming::current().readWaitMs - 30);
+            if (automatic) {
+                QVERIFY(MessageBox::hasPendingAnswer()); // the update that asked says it itself
+            } else {
+                // The older export is still offered for import: the failure must be said.
+                QCOMPARE(MessageBox::lastKind(), MessageBox::Kind::Critical);
+                QCOMPARE(MessageBox::lastTitle(), QStringLiteral("Critical!"));
+                QCOMPARE(MessageBox::lastText(),
+                         QStringLiteral("The statistic values could not be saved in\n%1.").arg(store->fileName()));
+            }
             return;
         }
         const QStringList ss1 = recordKeys(*store, "SS1");
@@ -347,6 +358,7 @@ private slots:
         QVERIFY2(MessageBox::lastText().contains(path), qPrintable(MessageBox::lastText()));
         QCOMPARE(sentSince(from, "SR"), QStringList());
         QCOMPARE(sentSince(from, "SS1,?"), QStringList());
+        QCOMPARE(sentSince(from, "CM1"), QStringList()); // the unit never left normal operation
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), content);
