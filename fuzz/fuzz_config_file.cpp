@@ -30,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (line.kind == configfile::LineKind::Parameter) {
             if (line.payload.count(QLatin1Char(',')) != 1 || line.identifier < 0 || line.identifier > 0xFFFF)
                 __builtin_trap();
-            if (line.known && line.payload.size() != 5 + 2 * (1 << ((line.identifier >> 8) & 3)))
+            // Only identifiers the page has a group for, each with its width.
+            if (!catalogue.contains(line.identifier) ||
+                line.payload.size() != 5 + 2 * (1 << ((line.identifier >> 8) & 3)))
                 __builtin_trap();
         } else if (line.payload.contains(QLatin1Char(','))) {
             __builtin_trap();

@@ -2368,6 +2368,10 @@ Ladegerät, bevor Sie Parameter konfigurieren.</translation>
         <source>Update CAN Splitter configuration.</source>
         <translation>CAN-Splitter-Konfiguration aktualisieren.</translation>
     </message>
+    <message>
+        <source>parameter %1 is unknown to this program</source>
+        <translation>Parameter %1 ist diesem Programm unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeEntryDlg</name>

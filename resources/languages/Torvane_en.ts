@@ -2368,6 +2368,10 @@ charger before configuring any parameters.</translation>
         <source>Update CAN Splitter configuration.</source>
         <translation>Update CAN Splitter configuration.</translation>
     </message>
+    <message>
+        <source>parameter %1 is unknown to this program</source>
+        <translation>parameter %1 is unknown to this program</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeEntryDlg</name>

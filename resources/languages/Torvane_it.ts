@@ -2368,6 +2368,10 @@ caricabatterie prima di configurare i parametri.</translation>
         <source>Update CAN Splitter configuration.</source>
         <translation>Aggiorna la configurazione dello splitter CAN.</translation>
     </message>
+    <message>
+        <source>parameter %1 is unknown to this program</source>
+        <translation>il parametro %1 è sconosciuto a questo programma</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeEntryDlg</name>

@@ -2368,6 +2368,10 @@ charger before configuring any parameters.</source>
         <source>Update CAN Splitter configuration.</source>
         <translation>Обновить конфигурацию CAN-разветвителя.</translation>
     </message>
+    <message>
+        <source>parameter %1 is unknown to this program</source>
+        <translation>параметр %1 неизвестен этой программе</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeEntryDlg</name>

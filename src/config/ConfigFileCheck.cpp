@@ -117,17 +117,20 @@ bool parseParameter(const QByteArray& payload, const Catalogue& catalogue, Line*
     }
     line->identifier = id.toInt(nullptr, 16);
     line->value = value.toUInt(nullptr, 16);
-    line->known = catalogue.contains(line->identifier);
-    if (line->known) {
-        const int digits = 2 * (1 << ((line->identifier >> 8) & 3));
-        if (value.size() != digits) {
-            *why = ConfigPageText::tr("parameter %1 takes exactly %2 hexadecimal digits")
-                       .arg(QString::fromLatin1(id).toUpper())
-                       .arg(digits);
-            return false;
-        }
-        line->skipped = !catalogue.value(line->identifier);
+    // The program saves only identifiers it has a group for. Any other would go out, get no
+    // reply, and stop the load half way with the unit not restarted.
+    if (!catalogue.contains(line->identifier)) {
+        *why = ConfigPageText::tr("parameter %1 is unknown to this program").arg(QString::fromLatin1(id).toUpper());
+        return false;
     }
+    const int digits = 2 * (1 << ((line->identifier >> 8) & 3));
+    if (value.size() != digits) {
+        *why = ConfigPageText::tr("parameter %1 takes exactly %2 hexadecimal digits")
+                   .arg(QString::fromLatin1(id).toUpper())
+                   .arg(digits);
+        return false;
+    }
+    line->skipped = !catalogue.value(line->identifier);
     return true;
 }
 

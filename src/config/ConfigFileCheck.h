@@ -29,6 +29,7 @@ constexpr int kMaxPasswordBytes = 8;
 
 // What the page knows about parameter identifiers: present when the page has a group of that
 // identifier, with true when at least one of its parameters exists on the connected firmware.
+// A parameter line of any other identifier refuses the file.
 using Catalogue = QHash<int, bool>;
 
 enum class LineKind {
@@ -46,8 +47,7 @@ struct Line
     QString payload; // the rest
     int identifier = -1;
     uint32_t value = 0;
-    bool known = false;   // the page has a group of this identifier
-    bool skipped = false; // known, but not on the connected firmware: not sent
+    bool skipped = false; // the page's group is not on the connected firmware: not sent
 };
 
 // The protected password line, its fields decoded but not yet opened.

@@ -29,7 +29,6 @@ private slots:
                                       "ignored line\r\n"
                                       "CF2,0100,0022\r\n"
                                       "CF2,0C02,03\r\n"     // known, not on this firmware
-                                      "CF2,0123,12\r\n"     // unknown to the page: goes out
                                       "CF2,1600,8000000F\n" // a bare LF ends a line too
                                       "SC1,64\r\n"
                                       "PW1,1111\r\n"
@@ -37,14 +36,13 @@ private slots:
                                       "AB\r\n");
         const configfile::CheckResult r = configfile::checkFile(bytes, catalogue(), QStringLiteral("BMS1"));
         QVERIFY2(r.ok(), qPrintable(r.problems.value(0).reason));
-        QCOMPARE(r.lineCount, 12);
+        QCOMPARE(r.lineCount, 11);
         QStringList got;
         for (const configfile::Line& l : r.lines)
             got << QStringLiteral("%1:%2%3%4").arg(l.number).arg(l.head, l.payload, l.skipped ? "-" : "");
-        QCOMPARE(got, (QStringList{"3:CF2,0010,0A", "5:CF2,0100,0022", "6:CF2,0C02,03-", "7:CF2,0123,12",
-                                   "8:CF2,1600,8000000F", "9:SC1,64", "10:PW1,1111", "11:PW2,"}));
-        QCOMPARE(r.lines.at(4).value, 0x8000000Fu);
-        QVERIFY(!r.lines.at(3).known);
+        QCOMPARE(got, (QStringList{"3:CF2,0010,0A", "5:CF2,0100,0022", "6:CF2,0C02,03-", "7:CF2,1600,8000000F",
+                                   "8:SC1,64", "9:PW1,1111", "10:PW2,"}));
+        QCOMPARE(r.lines.at(3).value, 0x8000000Fu);
     }
 
     void refusedFiles_data()
@@ -60,6 +58,8 @@ private slots:
         QTest::newRow("configuration mode") << file("CM1,0\r\n") << 3 << "\"CM1\" is no";
         QTest::newRow("unknown sentence") << file("XY1,00\r\n") << 3 << "\"XY1\" is no";
         QTest::newRow("identifier not hex") << file("CF2,01G0,00\r\n") << 3 << "not four hexadecimal";
+        QTest::newRow("identifier without a group")
+            << file("CF2,0010,0A\r\nCF2,7f7f,01\r\n") << 4 << "parameter 7F7F is unknown";
         QTest::newRow("short value for width 1") << file("CF2,0010,A\r\n") << 3 << "exactly 2 hexadecimal";
         QTest::newRow("too short for width 2") << file("CF2,0100,FF\r\n") << 3 << "exactly 4 hexadecimal";
         QTest::newRow("too long for width 4") << file("CF2,1600,000000001\r\n") << 3 << "up to eight";

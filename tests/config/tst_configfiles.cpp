@@ -211,6 +211,7 @@ private slots:
             {"unknown sentence", head + "XY1,00\r\n", "Line 4: \"XY1\""},
             {"short value", head + "CF2,0100,FF\r\n", "Line 4: parameter 0100 takes exactly 4"},
             {"non-hex value", head + "CF2,0D03,01Z3\r\n", "Line 4: the parameter value is not"},
+            {"identifier without a group", head + "CF2,7F7F,01\r\nSC1,32\r\n", "Line 4: parameter 7F7F is unknown"},
             {"state of charge 101 %", head + "SC1,65\r\n", "Line 4: the state of charge"},
             {"1100 characters", head + "CF2,0D03," + QByteArray(1091, '0') + "\r\n", "Line 4: the line is longer"},
             {"other family", "BMSCFG\r\nVR1,BMS1,00000001,2.0.19\r\nCF2,0D03,0123\r\n",
