@@ -73,6 +73,8 @@ bool Parser::stepByType(const Packet& pkt)
             page.upgradeWatchdog->start(timing.upgradeStepWatchdogMs);
             page.eraseReply = true;
             page.eraseOk = statusIsSuccess(pkt.data);
+            if (page.eraseOk && page.upgradeRequested)
+                m_flashErased = true;
         }
         return true;
     case EnterBootloader:
@@ -96,7 +98,7 @@ bool Parser::stepByType(const Packet& pkt)
             send(StartApplication);
             return false;
         }
-        page.statusBar->showMessage(DisplayUnit::tr("Device flash memory is corrupted. Please upgrade firmware."));
+        showBrokenFlash();
         page.firmwareVersionValue->setText(QStringLiteral("boot"));
         page.setControlsEnabled(false, true);
         m_state = ParserState::WaitBootloader;
@@ -213,6 +215,7 @@ void Parser::stepByState(const Packet& pkt)
         page.serialNumberValue->clear();
         if (page.upgradeRequested) {
             page.setControlsEnabled(false, false);
+            m_flashErased = false;
             m_state = ParserState::Erasing;
             page.bootloaderPresent = false;
             eraseIfSectorStart();
@@ -233,6 +236,7 @@ void Parser::stepByState(const Packet& pkt)
             m_state = ParserState::Idle;
             page.appPresent = false;
             page.upgradeRequested = false;
+            reportBrokenUpgrade();
         }
         return;
     case ParserState::Writing:
@@ -242,6 +246,7 @@ void Parser::stepByState(const Packet& pkt)
             m_state = ParserState::Idle;
             page.appPresent = false;
             page.upgradeRequested = false;
+            reportBrokenUpgrade();
             return;
         }
         page.writeReply = false;
@@ -250,6 +255,7 @@ void Parser::stepByState(const Packet& pkt)
         } else if (!sendNextBlock()) {
             m_state = ParserState::Starting;
             page.appPresent = false;
+            m_flashErased = false;
             send(StartApplication);
             emit page.updateProgress(100);
             page.upgradeWatchdog->stop();
@@ -298,6 +304,21 @@ void Parser::upgradeTimeout()
 {
     m_page->setControlsEnabled(!m_page->bootloaderPresent, true);
     resetUpgrade();
+    reportBrokenUpgrade();
+}
+
+void Parser::reportBrokenUpgrade()
+{
+    if (!m_flashErased)
+        return;
+    m_flashErased = false;
+    showBrokenFlash();
+}
+
+void Parser::showBrokenFlash()
+{
+    // No time limit: the text stays until something newer replaces it.
+    m_page->statusBar->showMessage(DisplayUnit::tr("Device flash memory is corrupted. Please upgrade firmware."));
 }
 
 int Parser::readNextParam()

@@ -58,6 +58,10 @@ private:
     bool showVersion(const QByteArray& data);
     void send(uint8_t type, const QByteArray& payload = {});
     void clearStatus();
+    // An upgrade that ends before its last block, once the unit has erased flash, leaves no
+    // application behind: the user is told, or the unit seems merely idle.
+    void reportBrokenUpgrade();
+    void showBrokenFlash();
 
     Proto* m_proto;
     DisplayUnit* m_page;
@@ -74,4 +78,6 @@ private:
     // An application without a serial number is sent to its bootloader once per connection;
     // when it comes back still without one, the conversation goes on without it.
     bool m_serialBootTried = false;
+    // The running upgrade has had an erase confirmed: the old application is gone.
+    bool m_flashErased = false;
 };

@@ -75,6 +75,8 @@ private slots:
         QTest::addColumn<bool>("corrupted"); // the unit starts in its bootloader without application
         QTest::addColumn<QString>("midway"); // done after the tenth block reaches the unit
         QTest::addColumn<bool>("succeeds");
+        // A failed upgrade after a confirmed erase leaves the unit without application.
+        QTest::addColumn<bool>("brokenFlash");
 
         auto fault = [](DisplayFaultMode mode, int type, int after, int times) {
             DisplayFault f = makeDisplayFault(mode, after);
@@ -82,18 +84,21 @@ private slots:
             f.times = times;
             return QVector<DisplayFault>{f};
         };
-        QTest::newRow("success") << QVector<DisplayFault>{} << false << "" << true;
-        QTest::newRow("erase fails") << fault(DisplayFaultMode::EraseFails, EraseSector, 0, 1) << false << "" << false;
+        QTest::newRow("success") << QVector<DisplayFault>{} << false << "" << true << false;
+        QTest::newRow("erase fails") << fault(DisplayFaultMode::EraseFails, EraseSector, 0, 1) << false << "" << false
+                                     << false;
         QTest::newRow("second erase fails")
-            << fault(DisplayFaultMode::EraseFails, EraseSector, 1, 1) << false << "" << false;
-        QTest::newRow("write fails") << fault(DisplayFaultMode::WriteFails, WriteBlock, 20, 1) << false << "" << false;
+            << fault(DisplayFaultMode::EraseFails, EraseSector, 1, 1) << false << "" << false << true;
+        QTest::newRow("write fails") << fault(DisplayFaultMode::WriteFails, WriteBlock, 20, 1) << false << "" << false
+                                     << true;
         QTest::newRow("silence mid-upgrade")
-            << fault(DisplayFaultMode::Silent, WriteBlock, 30, -1) << false << "" << false;
-        QTest::newRow("resend asked") << fault(DisplayFaultMode::ResendInstead, WriteBlock, 3, 2) << false << ""
-                                      << true;
-        QTest::newRow("corrupted flash") << QVector<DisplayFault>{} << true << "" << true;
-        QTest::newRow("page opened mid-upgrade") << QVector<DisplayFault>{} << false << "openConfigPage" << true;
-        QTest::newRow("page closed mid-upgrade") << QVector<DisplayFault>{} << false << "close" << false;
+            << fault(DisplayFaultMode::Silent, WriteBlock, 20, -1) << false << "" << false << true;
+        QTest::newRow("resend asked") << fault(DisplayFaultMode::ResendInstead, WriteBlock, 3, 2) << false << "" << true
+                                      << false;
+        QTest::newRow("corrupted flash") << QVector<DisplayFault>{} << true << "" << true << false;
+        QTest::newRow("page opened mid-upgrade")
+            << QVector<DisplayFault>{} << false << "openConfigPage" << true << false;
+        QTest::newRow("page closed mid-upgrade") << QVector<DisplayFault>{} << false << "close" << false << true;
     }
 
     void upgrade()
@@ -102,6 +107,8 @@ private slots:
         QFETCH(bool, corrupted);
         QFETCH(QString, midway);
         QFETCH(bool, succeeds);
+        QFETCH(bool, brokenFlash);
+        const QString brokenFlashText = QStringLiteral("Device flash memory is corrupted. Please upgrade firmware.");
 
         DisplayUnitSim unit;
         QVERIFY(unit.start());
@@ -120,10 +127,9 @@ private slots:
         connect(&page, &DisplayUnit::updateProgress, this, [&progress](int value) { progress << value; });
 
         if (corrupted) {
-            const QString brokenFlash = QStringLiteral("Device flash memory is corrupted. Please upgrade firmware.");
-            QTRY_VERIFY_WITH_TIMEOUT(messages.contains(brokenFlash), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(messages.contains(brokenFlashText), 5000);
             QCOMPARE(messages.mid(0, 3), (QStringList{"Trying to boot device application... (1/2)",
-                                                      "Trying to boot device application... (2/2)", brokenFlash}));
+                                                      "Trying to boot device application... (2/2)", brokenFlashText}));
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(rig.connected(), 5000);
         }
@@ -189,6 +195,7 @@ private slots:
             QVERIFY(!page.upgradeRequested);
             QVERIFY(page.startUpgradeButton->isEnabled());
             QVERIFY(page.settingsGroup->isEnabled());
+            QVERIFY(page.statusBar->currentMessage() != brokenFlashText);
         } else {
             // The watchdog ends it: progress back to 0, the upgrade buttons usable again.
             QTRY_VERIFY_WITH_TIMEOUT(!page.upgradeRequested && page.startUpgradeButton->isEnabled() &&
@@ -204,6 +211,9 @@ private slots:
             const int after = received.size();
             QTest::qWait(2 * DisplayLinkTiming::current().upgradeStepWatchdogMs);
             QCOMPARE(received.size(), after);
+            // The unit sits in its bootloader either way; only an erased flash is worth a word,
+            // and the word stays.
+            QCOMPARE(page.statusBar->currentMessage(), brokenFlash ? brokenFlashText : QString());
         }
     }
 
@@ -236,6 +246,8 @@ private slots:
         QCOMPARE(ofType(sent, EraseSector).size(), 1);
         QCOMPARE(ofType(sent, WriteBlock).size(), 0);
         QCOMPARE(ofType(sent, StartApplication).size(), 0);
+        QCOMPARE(page.statusBar->currentMessage(),
+                 QStringLiteral("Device flash memory is corrupted. Please upgrade firmware."));
     }
 };
 
