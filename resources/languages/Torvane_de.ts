@@ -2372,6 +2372,16 @@ Ladegerät, bevor Sie Parameter konfigurieren.</translation>
         <source>parameter %1 is unknown to this program</source>
         <translation>Parameter %1 ist diesem Programm unbekannt</translation>
     </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, Seriennummer %2</translation>
+    </message>
+    <message>
+        <source>These CAN devices did not take the new CAN speed and may still run at the old one:
+%1</source>
+        <translation>Diese CAN-Geräte haben die neue CAN-Geschwindigkeit nicht übernommen und laufen womöglich noch mit der alten:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeEntryDlg</name>

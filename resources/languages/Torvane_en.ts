@@ -2372,6 +2372,16 @@ charger before configuring any parameters.</translation>
         <source>parameter %1 is unknown to this program</source>
         <translation>parameter %1 is unknown to this program</translation>
     </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, serial number %2</translation>
+    </message>
+    <message>
+        <source>These CAN devices did not take the new CAN speed and may still run at the old one:
+%1</source>
+        <translation>These CAN devices did not take the new CAN speed and may still run at the old one:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeEntryDlg</name>

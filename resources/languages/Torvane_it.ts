@@ -2372,6 +2372,16 @@ caricabatterie prima di configurare i parametri.</translation>
         <source>parameter %1 is unknown to this program</source>
         <translation>il parametro %1 è sconosciuto a questo programma</translation>
     </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, numero di serie %2</translation>
+    </message>
+    <message>
+        <source>These CAN devices did not take the new CAN speed and may still run at the old one:
+%1</source>
+        <translation>Questi dispositivi CAN non hanno accettato la nuova velocità CAN e potrebbero funzionare ancora con quella precedente:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeEntryDlg</name>

@@ -2372,6 +2372,16 @@ charger before configuring any parameters.</source>
         <source>parameter %1 is unknown to this program</source>
         <translation>параметр %1 неизвестен этой программе</translation>
     </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, серийный номер %2</translation>
+    </message>
+    <message>
+        <source>These CAN devices did not take the new CAN speed and may still run at the old one:
+%1</source>
+        <translation>Эти CAN-устройства не приняли новую скорость CAN и, возможно, ещё работают на прежней:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeEntryDlg</name>

@@ -117,11 +117,21 @@ QString CanBusSim::frameSentence(uint32_t identifier, bool extended, const QByte
     return QStringLiteral("CN1,") + payload(identifier, extended, data);
 }
 
+// A device that stopped in the middle of a firmware transfer: nothing reaches it any more.
+bool CanBusSim::hungUp(const Device& d) const
+{
+    for (const CanBusFault& f : d.d.faults) {
+        if (f.kind == CanBusFault::SilentAfterRecords && d.loader.records().size() >= f.value)
+            return true;
+    }
+    return false;
+}
+
 // A command-channel reply of one device, with its reply faults applied (empty: none sent).
 QString CanBusSim::reply(Device& d, QByteArray data, bool* dropped)
 {
     *dropped = false;
-    if (d.d.has(CanBusFault::Silent))
+    if (d.d.has(CanBusFault::Silent) || hungUp(d))
         return QString();
     if (d.dropsLeft > 0) {
         --d.dropsLeft;
@@ -134,9 +144,14 @@ QString CanBusSim::reply(Device& d, QByteArray data, bool* dropped)
     return frameSentence(d.d.has(CanBusFault::AltReplyId) ? kAltReplyId : kReplyId, true, data);
 }
 
-QStringList CanBusSim::handleFrame(const QStringList& fields, bool* handled)
+QStringList CanBusSim::handleFrame(const QStringList& received, bool* handled)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    // The unit's sentence reader drops an empty last field. A frame without data bytes (the
+    // SCiB query "CN1,00000514,0,0,0,") ends in one: its data field, which is still there.
+    QStringList fields = received;
+    if (fields.size() == 4)
+        fields << QString();
     bool mine = false;
     QStringList out;
     if (m_echo)
@@ -153,7 +168,13 @@ QStringList CanBusSim::handleFrame(const QStringList& fields, bool* handled)
         if (code == LoaderData) {
             if (m_selected) {
                 mine = true;
-                out += m_selected->loader.handleFrame(fields, {});
+                // A silent device's loader takes and answers nothing either.
+                if (!m_selected->d.has(CanBusFault::Silent) && !hungUp(*m_selected)) {
+                    out += m_selected->loader.handleFrame(fields, {});
+                    if (hungUp(*m_selected))
+                        log(*m_selected, QStringLiteral("silent after %1 firmware records")
+                                             .arg(m_selected->loader.records().size()));
+                }
             }
         } else {
             const QStringList answers = commandFrame(f.data);
@@ -235,7 +256,7 @@ QStringList CanBusSim::commandFrame(const QByteArray& data)
     if (code == Select || code == Finish || code == ReadIdentifier || code == ReadVersion) {
         for (const auto& dp : qAsConst(m_devices)) {
             Device& d = *dp;
-            if (d.d.type != f.word16(2) || d.d.serial != f.word32(4) || d.d.has(CanBusFault::Ignore, code))
+            if (d.d.type != f.word16(2) || d.d.serial != f.word32(4) || d.d.has(CanBusFault::Ignore, code) || hungUp(d))
                 continue;
             const bool refused = d.d.has(CanBusFault::Error, code);
             QByteArray r = bytes({code, uint8_t(0xFF - code)});
@@ -284,7 +305,7 @@ QStringList CanBusSim::commandFrame(const QByteArray& data)
     }
     if (code == SetIdentifier || code == SetSecondIdentifier || code == SetBitRate || code == WriteParameter) {
         Device* d = m_selected;
-        if (!d || !d->inBootloader || d->d.has(CanBusFault::Ignore, code))
+        if (!d || !d->inBootloader || d->d.has(CanBusFault::Ignore, code) || hungUp(*d))
             return out;
         const bool refused = d->d.has(CanBusFault::Error, code);
         QByteArray r = bytes({code, uint8_t(0xFF - code), uint8_t(refused ? 1 : 0), 0});
@@ -325,7 +346,7 @@ QStringList CanBusSim::moduleFrame(Device& d, const QByteArray& data)
     Frame f;
     f.data = data;
     QStringList out;
-    if (d.d.has(CanBusFault::Silent))
+    if (d.d.has(CanBusFault::Silent) || hungUp(d))
         return out;
     const uint8_t sequence = f.byte(0);
     const uint8_t kind = f.byte(1);

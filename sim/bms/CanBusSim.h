@@ -30,6 +30,8 @@ struct CanBusFault
         SortNever,     // never answers a sorting request
         SortTwice,     // reports "sorting done" twice
         AltReplyId,    // replies from 0x1FFFE5E6
+        // once it has taken <value> firmware records, takes and answers nothing more
+        SilentAfterRecords,
     };
     Kind kind = Silent;
     int value = 0;
@@ -110,6 +112,7 @@ private:
     QString reply(Device& d, QByteArray data, bool* dropped);
     QString frameSentence(uint32_t identifier, bool extended, const QByteArray& data) const;
     void log(const Device& d, const QString& what);
+    bool hungUp(const Device& d) const;
     void schedule(int delay, const QString& sentence);
 
     mutable std::mutex m_mutex;

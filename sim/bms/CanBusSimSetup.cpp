@@ -31,6 +31,8 @@ const FaultName kFaults[] = {
     {"sort-never", CanBusFault::SortNever, false, "never answers a sorting request"},
     {"sort-twice", CanBusFault::SortTwice, false, "reports \"sorting done\" twice"},
     {"alt-reply-id", CanBusFault::AltReplyId, false, "replies from 0x1FFFE5E6"},
+    {"silent-after-records", CanBusFault::SilentAfterRecords, true,
+     "once it has taken <n> firmware records, takes and answers nothing more"},
 };
 
 // A JSON number, or a string in decimal or with "0x" in hex.

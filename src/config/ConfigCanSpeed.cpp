@@ -1,6 +1,7 @@
 #include "config/ConfigPage.h"
 
 #include "config/ConfigTiming.h"
+#include "update/CanDeviceTypes.h"
 #include "update/canConfig.h"
 #include "widgets/MessageBox.h"
 
@@ -56,4 +57,19 @@ void ConfigPage::restartAfterCanSpeedChange()
 {
     sendSentence(QStringLiteral("RS1,"), QString(), ConfigTiming::current().writePauseMs);
     QTimer::singleShot(ConfigTiming::current().canRestartWaitMs, this, [this] { connectionStateChanged(true); });
+}
+
+// The unit restarts whatever happened; a device left on the old bit rate is cut off from it
+// afterwards, so the technician hears which ones, without holding up the restart.
+void ConfigPage::reportSpeedChangeFailures()
+{
+    canConfig* engine = canConfig::instance();
+    if (!engine || engine->speedChangeFailures().isEmpty())
+        return;
+    QStringList devices;
+    for (const canConfig::DeviceKey& d : engine->speedChangeFailures())
+        devices << tr("%1, serial number %2").arg(CanDeviceTypes::kindText(d.deviceType)).arg(d.serial);
+    showDeviceNotice(QStringLiteral("canSpeedFailures"),
+                     tr("These CAN devices did not take the new CAN speed and may still run at the old one:\n%1")
+                         .arg(devices.join(QLatin1Char('\n'))));
 }

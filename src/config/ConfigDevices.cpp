@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 
 #include <cstdio>
@@ -422,6 +423,7 @@ void ConfigPage::slotCanDeviceOperationStatus(int status, int operation)
         setCanEditing(true);
         restartAfterCanSpeedChange();
         setCursor(Qt::ArrowCursor);
+        reportSpeedChangeFailures();
     } else if (status == 2 && (operation == 0 || operation == 1)) {
         showDeviceNotice(QStringLiteral("canFailure"),
                          operation == 0 ? QStringLiteral("CAN Devices Discovery has failed.\nPlease retry CAN Devices "
@@ -442,6 +444,7 @@ void ConfigPage::reportCanConfigFinished()
     int k = 0;
     uint16_t total = 0;
     unsigned found = 0;
+    QSet<int> configuredPlaces; // string << 8 | position
     const int count = engine->configDeviceCount() & 0xFF;
     // Current sensors come first in the engine's list: the bound is the module list's 32
     // entries, not the engine's index.
@@ -468,10 +471,15 @@ void ConfigPage::reportCanConfigFinished()
         ++found;
         total = uint16_t(total + cells);
         gConfiguredTable->addDevice(type, serial, string, position, result != 0 ? Error : Ok, cells);
+        if (result == 0)
+            configuredPlaces.insert(string << 8 | position);
     }
+    const bool allConfigured = markUnconfiguredModules(configuredPlaces);
     if (moduleCountWidget)
         moduleCountWidget->setText(QString::number(found));
-    const uint32_t addresses = (uint32_t(engine->configEntryCount()) + found) % 256;
+    // Every device the commit handed over got an identifier, the unassigned ones after the
+    // configured ones: the range covers both.
+    const uint32_t addresses = uint32_t(engine->configDeviceCount() + engine->configEntryCount()) % 256;
     if (total != gConfiguredTable->totalCellCount() && total > kMaxCells)
         showDeviceNotice(
             QStringLiteral("cellLimitNotice"),
@@ -491,15 +499,47 @@ void ConfigPage::reportCanConfigFinished()
         first = (base + 1u) & 0x7FFu;
         last = (base + addresses * 4u + 7u) & 0x7FFu;
     }
-    showDeviceNotice(QStringLiteral("canAddressReport"),
-                     QString::asprintf("Internal CAN devices configuration finished.\nUsed CAN Address range is from "
-                                       "0x%08X\nup to 0x%08X. If those addresses are conflicting,\nthen choose "
-                                       "different base ID and reconfigure CAN Devices",
-                                       first, last));
+    const QString report =
+        QString::asprintf("Internal CAN devices configuration finished.\nUsed CAN Address range is from "
+                          "0x%08X\nup to 0x%08X. If those addresses are conflicting,\nthen choose "
+                          "different base ID and reconfigure CAN Devices",
+                          first, last);
+    if (allConfigured) {
+        showDeviceNotice(QStringLiteral("canAddressReport"), report);
+    } else {
+        // The range is still worth knowing, but the commit must not read as a success.
+        showDeviceNotice(QStringLiteral("canAddressReport"), report, [this] {
+            showDeviceNotice(QStringLiteral("canFailure"), QStringLiteral("CAN Devices Configuration has failed.\n"
+                                                                          "Please retry CAN Devices Configuration."));
+        });
+    }
     canCommitReady = true;
     refreshDeviceButtons();
     if (canCommitTip)
         canCommitTip->setText(tr("Reconfigure the devices on internal CAN bus."));
+}
+
+// A table module the commit did not configure shows the cross: one the engine could not
+// reach or that failed a step, one it skipped (its type unknown since no discovery found it)
+// and a further placement of a module. True when there was none.
+bool ConfigPage::markUnconfiguredModules(const QSet<int>& configuredPlaces)
+{
+    bool all = true;
+    const int placed = gConfiguredTable->collectDevices();
+    for (int i = 0; i < placed; ++i) {
+        uint16_t type = 0;
+        uint32_t serial = 0;
+        uint8_t cells = 0;
+        uint8_t string = 0;
+        uint8_t position = 0;
+        uint8_t state = 0;
+        if (!gConfiguredTable->getCollectedDevice(uint8_t(i), type, serial, cells, string, position, state) ||
+            configuredPlaces.contains(string << 8 | position))
+            continue;
+        gConfiguredTable->setDeviceState(string, position, Error);
+        all = false;
+    }
+    return all;
 }
 
 QVector<ConfigPage::StoredModulePlace> ConfigPage::storedModulePlaces() const

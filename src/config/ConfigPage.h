@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -225,8 +226,11 @@ public:
     bool confirmConfigurationMode();
     void fillCanTablesFromDiscovery();
     void reportCanConfigFinished();
+    bool markUnconfiguredModules(const QSet<int>& configuredPlaces);
+    bool scibModuleDiscovered(uint32_t module) const;
     void loadCanTablesFromParams();
     void restartAfterCanSpeedChange();
+    void reportSpeedChangeFailures();
     void fillScibTablesFromDiscovery();
     void loadScibTablesFromParams();
     // Topology from the read parameters (not on a first-generation unit); writes nothing.

@@ -91,6 +91,19 @@ void ConfigPage::fillScibTablesFromDiscovery()
     }
 }
 
+bool ConfigPage::scibModuleDiscovered(uint32_t module) const
+{
+    ToshibaSCiBModuleConfig* engine = ToshibaSCiBModuleConfig::instance();
+    const int count = engine ? engine->moduleCount() & 0xFF : 0;
+    for (int i = 0; i < count; ++i) {
+        uint32_t found = 0;
+        uint8_t cells = 0;
+        if (engine->getModule(found, cells, uint8_t(i)) && found == module)
+            return true;
+    }
+    return false;
+}
+
 void ConfigPage::slotConfigureToshibaSCiBButtonPressed()
 {
     if (refusedWhileCharging())
@@ -150,7 +163,9 @@ void ConfigPage::slotConfigureToshibaSCiBButtonPressed()
         ++k;
         ++found;
         total = uint16_t(total + cells);
-        table->addDevice(module, string, position, result != 0 ? 1 : 0, cells);
+        // Nothing is sent to the modules: the check says only what the discovery saw.
+        const uint8_t state = result != 0 ? 1 : scibModuleDiscovered(module) ? 0 : 2;
+        table->addDevice(module, string, position, state, cells);
     }
     if (moduleCountWidget)
         moduleCountWidget->setText(QString::number(found));

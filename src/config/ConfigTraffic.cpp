@@ -207,8 +207,12 @@ void ConfigPage::sendParamNow(int index)
 {
     if (index < 0 || index >= paramList.size())
         return;
-    paramList.at(index)->editState = kChanged;
-    writeParam(paramList.at(index));
+    ConfigParam* param = paramList.at(index);
+    writeParam(param);
+    // Written now: nothing is left waiting for the next commit of edits (a focus change, the
+    // end of a read or of a file load), which would send the same value a second time.
+    if (param->group && param->group->received)
+        param->editState = kInSync;
 }
 
 void ConfigPage::markEdited(ConfigParam* param)

@@ -282,7 +282,9 @@ bool Communicator::updateCanDevice()
         emit sigCanUpdateStatus(1, 1);
         emit sigCanUpdateStatus(2, 0);
         transferred = transfer.transfer(records);
-        emit sigCanUpdateStatus(2, transferred ? 1 : 4);
+        // A record that failed all its tries ends the transfer: nothing is retried any more,
+        // and the device is left with a partial image.
+        emit sigCanUpdateStatus(2, transferred ? 1 : 3);
     }
     // Every path tells the device to finish.
     const bool finished = transfer.finish();

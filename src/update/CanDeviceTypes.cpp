@@ -52,6 +52,11 @@ QString listText(uint16_t code, unsigned moduleNumber)
     return text;
 }
 
+QString kindText(uint16_t code)
+{
+    return listText(code).section(QLatin1String(" #"), 0, 0);
+}
+
 QString firmwareTargetText(uint16_t code)
 {
     const TypeTexts* t = find(code);

@@ -26,6 +26,10 @@ bool isCellGroupModule(uint16_t code);
 // from 0 in list order, counting only cell group modules). Unknown codes: "Unknown Device".
 QString listText(uint16_t code, unsigned moduleNumber = 0);
 
+// The kind of device in words, without a module number: "CAN Group Module Gen2",
+// "Current Sensor"; unknown codes: "Unknown Device".
+QString kindText(uint16_t code);
+
 // The target text of a CAN device firmware file. Unknown codes, and code 13: "Unknown device".
 QString firmwareTargetText(uint16_t code);
 

@@ -180,10 +180,10 @@ private slots:
         QCOMPARE(qobject_cast<QLineEdit*>(findParam(page, 0x0100)->widget)->text(), QStringLiteral("24"));
         QMessageBox* report = f.notice(QStringLiteral("canAddressReport"));
         QVERIFY(report);
-        // Three modules and one unassigned device: 4 addresses from 0x501.
+        // The current sensor, three modules and one unassigned device: 5 addresses from 0x501.
         QCOMPARE(report->text(),
                  QStringLiteral("Internal CAN devices configuration finished.\nUsed CAN Address range is "
-                                "from 0x00000501\nup to 0x00000517. If those addresses are "
+                                "from 0x00000501\nup to 0x0000051B. If those addresses are "
                                 "conflicting,\nthen choose different base ID and reconfigure CAN "
                                 "Devices"));
         QCOMPARE(page.cursor().shape(), Qt::ArrowCursor);

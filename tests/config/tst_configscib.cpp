@@ -189,7 +189,8 @@ private slots:
             texts << f.page->moduleWidgets[k].serial->text() + ':' + f.page->moduleWidgets[k].string->text() + ':' +
                          f.page->moduleWidgets[k].cells->text();
         QCOMPARE(texts, (QStringList{"7:0:9", QString::number(70000 & 0xFFFF) + ":1:12"}));
-        QCOMPARE(gToshibaSCiBConfiguredTable->stateAt(1, 0), uint8_t(Ok));
+        // No discovery found module 70000: it keeps its question mark.
+        QCOMPARE(gToshibaSCiBConfiguredTable->stateAt(1, 0), uint8_t(Unconfirmed));
         QCOMPARE(qobject_cast<QLineEdit*>(findParam(*f.page, 0x0100)->widget)->text(), QStringLiteral("21"));
         QVERIFY(f.page->scibCommitButton->isEnabled());
         QCOMPARE(f.page->scibCommitButton->styleSheet(), QString());

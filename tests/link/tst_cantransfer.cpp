@@ -153,7 +153,7 @@ private slots:
             << 4 << "can-select-acks=6" << image << QList<Status>{{1, 0}, {1, 2}} << 0 << true;
         QTest::newRow("sized record refused twice") << 13 << "can-refuse-record=2" << image << success << 3 << true;
         QTest::newRow("ordinary record refused three times")
-            << 4 << "can-refuse-record=3" << image << QList<Status>{{1, 0}, {1, 1}, {2, 0}, {2, 4}} << 1 << true;
+            << 4 << "can-refuse-record=3" << image << QList<Status>{{1, 0}, {1, 1}, {2, 0}, {2, 3}} << 1 << true;
         QTest::newRow("unit refuses configuration mode")
             << 4 << "refuse-config-mode" << image << QList<Status>{{1, 2}} << 0 << false;
         QByteArray damaged = image;

@@ -379,6 +379,48 @@ private slots:
         QVERIFY(!comm.canUpdateRequested);
         CanTransport::setCommunicatorSource({});
     }
+
+    // A device that goes silent in the middle of the transfer: each record is tried three
+    // times, then the transfer gives up, tells the device to finish and says so.
+    void deviceSilentMidTransfer()
+    {
+        TimingOverride timing(quick());
+        QString error;
+        std::unique_ptr<CanBusSim> bus = CanBusSim::fromJson(R"({"devices": [
+            {"type": 9, "serial": "0x90", "id": "0x110", "cells": 12, "faults": ["silent-after-records=1"]}]})",
+                                                             &error);
+        QVERIFY2(bus, qPrintable(error));
+        BmsSimulator unit;
+        bus->install(unit.unit());
+        QVERIFY(unit.start());
+        SimPortCommunicator comm({unit.slavePath()});
+        bool connected = false;
+        for (int attempt = 0; attempt < 5 && !connected; ++attempt)
+            connected = comm.connectToBms();
+        QVERIFY(connected);
+        canConfig engine;
+        MainDialogRole dialog(&comm, &engine);
+        CSntcMap map;
+        UpdatePage page(&map, &comm);
+        QList<QPair<int, int>> stages;
+        connect(&comm, &CommunicatorBase::sigCanUpdateStatus, &page, &UpdatePage::slotCanDevicesStatusUpdate);
+        connect(&comm, &CommunicatorBase::sigCanUpdateStatus, this, [&](int s, int t) { stages << qMakePair(s, t); });
+
+        QByteArray image = hexRecord(0, QByteArray(16, 'a')) + hexRecord(16, QByteArray(16, 'b')) +
+                           hexRecord(32, QByteArray(16, 'c')) + kEnd;
+        unit.clearRecords();
+        QVERIFY(comm.requestCanDeviceUpdate(&image, 9, 0x90));
+        QVERIFY(!comm.updateCanDevice());
+        QCoreApplication::processEvents();
+        QCOMPARE(stages, (QList<QPair<int, int>>{{1, 0}, {1, 1}, {2, 0}, {2, 3}}));
+        QCOMPARE(page.canStatusLabel->text(), QStringLiteral("Firmware upload failed: too many retries"));
+        QVERIFY(bus->takeLog().contains(QStringLiteral("type 9 serial 00000090: silent after 1 firmware records")));
+        // The first frame of a record: once for the first, three times for the second.
+        QCOMPARE(unit.receivedCount(QStringLiteral("CN1,1FFFFEE5,1,0,8,080A161000000061")), 1);
+        QCOMPARE(unit.receivedCount(QStringLiteral("CN1,1FFFFEE5,1,0,8,080A161000100062")), 3);
+        QCOMPARE(unit.receivedCount(QStringLiteral("CN1,1FFFFEE5,1,0,8,02FD090090000000")), 1);
+        QTRY_COMPARE(unit.receivedCount(QStringLiteral("CM1,0")), 1);
+    }
 };
 
 VOSK_TEST_MAIN(TestUpdateCanTab)
