@@ -397,7 +397,11 @@ private slots:
             second = page()->exportStatistics(true) || page()->importStatistics(false);
             refusals = page()->isReadRunning() ? 1 : 0;
         });
+        // The unit sends no record, so the manual export fails and says so.
+        MessageBox::setNextAnswer(QMessageBox::Ok);
         QVERIFY(!page()->exportStatistics(false));
+        QVERIFY(!MessageBox::hasPendingAnswer());
+        QCOMPARE(MessageBox::lastTitle(), QStringLiteral("Critical!"));
         QVERIFY(!second);
         QCOMPARE(refusals, 1);
         QVERIFY(!page()->isReadRunning());
