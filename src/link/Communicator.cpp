@@ -2,6 +2,7 @@
 
 #include "link/LinkTiming.h"
 #include "link/PortListing.h"
+#include "link/PortLock.h"
 #include "link/SentenceCodec.h"
 #include "link/SerialPort.h"
 #include "link/WriteLog.h"
@@ -103,6 +104,8 @@ QList<PortInfo> Communicator::enumeratePorts()
     QList<PortInfo> ports;
     const QList<SerialPortEntry> entries = listSerialPorts();
     for (const SerialPortEntry& entry : entries) {
+        if (isDonglePort(entry))
+            continue; // the Bluetooth transport's alone, whichever transport runs
         PortInfo info;
         info.portName = entry.portName;
         info.physName = entry.portName;
@@ -254,6 +257,10 @@ bool Communicator::connectToBms()
     for (const PortInfo& info : ports) {
         if (stopRequested)
             break;
+        // Another link of the program probing this port (the display unit's hello) holds it
+        // for a moment only: wait for it rather than pass the port over for a whole pass.
+        PortLock::waitForProbeEnd(info.portName, PortLock::Link::ControlUnit, timing.probeWaitMs,
+                                  [this] { return stopRequested.load(); });
         portName = info.portName;
         // Nothing queued for an earlier unit goes to whatever answers on this port.
         dropPendingSentences("a new port is tried");
