@@ -174,6 +174,14 @@ void BleDongleSim::input(const uint8_t* data, int length)
     notifyUnitOutput();
 }
 
+std::vector<uint8_t> BleDongleSim::strayInput() const
+{
+    std::vector<uint8_t> all = m_stray;
+    if (m_frameStray)
+        all.insert(all.end(), m_frame.begin(), m_frame.end());
+    return all;
+}
+
 void BleDongleSim::send(const std::vector<uint8_t>& bytes)
 {
     if (bytes.empty())

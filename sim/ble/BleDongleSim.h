@@ -75,7 +75,9 @@ public:
     // Every byte from the panel that was not part of a BGAPI command the dongle knows, in
     // arrival order: text or packets of another protocol, unknown commands, commands whose
     // lengths do not add up. A real dongle loses its step on such bytes.
-    const std::vector<uint8_t>& strayInput() const { return m_stray; }
+    // A message header that announces more bytes than follow holds the bytes after it
+    // (as a real dongle does); those count as stray from the moment they arrive.
+    std::vector<uint8_t> strayInput() const;
     // Time passes: advertising, the unit's own output, pending notifications.
     void advance(int ms);
     // Bytes for the panel. With FaultSplitOutput each call hands out at most a few bytes.

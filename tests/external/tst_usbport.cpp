@@ -4,6 +4,9 @@
 #include "link/PortLock.h"
 
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
 
 // The display unit's serial link against simulated units on pseudo-terminals.
 class TestUsbport : public QObject
@@ -158,6 +161,40 @@ private slots:
         QTest::qWait(20 * DisplayLinkTiming::current().scanIntervalMs);
         QCOMPARE(listings, afterUnplug);
         portlisting::restoreSystemSource();
+    }
+
+    // The dongle speaks BGAPI and loses its step on a display hello: the scan leaves its
+    // port out (it is known by its description) and opens the next one.
+    void donglePortIsNeverOpened()
+    {
+        int master = -1;
+        int slave = -1;
+        char name[256] = {};
+        QCOMPARE(openpty(&master, &slave, name, nullptr, nullptr), 0);
+        fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+        const QString dongle = QString::fromLocal8Bit(name);
+        DisplayUnitSim unit;
+        QVERIFY(unit.start());
+        QTemporaryDir devices;
+        portlisting::setSystemSourceForTests(
+            [&] {
+                return QList<SerialPortEntry>{{dongle, QStringLiteral("Bluegiga Bluetooth Low Energy")},
+                                              {unit.portPath(), QString()}};
+            },
+            devices.path());
+        Proto proto;
+        proto.link()->setPortListerForTests(nullptr);
+        HelloCheck check(&proto);
+        QTRY_COMPARE(proto.link()->currentPort(), unit.portPath());
+        // And with the unit's port rejected, every scan finds nothing else to open.
+        proto.rejectPort();
+        QTest::qWait(10 * DisplayLinkTiming::current().scanIntervalMs);
+        portlisting::restoreSystemSource();
+        char buffer[64];
+        QCOMPARE(::read(master, buffer, sizeof buffer), ssize_t(-1));
+        QVERIFY(!PortLock::holderOf(dongle).held);
+        ::close(master);
+        ::close(slave);
     }
 
     void burstArrivesInOrderInChunksOfAtMost1024()
