@@ -133,6 +133,10 @@ void usbport::scanPorts()
         // cannot open; skipping it saves a lock file and an open() per tick.
         if (!deviceNodeExists(name))
             continue;
+        // The control-unit handshake is about to try this port: a hello there now would keep
+        // it off (and put noise before its query); the port comes round again.
+        if (PortLock::announcedByAnother(name, PortLock::Link::DisplayUnit))
+            continue;
         if (openPort(name))
             return;
     }

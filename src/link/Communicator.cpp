@@ -254,9 +254,17 @@ bool Communicator::connectToBms()
     if (connected || restoreRunning)
         return connected;
 
-    for (const PortInfo& info : ports) {
+    // The port about to be tried is announced, so the display unit's scan does not start a
+    // probe there just before the handshake comes to it; the announcement ends with the pass.
+    struct Announcement
+    {
+        ~Announcement() { PortLock::announce(PortLock::Link::ControlUnit, QString()); }
+    } announcement;
+    for (int index = 0; index < ports.size(); ++index) {
+        const PortInfo& info = ports.at(index);
         if (stopRequested)
             break;
+        PortLock::announce(PortLock::Link::ControlUnit, info.portName);
         // Another link of the program probing this port (the display unit's hello) holds it
         // for a moment only: wait for it rather than pass the port over for a whole pass.
         PortLock::waitForProbeEnd(info.portName, PortLock::Link::ControlUnit, timing.probeWaitMs,
@@ -271,6 +279,9 @@ bool Communicator::connectToBms()
         close();
         if (!open(QIODevice::ReadWrite))
             continue;
+        // This one is claimed now: keep the next one free of probes while this one is tried.
+        if (index + 1 < ports.size())
+            PortLock::announce(PortLock::Link::ControlUnit, ports.at(index + 1).portName);
         setBaudRate(BAUD57600);
         setFlowControl(FLOW_XONXOFF);
         setParity(PAR_NONE);

@@ -30,6 +30,7 @@ struct Claims
     QMutex mutex;
     QWaitCondition changed;
     QHash<QString, PortLock::Holder> byPath;
+    QHash<int, QString> announced; // link -> canonical path
 };
 
 Claims& claims()
@@ -143,4 +144,27 @@ bool PortLock::waitForProbeEnd(const QString& devicePath, Link waiter, int ms, c
             return false;
         table.changed.wait(&table.mutex, qMin<qint64>(kWaitSliceMs, qMax<qint64>(1, deadline.remainingTime())));
     }
+}
+
+void PortLock::announce(Link link, const QString& devicePath)
+{
+    const QString key = devicePath.isEmpty() ? QString() : canonicalPath(devicePath);
+    Claims& table = claims();
+    QMutexLocker lock(&table.mutex);
+    if (key.isEmpty())
+        table.announced.remove(int(link));
+    else
+        table.announced.insert(int(link), key);
+}
+
+bool PortLock::announcedByAnother(const QString& devicePath, Link asker)
+{
+    const QString key = canonicalPath(devicePath);
+    Claims& table = claims();
+    QMutexLocker lock(&table.mutex);
+    for (auto it = table.announced.cbegin(); it != table.announced.cend(); ++it) {
+        if (it.key() != int(asker) && it.value() == key)
+            return true;
+    }
+    return false;
 }

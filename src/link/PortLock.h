@@ -47,6 +47,12 @@ public:
     // short waits and ends the wait early. True when no probe holds the device any more.
     static bool waitForProbeEnd(const QString& devicePath, Link waiter, int ms, const std::function<bool()>& stop = {});
 
+    // The port a link is about to try (one per link; an empty path withdraws it). Another
+    // link's scan leaves an announced port alone, so it does not start a probe there just
+    // before the announcing link comes to it.
+    static void announce(Link link, const QString& devicePath);
+    static bool announcedByAnother(const QString& devicePath, Link asker);
+
     static QString lockFilePath(const QString& devicePath);
 
 private:

@@ -117,6 +117,26 @@ private slots:
         QTRY_COMPARE(proto.link()->currentPort(), held.portPath());
     }
 
+    // A port the control-unit handshake is about to try is left alone, so no hello goes
+    // there just before the handshake's query; once the handshake has moved on it is
+    // scanned like any other.
+    void portAnnouncedByTheHandshakeIsLeftAlone()
+    {
+        DisplayUnitSim announced, other;
+        QVERIFY(announced.start());
+        QVERIFY(other.start());
+        PortLock::announce(PortLock::Link::ControlUnit, announced.portPath());
+        Proto proto;
+        proto.link()->setPortListerForTests([&] { return QStringList{announced.portPath(), other.portPath()}; });
+        QTRY_COMPARE(proto.link()->currentPort(), other.portPath());
+        proto.link()->closePort();
+        QTest::qWait(5 * DisplayLinkTiming::current().scanIntervalMs);
+        QVERIFY(proto.link()->currentPort() != announced.portPath());
+        PortLock::announce(PortLock::Link::ControlUnit, QString());
+        proto.link()->closePort();
+        QTRY_COMPARE(proto.link()->currentPort(), announced.portPath());
+    }
+
     void openPortIsHeldAgainstOtherLinks()
     {
         DisplayUnitSim unit;
