@@ -35,8 +35,10 @@ struct Claims
 
 Claims& claims()
 {
-    static Claims table;
-    return table;
+    // Never destroyed: a worker thread that still closes its port while the program exits
+    // must not find the table gone.
+    static Claims* table = new Claims;
+    return *table;
 }
 
 // The longest single sleep of a wait, so a stop request is seen soon.

@@ -7,6 +7,7 @@
 #include "external/BluetoothModule.h"
 #include "external/ExternalComponentsPage.h"
 #include "external/usbport.h"
+#include "link/CommunicatorSelector.h"
 #include "link/PortListing.h"
 #include "link/PortLock.h"
 #include "widgets/LabelToggleSwitch.h"
@@ -146,6 +147,8 @@ private slots:
                                     .toHex(' ')
                                     .prepend("stray bytes at the dongle: ")
                                     .constData());
+        // As closing the window does: the worker stops before the window and the devices go.
+        CommunicatorSelector::instance().selectCommunicator(CommunicatorSelector::Dummy);
         qputenv("VOSK_EXTRA_PORTS", "");
         usbport::setDefaultPortListerForTests([] { return QStringList(); });
         portlisting::restoreSystemSource();
