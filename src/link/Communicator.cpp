@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QThread>
 #include <algorithm>
 
@@ -260,13 +261,25 @@ bool Communicator::connectToBms()
     {
         ~Announcement() { PortLock::announce(PortLock::Link::ControlUnit, QString()); }
     } announcement;
-    for (int index = 0; index < ports.size(); ++index) {
-        const PortInfo& info = ports.at(index);
+    // Another link of the program probing a port (the display unit's hello waits 500 ms for
+    // its answer) holds it for a moment only: the other ports are tried first and the pass
+    // comes back to it at its end, waiting for the probe to end then, rather than passing it
+    // over until the next pass.
+    QList<PortInfo> queue = ports;
+    QSet<QString> deferred;
+    for (int index = 0; index < queue.size(); ++index) {
+        const PortInfo info = queue.at(index);
         if (stopRequested)
             break;
+        if (!deferred.contains(info.portName)) {
+            const PortLock::Holder holder = PortLock::holderOf(info.portName);
+            if (holder.held && holder.probing && holder.link != PortLock::Link::ControlUnit) {
+                deferred.insert(info.portName);
+                queue.append(info);
+                continue;
+            }
+        }
         PortLock::announce(PortLock::Link::ControlUnit, info.portName);
-        // Another link of the program probing this port (the display unit's hello) holds it
-        // for a moment only: wait for it rather than pass the port over for a whole pass.
         PortLock::waitForProbeEnd(info.portName, PortLock::Link::ControlUnit, timing.probeWaitMs,
                                   [this] { return stopRequested.load(); });
         portName = info.portName;
@@ -280,8 +293,8 @@ bool Communicator::connectToBms()
         if (!open(QIODevice::ReadWrite))
             continue;
         // This one is claimed now: keep the next one free of probes while this one is tried.
-        if (index + 1 < ports.size())
-            PortLock::announce(PortLock::Link::ControlUnit, ports.at(index + 1).portName);
+        if (index + 1 < queue.size())
+            PortLock::announce(PortLock::Link::ControlUnit, queue.at(index + 1).portName);
         setBaudRate(BAUD57600);
         setFlowControl(FLOW_XONXOFF);
         setParity(PAR_NONE);
