@@ -389,20 +389,23 @@ private slots:
     }
 
     // The display unit's link probes the unit's port (its hello waits 500 ms for an answer)
-    // just as the handshake comes to it: the handshake waits for the probe to end and
-    // connects in the same pass instead of passing the port over.
+    // just as the handshake comes to it: the handshake tries the next port first, comes back
+    // at the end of the pass once the probe has ended and connects in that same pass.
     void probeOfAnotherLinkIsWaitedOut()
     {
         TimingOverride timing(quick());
         LogCapture log;
         auto unit = startUnit();
-        QVERIFY(unit);
+        auto silent = startUnit(QStringLiteral("2.0.19_RC9"), faults("silent"));
+        QVERIFY(unit && silent);
         PortLock displayLink(PortLock::Link::DisplayUnit);
         QVERIFY(displayLink.tryLock(unit->slavePath(), true));
         QTimer::singleShot(300, [&] { displayLink.unlock(); });
-        WorkerHarness worker(new SimPortCommunicator({unit->slavePath()}));
+        WorkerHarness worker(new SimPortCommunicator({unit->slavePath(), silent->slavePath()}));
         QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
-        QCOMPARE(log.count("Trying to connect on port " + unit->slavePath()), 1);
+        const QStringList tries = log.texts().filter("Trying to connect on port ");
+        QCOMPARE(tries, (QStringList{"Trying to connect on port " + silent->slavePath(),
+                                     "Trying to connect on port " + unit->slavePath()}));
     }
 
     void obsoleteFirmwareDeclinedEndsTheWorker()
