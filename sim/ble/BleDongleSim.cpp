@@ -139,13 +139,47 @@ std::vector<std::string> BleDongleSim::faultNames()
 
 void BleDongleSim::input(const uint8_t* data, int length)
 {
-    m_parser.input(
-        data, length,
-        [](const BgapiMessage& m, void* self) {
-            static_cast<BleDongleSim*>(self)->handleCommand(m.row, m.payload, m.length);
-        },
-        this);
+    // One byte at a time, so each byte is known to belong to a command or not.
+    for (int i = 0; data && i < length; ++i) {
+        m_frame.push_back(data[i]);
+        const int skipped = m_parser.skippedBytes();
+        const int dropped = m_parser.droppedMessages();
+        m_frameTaken = false;
+        m_parser.input(
+            data + i, 1,
+            [](const BgapiMessage& m, void* self) {
+                auto* sim = static_cast<BleDongleSim*>(self);
+                sim->m_frameTaken = true;
+                sim->handleCommand(m.row, m.payload, m.length);
+            },
+            this);
+        if (m_frameTaken) {
+            m_frame.clear();
+            m_frameStray = false;
+            continue;
+        }
+        // A header that cannot start a command: its first byte is skipped.
+        for (int n = m_parser.skippedBytes() - skipped; n > 0 && !m_frame.empty(); --n) {
+            m_stray.push_back(m_frame.front());
+            m_frame.erase(m_frame.begin());
+        }
+        if (m_parser.droppedMessages() != dropped)
+            m_frameStray = true;
+        if (m_parser.betweenMessages() && m_frameStray) {
+            m_stray.insert(m_stray.end(), m_frame.begin(), m_frame.end());
+            m_frame.clear();
+            m_frameStray = false;
+        }
+    }
     notifyUnitOutput();
+}
+
+std::vector<uint8_t> BleDongleSim::strayInput() const
+{
+    std::vector<uint8_t> all = m_stray;
+    if (m_frameStray)
+        all.insert(all.end(), m_frame.begin(), m_frame.end());
+    return all;
 }
 
 void BleDongleSim::send(const std::vector<uint8_t>& bytes)

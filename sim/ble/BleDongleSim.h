@@ -72,6 +72,12 @@ public:
 
     // Bytes from the panel.
     void input(const uint8_t* data, int length);
+    // Every byte from the panel that was not part of a BGAPI command the dongle knows, in
+    // arrival order: text or packets of another protocol, unknown commands, commands whose
+    // lengths do not add up. A real dongle loses its step on such bytes.
+    // A message header that announces more bytes than follow holds the bytes after it
+    // (as a real dongle does); those count as stray from the moment they arrive.
+    std::vector<uint8_t> strayInput() const;
     // Time passes: advertising, the unit's own output, pending notifications.
     void advance(int ms);
     // Bytes for the panel. With FaultSplitOutput each call hands out at most a few bytes.
@@ -140,6 +146,10 @@ private:
     std::vector<uint8_t> m_output;
     std::vector<uint8_t> m_pendingToPanel; // unit bytes not yet notified
     BgapiParser m_parser;
+    std::vector<uint8_t> m_frame; // bytes of the message being parsed
+    bool m_frameStray = false;    // the parser dropped that message
+    bool m_frameTaken = false;    // the parser handed that message over
+    std::vector<uint8_t> m_stray;
 
     bool m_scanning = false;
     bool m_connecting = false;

@@ -6,10 +6,14 @@
 #include <termios.h>
 #include <unistd.h>
 
-ControlUnitBehindModule::ControlUnitBehindModule(const BmsSimConfig& config) : m_unit(config)
+ControlUnitBehindModule::ControlUnitBehindModule(const BmsSimConfig& config)
+    : m_unit(config), m_pack(LivePack::Options())
 {
+    m_pack.installPack(m_unit);
+    m_pack.installPerCell(m_unit);
     if (!m_unit.start())
         return;
+    m_pack.startBroadcast(m_unit);
     m_fd = ::open(m_unit.slavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0)
         return;
@@ -24,6 +28,7 @@ ControlUnitBehindModule::~ControlUnitBehindModule()
 {
     if (m_fd >= 0)
         ::close(m_fd);
+    m_pack.stop();
     m_unit.stop();
 }
 

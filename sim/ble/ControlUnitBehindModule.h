@@ -2,12 +2,14 @@
 
 #include "SimSentenceUnit.h"
 #include "bms/BmsSimulator.h"
+#include "bms/LivePack.h"
 
 #include <memory>
 
 // The simulated control unit of bms-sim, reached by the simulated module the way the real
 // module reaches the unit: as a byte stream. The unit serves its own pseudo-terminal; this
-// adapter holds the other end of it.
+// adapter holds the other end of it. Like bms-sim's, the unit has a live pack and sends its
+// status sentences unasked.
 class ControlUnitBehindModule : public SimSentenceUnit
 {
 public:
@@ -25,6 +27,7 @@ public:
 
 private:
     BmsSimulator m_unit;
+    LivePack m_pack;
     int m_fd = -1;
 };
 

@@ -149,8 +149,20 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     const auto started = std::chrono::steady_clock::now();
     bool stopped = false;
+    size_t strayShown = 0;
     while (!g_stop) {
         ::usleep(50000);
+        // Bytes that are no BGAPI command put a real dongle out of step: always said.
+        std::vector<uint8_t> stray;
+        server.withSim([&stray](BleDongleSim& s) { stray = s.strayInput(); });
+        if (stray.size() > strayShown) {
+            std::printf("stray bytes from the panel (not BGAPI commands):");
+            for (size_t i = strayShown; i < stray.size(); ++i)
+                std::printf(" %02x", stray[i]);
+            std::printf("\n");
+            std::fflush(stdout);
+            strayShown = stray.size();
+        }
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (!stopped && stopAfter >= 0 && elapsed >= stopAfter) {
             stopped = true;

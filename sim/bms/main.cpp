@@ -3,9 +3,8 @@
 #include "BmsSimulator.h"
 #include "CanBusSim.h"
 #include "CellsAndNetwork.h"
-#include "LiveUnitModel.h"
+#include "LivePack.h"
 #include "ModuleListSetup.h"
-#include "UnitStatistics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,10 +122,10 @@ int main(int argc, char* argv[])
                                       QStringLiteral("Write the records the bootloader accepted (each with its "
                                                      "2-byte length) to FILE when the panel's session ends."),
                                       QStringLiteral("file"));
-    parser.addOptions({family,   serial,    firmware,        fault,       strings,       cells,    speed, quiet,
-                       verbose,  passwords, loginLevel,      masterSlave, restartMs,     charging, param, canBus,
-                       lineRate, events,    statisticsFault, modules,     topology,      bootPrompt, firmwareAfter,
-                       imageOut});
+    parser.addOptions({family,          serial,   firmware, fault,      strings,       cells,
+                       speed,           quiet,    verbose,  passwords,  loginLevel,    masterSlave,
+                       restartMs,       charging, param,    canBus,     lineRate,      events,
+                       statisticsFault, modules,  topology, bootPrompt, firmwareAfter, imageOut});
     parser.process(app);
 
     config.family = parser.value(family);
@@ -227,9 +226,14 @@ int main(int argc, char* argv[])
                              qPrintable(path));
         });
     }
-    LiveUnitModel pack(parser.value(strings).toInt(), parser.value(cells).toInt());
-    pack.setSpeed(parser.value(speed).toDouble());
-    pack.install(unit);
+    LivePack::Options packOptions;
+    packOptions.strings = parser.value(strings).toInt();
+    packOptions.cellsPerString = parser.value(cells).toInt();
+    packOptions.speed = parser.value(speed).toDouble();
+    packOptions.events = parser.value(events).toInt();
+    LivePack live(packOptions);
+    LiveUnitModel& pack = live.model();
+    live.installPack(unit);
     pack.setChargingForced(parser.isSet(charging));
     for (const auto& seed : seeds)
         pack.setParameter(seed.first, seed.second);
@@ -238,10 +242,13 @@ int main(int argc, char* argv[])
         // The unit reports CAN devices in use.
         pack.setParameter(0x1600, pack.parameter(0x1600) | 0x4200u);
     }
-    UnitStatistics statistics(qBound(0, parser.value(events).toInt(), 10000));
-    statistics.setFaults(statisticsFaults);
-    statistics.setSpeed(parser.value(speed).toDouble());
-    statistics.install(unit.unit());
+    live.statistics().setFaults(statisticsFaults);
+    CellsAndNetwork::Options& network = live.network();
+    network.masterSlave = parser.isSet(masterSlave);
+    network.networkUnits = parser.value(masterSlave).toInt();
+    if (network.masterSlave) // configured for master/slave operation, with per-cell balancing currents
+        pack.setParameter(0x1600, pack.parameter(0x1600) | 0x4804200u);
+    live.installPerCell(unit);
     if (!unit.start()) {
         std::fprintf(stderr, "bms-sim: cannot open a pseudo-terminal\n");
         return 1;
@@ -254,39 +261,9 @@ int main(int argc, char* argv[])
     std::fflush(stdout);
 
     if (!parser.isSet(quiet))
-        pack.startBroadcast(unit);
+        live.startBroadcast(unit);
 
-    CellsAndNetwork::Options network;
-    network.cellsPerString.clear();
-    for (int s = 0; s < qBound(1, parser.value(strings).toInt(), 31); ++s)
-        network.cellsPerString << qBound(1, parser.value(cells).toInt(), 255);
-    network.masterSlave = parser.isSet(masterSlave);
-    network.networkUnits = parser.value(masterSlave).toInt();
-    if (network.masterSlave) // configured for master/slave operation, with per-cell balancing currents
-        pack.setParameter(0x1600, pack.parameter(0x1600) | 0x4804200u);
-    // The per-cell sentences show the same pack as the summary sentences: bytes as the
-    // panel reads them (voltage in 10 mV above 2 V, temperatures 100 above 0 degrees C,
-    // balancing rate 0..255, balancing current in 10 mA).
-    network.source = [&pack](char kind, int string, int cell) -> int {
-        if (string >= pack.stringCount() || cell >= pack.cellsInString(string))
-            return -1;
-        switch (kind) {
-        case 'V':
-            return std::max(0, int(std::lround(pack.cellVoltage(string, cell) * 100.0)) - 200);
-        case 'T':
-            return std::max(0, int(std::lround(pack.cellTemperature(string, cell))) + 100);
-        case 'E':
-            return std::max(0, int(std::lround(pack.cellExternalTemperature(string, cell))) + 100);
-        case 'B':
-            return pack.cellBalancingRate(string, cell);
-        case 'C':
-            return std::max(0, int(std::lround(pack.cellBalancingCurrent(string, cell) * 100.0)));
-        default:
-            return -1;
-        }
-    };
-    const CellsAndNetwork perCell(network);
-    perCell.install(unit.unit());
+    const CellsAndNetwork& perCell = live.perCell();
     qint64 nextBroadcast = BmsSimulator::nowMs();
     const bool chatty = parser.isSet(verbose);
     int shownIn = 0;
@@ -318,7 +295,7 @@ int main(int argc, char* argv[])
     }
     if (!unit.isPortOpen())
         std::fprintf(stderr, "bms-sim: port closed\n");
-    pack.stop();
+    live.stop();
     unit.stop();
     return 0;
 }

@@ -82,6 +82,9 @@ public:
 
     bool warnIfLocked();
     void enableSettings();
+    // Enables the settings for an unlocked module; for a locked one warns and leaves only
+    // "Show PIN" enabled.
+    void showLockState();
     void disableSettings();
     void maskPinField();
     void restoreNameField();

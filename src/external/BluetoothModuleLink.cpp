@@ -182,12 +182,7 @@ void BluetoothModule::Connected()
     connecting = false;
     // The PIN is the connected module's: a module without one must not show the last one's.
     devicePin.clear();
-    if (warnIfLocked()) {
-        disableSettings();
-        showPinButton->setEnabled(true);
-    } else {
-        enableSettings();
-    }
+    showLockState();
     connectSwitch->setState(LabelToggleSwitch::On);
 }
 

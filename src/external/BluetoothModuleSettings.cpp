@@ -271,8 +271,20 @@ void BluetoothModule::SetUserPasskeyFromDevice(BTDevPasskey passkey)
 
 void BluetoothModule::LockDevice()
 {
-    if (communicator)
-        communicator->lockDevice();
+    if (!communicator || communicator->lockDevice() != 0)
+        return;
+    // The module now ignores every change: the page treats it as one found locked.
+    showLockState();
+}
+
+void BluetoothModule::showLockState()
+{
+    if (warnIfLocked()) {
+        disableSettings();
+        showPinButton->setEnabled(true);
+    } else {
+        enableSettings();
+    }
 }
 
 void BluetoothModule::ResetBluetoothDevice()

@@ -6,6 +6,7 @@
 #include "external/DisplayPacketCodec.h"
 #include "external/DisplayUnit.h"
 #include "external/Proto.h"
+#include "external/usbport.h"
 #include "widgets/MessageBox.h"
 #include "widgets/myRadioBox.h"
 
@@ -86,6 +87,7 @@ void DisplayUnit::onConnectionCheck()
     } else {
         setWindowTitle(tr("BMS Display Unit - Connected"));
         setControlsEnabled(true, true);
+        proto->link()->holdPort();
     }
 }
 

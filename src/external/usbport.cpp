@@ -13,8 +13,10 @@ QStringList listPortNames()
 {
     QStringList names;
     const auto ports = listSerialPorts();
-    for (const SerialPortEntry& port : ports)
-        names << port.portName;
+    for (const SerialPortEntry& port : ports) {
+        if (!isDonglePort(port)) // the Bluetooth transport's alone
+            names << port.portName;
+    }
     return names;
 }
 
@@ -54,8 +56,9 @@ bool usbport::openPort(const QString& name)
     m_port.close();
     m_lock.unlock();
     // The control-unit transport and this link never share a port: one held elsewhere is
-    // simply not opened here (and so not rejected either).
-    if (!m_lock.tryLock(name))
+    // simply not opened here (and so not rejected either). Until a display unit answers,
+    // the claim is a probe that the control-unit handshake may wait out.
+    if (!m_lock.tryLock(name, true))
         return false;
     m_port.setPortName(name);
     // 57600 8N1 without flow control. Given before open(), the port applies them in one go
@@ -92,6 +95,11 @@ void usbport::rejectPort()
     closePort();
 }
 
+void usbport::holdPort()
+{
+    m_lock.setProbing(false);
+}
+
 qint64 usbport::writeData(const char* data, qint64 length)
 {
     // A port whose device has gone would swallow the bytes into its buffer; say so instead.
@@ -124,6 +132,10 @@ void usbport::scanPorts()
         // A listed name without a device node (an extra port whose simulator is not running)
         // cannot open; skipping it saves a lock file and an open() per tick.
         if (!deviceNodeExists(name))
+            continue;
+        // The control-unit handshake is about to try this port: a hello there now would keep
+        // it off (and put noise before its query); the port comes round again.
+        if (PortLock::announcedByAnother(name, PortLock::Link::DisplayUnit))
             continue;
         if (openPort(name))
             return;

@@ -29,6 +29,9 @@ public:
     bool closePort();
     // Closes the port and keeps its name out of the following scans.
     void rejectPort();
+    // A display unit answered on the open port: the port is this link's now, no longer a
+    // probe that another link may wait out.
+    void holdPort();
     // Writes the bytes unchanged; -1 when no port is open or its device has gone.
     qint64 writeData(const char* data, qint64 length);
     bool isConnected() const;
@@ -70,7 +73,7 @@ private:
     QStringList m_rejectedPorts;
     QString m_currentPort;
 
-    PortLock m_lock;
+    PortLock m_lock{PortLock::Link::DisplayUnit};
     bool m_portFailed = false; // the port reported that its device is gone
     bool m_reading = true;
     PortLister m_lister;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/Communicator.h"
+#include "link/PortListing.h"
 
 #include <QByteArray>
 #include <QMetaType>
@@ -77,7 +78,7 @@ public:
     QString findDonglePortName() const;
 
     std::atomic<bool> deviceConnected{false};
-    const QString dongleDescription = QStringLiteral("Bluegiga Bluetooth Low Energy");
+    const QString dongleDescription = ::dongleDescription();
     QString donglePortName;
 
 signals:

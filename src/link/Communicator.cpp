@@ -2,12 +2,14 @@
 
 #include "link/LinkTiming.h"
 #include "link/PortListing.h"
+#include "link/PortLock.h"
 #include "link/SentenceCodec.h"
 #include "link/SerialPort.h"
 #include "link/WriteLog.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QThread>
 #include <algorithm>
 
@@ -103,6 +105,8 @@ QList<PortInfo> Communicator::enumeratePorts()
     QList<PortInfo> ports;
     const QList<SerialPortEntry> entries = listSerialPorts();
     for (const SerialPortEntry& entry : entries) {
+        if (isDonglePort(entry))
+            continue; // the Bluetooth transport's alone, whichever transport runs
         PortInfo info;
         info.portName = entry.portName;
         info.physName = entry.portName;
@@ -251,9 +255,33 @@ bool Communicator::connectToBms()
     if (connected || restoreRunning)
         return connected;
 
-    for (const PortInfo& info : ports) {
+    // The port about to be tried is announced, so the display unit's scan does not start a
+    // probe there just before the handshake comes to it; the announcement ends with the pass.
+    struct Announcement
+    {
+        ~Announcement() { PortLock::announce(PortLock::Link::ControlUnit, QString()); }
+    } announcement;
+    // Another link of the program probing a port (the display unit's hello waits 500 ms for
+    // its answer) holds it for a moment only: the other ports are tried first and the pass
+    // comes back to it at its end, waiting for the probe to end then, rather than passing it
+    // over until the next pass.
+    QList<PortInfo> queue = ports;
+    QSet<QString> deferred;
+    for (int index = 0; index < queue.size(); ++index) {
+        const PortInfo info = queue.at(index);
         if (stopRequested)
             break;
+        if (!deferred.contains(info.portName)) {
+            const PortLock::Holder holder = PortLock::holderOf(info.portName);
+            if (holder.held && holder.probing && holder.link != PortLock::Link::ControlUnit) {
+                deferred.insert(info.portName);
+                queue.append(info);
+                continue;
+            }
+        }
+        PortLock::announce(PortLock::Link::ControlUnit, info.portName);
+        PortLock::waitForProbeEnd(info.portName, PortLock::Link::ControlUnit, timing.probeWaitMs,
+                                  [this] { return stopRequested.load(); });
         portName = info.portName;
         // Nothing queued for an earlier unit goes to whatever answers on this port.
         dropPendingSentences("a new port is tried");
@@ -264,6 +292,9 @@ bool Communicator::connectToBms()
         close();
         if (!open(QIODevice::ReadWrite))
             continue;
+        // This one is claimed now: keep the next one free of probes while this one is tried.
+        if (index + 1 < queue.size())
+            PortLock::announce(PortLock::Link::ControlUnit, queue.at(index + 1).portName);
         setBaudRate(BAUD57600);
         setFlowControl(FLOW_XONXOFF);
         setParity(PAR_NONE);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <libserialport.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -11,6 +12,24 @@ namespace {
 int openPlainTerminal(const QString& path)
 {
     return ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+}
+
+// 57600 baud, 8 data bits, no parity, 1 stop bit, no flow control, raw: every byte passes
+// unchanged, none is taken as XON/XOFF, line end or signal.
+bool setDongleLine(int fd)
+{
+    termios tio{};
+    if (tcgetattr(fd, &tio) != 0)
+        return false;
+    cfmakeraw(&tio);
+    cfsetispeed(&tio, B57600);
+    cfsetospeed(&tio, B57600);
+    tio.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
+    tio.c_cflag |= CS8 | CLOCAL | CREAD;
+    tio.c_iflag &= ~(IXON | IXOFF | IXANY);
+    tio.c_cc[VMIN] = 0;
+    tio.c_cc[VTIME] = 0;
+    return tcsetattr(fd, TCSANOW, &tio) == 0;
 }
 
 } // namespace
@@ -33,7 +52,7 @@ bool DonglePort::open(const QString& path)
         m_fd = openPlainTerminal(path);
         if (m_fd < 0)
             m_lastOpenBusy = errno == EBUSY;
-        if (m_fd < 0 || !isatty(m_fd)) {
+        if (m_fd < 0 || !isatty(m_fd) || !setDongleLine(m_fd)) {
             if (m_fd >= 0)
                 ::close(m_fd);
             m_fd = -1;
@@ -45,6 +64,13 @@ bool DonglePort::open(const QString& path)
     }
     if (sp_open(port, SP_MODE_READ_WRITE) != SP_OK) {
         m_lastOpenBusy = sp_last_error_code() == EBUSY;
+        sp_free_port(port);
+        m_lock.unlock();
+        return false;
+    }
+    int fd = -1;
+    if (sp_get_port_handle(port, &fd) != SP_OK || !setDongleLine(fd)) {
+        sp_close(port);
         sp_free_port(port);
         m_lock.unlock();
         return false;

@@ -21,7 +21,9 @@ public:
     DonglePort& operator=(const DonglePort&) = delete;
 
     // Claims and opens the port for reading and writing; false when another link holds it
-    // or it does not open. The line settings stay as the port has them.
+    // or it does not open. The line is set to what the dongle speaks, 57600 baud 8N1, raw,
+    // without flow control, whatever the port held before (a former user may have left
+    // XON/XOFF or canonical mode on, and either would eat or hold back BGAPI bytes).
     bool open(const QString& path);
     // After a failed open: true when the port was there but held by someone else (another
     // link of the program, or another program), false when it failed for another reason.
@@ -41,7 +43,7 @@ private:
     sp_port* m_port = nullptr;
     sp_event_set* m_events = nullptr;
     int m_fd = -1; // a plain terminal, when libserialport does not know the port
-    PortLock m_lock;
+    PortLock m_lock{PortLock::Link::Bluetooth};
     QString m_name;
     bool m_lastOpenBusy = false;
 };

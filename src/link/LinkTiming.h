@@ -11,6 +11,7 @@ struct LinkTiming
     int connectedPassMs = 30;            // pause per worker pass while connected
     int handshakeReplyWaitMs = 100;      // wait after each version query of the handshake
     int handshakeAttempts = 4;           // version queries per port
+    int probeWaitMs = 1000;              // longest wait for another link's probe of a port to end
     int canUpdateSendPauseMs = 10;       // send pause while a CAN-device update runs
     int restartToBootloaderWaitMs = 400; // after "RS1," when the user accepts the update
     int bootPromptWaitMs = 200;          // after the "#" that keeps the unit in its bootloader

@@ -218,3 +218,13 @@ void restoreSystemSource()
 }
 
 } // namespace portlisting
+
+QString dongleDescription()
+{
+    return QStringLiteral("Bluegiga Bluetooth Low Energy");
+}
+
+bool isDonglePort(const SerialPortEntry& port)
+{
+    return port.description.contains(dongleDescription(), Qt::CaseSensitive);
+}

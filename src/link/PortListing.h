@@ -24,6 +24,14 @@ struct SerialPortEntry
 // lists. VOSK_EXTRA_PORTS is read on every call. Safe to call from any thread.
 QList<SerialPortEntry> listSerialPorts();
 
+// The description by which the BLED112 Bluetooth dongle's serial port is known.
+QString dongleDescription();
+// Whether the port is the dongle's. The dongle speaks BGAPI and never finds its step again
+// once another link's probe ("VR1,?" or a display hello) has reached it, so its port is the
+// Bluetooth transport's alone: the control-unit handshake and the display-unit scan leave
+// it out.
+bool isDonglePort(const SerialPortEntry& port);
+
 // Parses the VOSK_EXTRA_PORTS syntax; empty entries and entries without a path are skipped.
 QList<SerialPortEntry> parseExtraPorts(const QString& spec);
 

@@ -1,15 +1,53 @@
 #include "link/PortLock.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QWaitCondition>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
-PortLock::PortLock() = default;
+namespace {
+
+QString canonicalPath(const QString& devicePath)
+{
+    QFileInfo info(devicePath);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+// The program's own claims, by canonical device path. The links live in different
+// threads (the control-unit worker, the GUI thread, the Bluetooth worker).
+struct Claims
+{
+    QMutex mutex;
+    QWaitCondition changed;
+    QHash<QString, PortLock::Holder> byPath;
+    QHash<int, QString> announced; // link -> canonical path
+};
+
+Claims& claims()
+{
+    // Never destroyed: a worker thread that still closes its port while the program exits
+    // must not find the table gone.
+    static Claims* table = new Claims;
+    return *table;
+}
+
+// The longest single sleep of a wait, so a stop request is seen soon.
+constexpr int kWaitSliceMs = 20;
+
+} // namespace
+
+PortLock::PortLock(Link link) : m_link(link) {}
+
 PortLock::~PortLock()
 {
     unlock();
@@ -17,13 +55,12 @@ PortLock::~PortLock()
 
 QString PortLock::lockFilePath(const QString& devicePath)
 {
-    QFileInfo info(devicePath);
-    const QString canonical = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
-    const QByteArray key = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    const QByteArray key =
+        QCryptographicHash::hash(canonicalPath(devicePath).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     return QDir::tempPath() + QStringLiteral("/vosk-port-") + QString::fromLatin1(key) + QStringLiteral(".lock");
 }
 
-bool PortLock::tryLock(const QString& devicePath)
+bool PortLock::tryLock(const QString& devicePath, bool probing)
 {
     unlock();
     // Read-only is enough for flock(), so a lock file left by another user still works; a
@@ -44,6 +81,10 @@ bool PortLock::tryLock(const QString& devicePath)
         return false;
     }
     m_fd = fd;
+    m_key = canonicalPath(devicePath);
+    Claims& table = claims();
+    QMutexLocker lock(&table.mutex);
+    table.byPath.insert(m_key, Holder{true, m_link, probing});
     return true;
 }
 
@@ -51,12 +92,81 @@ void PortLock::unlock()
 {
     if (m_fd < 0)
         return;
+    {
+        // Out of the table before the flock goes, so nobody sees the port free in the
+        // kernel and still held here.
+        Claims& table = claims();
+        QMutexLocker lock(&table.mutex);
+        table.byPath.remove(m_key);
+        table.changed.wakeAll();
+    }
     ::flock(m_fd, LOCK_UN);
     ::close(m_fd);
     m_fd = -1;
+    m_key.clear();
 }
 
 bool PortLock::isLocked() const
 {
     return m_fd >= 0;
+}
+
+void PortLock::setProbing(bool probing)
+{
+    if (m_fd < 0)
+        return;
+    Claims& table = claims();
+    QMutexLocker lock(&table.mutex);
+    auto it = table.byPath.find(m_key);
+    if (it != table.byPath.end() && it->probing != probing) {
+        it->probing = probing;
+        table.changed.wakeAll();
+    }
+}
+
+PortLock::Holder PortLock::holderOf(const QString& devicePath)
+{
+    const QString key = canonicalPath(devicePath);
+    Claims& table = claims();
+    QMutexLocker lock(&table.mutex);
+    return table.byPath.value(key);
+}
+
+bool PortLock::waitForProbeEnd(const QString& devicePath, Link waiter, int ms, const std::function<bool()>& stop)
+{
+    const QString key = canonicalPath(devicePath);
+    QDeadlineTimer deadline(qMax(0, ms));
+    Claims& table = claims();
+    QMutexLocker lock(&table.mutex);
+    for (;;) {
+        const Holder holder = table.byPath.value(key);
+        if (!holder.held || !holder.probing || holder.link == waiter)
+            return true;
+        if (deadline.hasExpired() || (stop && stop()))
+            return false;
+        table.changed.wait(&table.mutex, qMin<qint64>(kWaitSliceMs, qMax<qint64>(1, deadline.remainingTime())));
+    }
+}
+
+void PortLock::announce(Link link, const QString& devicePath)
+{
+    const QString key = devicePath.isEmpty() ? QString() : canonicalPath(devicePath);
+    Claims& table = claims();
+    QMutexLocker lock(&table.mutex);
+    if (key.isEmpty())
+        table.announced.remove(int(link));
+    else
+        table.announced.insert(int(link), key);
+}
+
+bool PortLock::announcedByAnother(const QString& devicePath, Link asker)
+{
+    const QString key = canonicalPath(devicePath);
+    Claims& table = claims();
+    QMutexLocker lock(&table.mutex);
+    for (auto it = table.announced.cbegin(); it != table.announced.cend(); ++it) {
+        if (it.key() != int(asker) && it.value() == key)
+            return true;
+    }
+    return false;
 }

@@ -71,7 +71,7 @@ private:
     sp_port* m_sp = nullptr; // set when libserialport opened the port
     int m_fd = -1;           // the open device, either way
     int m_wakeFd = -1;       // an event counter that wake() raises; lives as long as the object
-    PortLock m_lock;
+    PortLock m_lock{PortLock::Link::ControlUnit};
     BaudRateType m_baud = BAUD57600;
     DataBitsType m_dataBits = DATA_8;
     ParityType m_parity = PAR_NONE;

@@ -188,6 +188,10 @@ private slots:
 
     void cleanup()
     {
+        // Nothing but BGAPI commands ever reaches the dongle.
+        std::vector<uint8_t> stray;
+        if (server)
+            withSim([&](BleDongleSim& s) { stray = s.strayInput(); });
         const bool leftOver = MessageBox::hasPendingAnswer();
         MessageBox::clearAnswers();
         CommunicatorSelector::instance().selectCommunicator(CommunicatorSelector::Dummy);
@@ -196,6 +200,7 @@ private slots:
         sim.reset();
         qputenv("VOSK_EXTRA_PORTS", "");
         QVERIFY2(!leftOver, "an armed message box answer was not used");
+        QVERIFY2(stray.empty(), "stray bytes reached the dongle");
     }
 
     // The page as built: idle, its table laid out, its settings disabled and the PIN masked.
@@ -454,7 +459,7 @@ private slots:
         QTest::newRow("PIN cancelled") << "pin"
                                        << "123456" << cancel << false << Commands{} << "";
         QTest::newRow("lock") << "lock"
-                              << "" << 0 << false << Commands{"\xff\x54"} << "";
+                              << "" << 0 << false << Commands{"\xff\x54"} << "Device security";
         QTest::newRow("reset") << "reset"
                                << "" << 0 << false << Commands{"\xff\x55"} << "";
         QTest::newRow("reset, locked") << "reset"
@@ -487,6 +492,7 @@ private slots:
                 MessageBox::setNextAnswer(QMessageBox::Ok);
             QTest::mouseClick(page->pinUpdateButton, Qt::LeftButton);
         } else if (operation == "lock") {
+            MessageBox::setNextAnswer(QMessageBox::Ok); // the module is locked now
             QTest::mouseClick(page->lockButton, Qt::LeftButton);
         } else if (operation == "reset") {
             if (locked) {
@@ -520,6 +526,44 @@ private slots:
                            static_cast<QWidget*>(page->nameUpdateButton), static_cast<QWidget*>(page->pinUpdateButton),
                            static_cast<QWidget*>(page->lockButton), static_cast<QWidget*>(page->resetButton)})
             QVERIFY(!w->isEnabled());
+    }
+
+    // Within one connection the page and the module stay in step: a PIN set can be cleared
+    // at once (the module held none at connection), and after "Lock device" the page
+    // treats the module as one found locked, so nothing more goes to it.
+    void pinAndLockWithinOneConnection()
+    {
+        startSim({moduleConfig("Pack", 7)});
+        showPage();
+        scanOn();
+        connectTo("Pack");
+        typeInto(page->pinEdit, "135790");
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QTest::mouseClick(page->pinUpdateButton, Qt::LeftButton);
+        page->pinEdit->clear();
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QTest::mouseClick(page->pinUpdateButton, Qt::LeftButton);
+        const Commands pinSetAndCleared{"\xff\x52"
+                                        "135790",
+                                        "\xff\x53"};
+        QTRY_COMPARE_WITH_TIMEOUT(commandsOf(0), pinSetAndCleared, 2000);
+        withSim([](BleDongleSim& s) { QCOMPARE(s.module().pin, BLED112_NO_PIN); });
+
+        MessageBox::resetRecord();
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QTest::mouseClick(page->lockButton, Qt::LeftButton);
+        QCOMPARE(MessageBox::callCount(), 1);
+        QCOMPARE(MessageBox::lastTitle(), QString("Device security"));
+        QVERIFY(page->showPinButton->isEnabled());
+        for (QWidget* w : {static_cast<QWidget*>(page->nameEdit), static_cast<QWidget*>(page->pinEdit),
+                           static_cast<QWidget*>(page->nameUpdateButton), static_cast<QWidget*>(page->pinUpdateButton),
+                           static_cast<QWidget*>(page->lockButton), static_cast<QWidget*>(page->resetButton)})
+            QVERIFY(!w->isEnabled());
+        // Asked anyway (a keyboard shortcut, a script): warned, nothing sent.
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        page->UpdateDeviceName();
+        QTest::qWait(200);
+        QCOMPARE(commandsOf(0).size(), pinSetAndCleared.size() + 1);
     }
 
     // The PIN belongs to one connection: a module without a PIN, connected after one with a

@@ -4,6 +4,9 @@
 #include "link/PortLock.h"
 
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
 
 // The display unit's serial link against simulated units on pseudo-terminals.
 class TestUsbport : public QObject
@@ -114,6 +117,26 @@ private slots:
         QTRY_COMPARE(proto.link()->currentPort(), held.portPath());
     }
 
+    // A port the control-unit handshake is about to try is left alone, so no hello goes
+    // there just before the handshake's query; once the handshake has moved on it is
+    // scanned like any other.
+    void portAnnouncedByTheHandshakeIsLeftAlone()
+    {
+        DisplayUnitSim announced, other;
+        QVERIFY(announced.start());
+        QVERIFY(other.start());
+        PortLock::announce(PortLock::Link::ControlUnit, announced.portPath());
+        Proto proto;
+        proto.link()->setPortListerForTests([&] { return QStringList{announced.portPath(), other.portPath()}; });
+        QTRY_COMPARE(proto.link()->currentPort(), other.portPath());
+        proto.link()->closePort();
+        QTest::qWait(5 * DisplayLinkTiming::current().scanIntervalMs);
+        QVERIFY(proto.link()->currentPort() != announced.portPath());
+        PortLock::announce(PortLock::Link::ControlUnit, QString());
+        proto.link()->closePort();
+        QTRY_COMPARE(proto.link()->currentPort(), announced.portPath());
+    }
+
     void openPortIsHeldAgainstOtherLinks()
     {
         DisplayUnitSim unit;
@@ -158,6 +181,40 @@ private slots:
         QTest::qWait(20 * DisplayLinkTiming::current().scanIntervalMs);
         QCOMPARE(listings, afterUnplug);
         portlisting::restoreSystemSource();
+    }
+
+    // The dongle speaks BGAPI and loses its step on a display hello: the scan leaves its
+    // port out (it is known by its description) and opens the next one.
+    void donglePortIsNeverOpened()
+    {
+        int master = -1;
+        int slave = -1;
+        char name[256] = {};
+        QCOMPARE(openpty(&master, &slave, name, nullptr, nullptr), 0);
+        fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+        const QString dongle = QString::fromLocal8Bit(name);
+        DisplayUnitSim unit;
+        QVERIFY(unit.start());
+        QTemporaryDir devices;
+        portlisting::setSystemSourceForTests(
+            [&] {
+                return QList<SerialPortEntry>{{dongle, QStringLiteral("Bluegiga Bluetooth Low Energy")},
+                                              {unit.portPath(), QString()}};
+            },
+            devices.path());
+        Proto proto;
+        proto.link()->setPortListerForTests(nullptr);
+        HelloCheck check(&proto);
+        QTRY_COMPARE(proto.link()->currentPort(), unit.portPath());
+        // And with the unit's port rejected, every scan finds nothing else to open.
+        proto.rejectPort();
+        QTest::qWait(10 * DisplayLinkTiming::current().scanIntervalMs);
+        portlisting::restoreSystemSource();
+        char buffer[64];
+        QCOMPARE(::read(master, buffer, sizeof buffer), ssize_t(-1));
+        QVERIFY(!PortLock::holderOf(dongle).held);
+        ::close(master);
+        ::close(slave);
     }
 
     void burstArrivesInOrderInChunksOfAtMost1024()

@@ -4,10 +4,12 @@
 #include "link/PortLock.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QThread>
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -230,6 +232,65 @@ private slots:
         QVERIFY(!second.tryLock(device.fileName()));
         first.unlock();
         QVERIFY(second.tryLock(device.fileName()));
+    }
+
+    // The program's own claims tell which link holds a port and whether it only probes it;
+    // a wait for the end of a probe returns as soon as the probe ends, at once when there is
+    // none to wait for, and gives up at its bound.
+    void probeCanBeWaitedOut_data()
+    {
+        QTest::addColumn<bool>("probing");
+        QTest::addColumn<int>("holder"); // PortLock::Link
+        QTest::addColumn<int>("ending"); // 0 never, 1 unlock, 2 the device answered
+        QTest::addColumn<bool>("freed");
+        QTest::newRow("probe unlocked") << true << int(PortLock::Link::DisplayUnit) << 1 << true;
+        QTest::newRow("probe answered") << true << int(PortLock::Link::DisplayUnit) << 2 << true;
+        QTest::newRow("probe never ends") << true << int(PortLock::Link::DisplayUnit) << 0 << false;
+        QTest::newRow("held, not probed") << false << int(PortLock::Link::DisplayUnit) << 0 << true;
+        QTest::newRow("own probe") << true << int(PortLock::Link::ControlUnit) << 0 << true;
+    }
+
+    void probeCanBeWaitedOut()
+    {
+        QFETCH(bool, probing);
+        QFETCH(int, holder);
+        QFETCH(int, ending);
+        QFETCH(bool, freed);
+        QTemporaryFile device;
+        QVERIFY(device.open());
+        QCOMPARE(PortLock::holderOf(device.fileName()).held, false);
+        PortLock claim{PortLock::Link(holder)};
+        QVERIFY(claim.tryLock(device.fileName(), probing));
+        const PortLock::Holder seen = PortLock::holderOf(device.fileName());
+        QVERIFY(seen.held);
+        QCOMPARE(int(seen.link), holder);
+        QCOMPARE(seen.probing, probing);
+
+        std::unique_ptr<QThread> ender(QThread::create([&] {
+            QThread::msleep(100);
+            if (ending == 1)
+                claim.unlock();
+            else if (ending == 2)
+                claim.setProbing(false);
+        }));
+        ender->start();
+        QElapsedTimer clock;
+        clock.start();
+        const int bound = ending == 0 ? 300 : 5000;
+        const bool result = PortLock::waitForProbeEnd(device.fileName(), PortLock::Link::ControlUnit, bound);
+        const qint64 waited = clock.elapsed();
+        QVERIFY(ender->wait(5000));
+        QCOMPARE(result, freed);
+        if (!probing || holder == int(PortLock::Link::ControlUnit))
+            QVERIFY2(waited < 100, "nothing to wait for");
+        else if (ending != 0)
+            QVERIFY2(waited >= 90, "the wait ends with the probe, not before");
+        else
+            QVERIFY(waited >= bound - 10);
+        // A stop request ends a wait early.
+        if (ending == 0 && !freed)
+            QVERIFY(
+                !PortLock::waitForProbeEnd(device.fileName(), PortLock::Link::ControlUnit, 60000, [] { return true; }));
     }
 };
 

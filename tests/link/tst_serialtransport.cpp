@@ -4,8 +4,44 @@
 #include "link/PortLock.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// A pseudo-terminal nobody serves: whatever the panel writes to it stays at its master.
+struct BarePty
+{
+    int master = -1;
+    int slave = -1;
+    QString path;
+    BarePty()
+    {
+        char name[256] = {};
+        if (openpty(&master, &slave, name, nullptr, nullptr) == 0) {
+            path = QString::fromLocal8Bit(name);
+            fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+        }
+    }
+    ~BarePty()
+    {
+        ::close(master);
+        ::close(slave);
+    }
+    QByteArray written() const
+    {
+        char buffer[256];
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        return n > 0 ? QByteArray(buffer, int(n)) : QByteArray();
+    }
+};
+
+} // namespace
 
 // The real serial transport in its worker thread against simulated control units on
 // pseudo-terminals.
@@ -324,6 +360,52 @@ private slots:
         QVERIFY(!worker.comm->isConnected());
         other.unlock();
         QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 3000);
+    }
+
+    // The dongle speaks BGAPI and never finds its step again after a "VR1,?": the
+    // handshake leaves its port out, opens nothing there and leaves its line settings alone.
+    void dongleIsLeftAlone()
+    {
+        TimingOverride timing(quick());
+        LogCapture log;
+        BarePty dongle;
+        QVERIFY(!dongle.path.isEmpty());
+        termios before{};
+        QCOMPARE(tcgetattr(dongle.slave, &before), 0);
+        auto unit = startUnit();
+        QVERIFY(unit);
+        auto* transport = new SimPortCommunicator({dongle.path, unit->slavePath()});
+        qputenv("VOSK_EXTRA_PORTS",
+                (dongle.path + "|Bluegiga Bluetooth Low Energy;" + unit->slavePath()).toLocal8Bit());
+        WorkerHarness worker(transport);
+        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
+        QVERIFY(worker.stop());
+        QCOMPARE(dongle.written(), QByteArray());
+        QCOMPARE(log.count("Trying to connect on port " + dongle.path), 0);
+        termios after{};
+        QCOMPARE(tcgetattr(dongle.slave, &after), 0);
+        QCOMPARE(after.c_iflag, before.c_iflag);
+        QCOMPARE(after.c_cflag, before.c_cflag);
+    }
+
+    // The display unit's link probes the unit's port (its hello waits 500 ms for an answer)
+    // just as the handshake comes to it: the handshake tries the next port first, comes back
+    // at the end of the pass once the probe has ended and connects in that same pass.
+    void probeOfAnotherLinkIsWaitedOut()
+    {
+        TimingOverride timing(quick());
+        LogCapture log;
+        auto unit = startUnit();
+        auto silent = startUnit(QStringLiteral("2.0.19_RC9"), faults("silent"));
+        QVERIFY(unit && silent);
+        PortLock displayLink(PortLock::Link::DisplayUnit);
+        QVERIFY(displayLink.tryLock(unit->slavePath(), true));
+        QTimer::singleShot(300, [&] { displayLink.unlock(); });
+        WorkerHarness worker(new SimPortCommunicator({unit->slavePath(), silent->slavePath()}));
+        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
+        const QStringList tries = log.texts().filter("Trying to connect on port ");
+        QCOMPARE(tries, (QStringList{"Trying to connect on port " + silent->slavePath(),
+                                     "Trying to connect on port " + unit->slavePath()}));
     }
 
     void obsoleteFirmwareDeclinedEndsTheWorker()

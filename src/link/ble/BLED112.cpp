@@ -501,7 +501,16 @@ int BLED112_set_pin(const char* digits)
         return r;
     if (!sixDigits(digits))
         return BLED112_BAD_ARGUMENT;
-    return sendCommand(BLED112_CMD_SET_PIN, reinterpret_cast<const uint8_t*>(digits), 6);
+    const int result = sendCommand(BLED112_CMD_SET_PIN, reinterpret_cast<const uint8_t*>(digits), 6);
+    if (result == BLED112_OK) {
+        // The module holds this PIN now: a later "clear PIN" of the same connection must go
+        // out, and "get PIN" tells the new one.
+        uint32_t pin = 0;
+        for (int i = 0; i < 6; ++i)
+            pin = pin * 10 + static_cast<uint32_t>(digits[i] - '0');
+        g.pin = pin;
+    }
+    return result;
 }
 
 int BLED112_clear_pin()
@@ -512,14 +521,21 @@ int BLED112_clear_pin()
         return BLED112_BAD_ARGUMENT;
     if (g.locked)
         return BLED112_LOCKED;
-    return sendCommand(BLED112_CMD_CLEAR_PIN);
+    const int result = sendCommand(BLED112_CMD_CLEAR_PIN);
+    if (result == BLED112_OK)
+        g.pin = BLED112_NO_PIN;
+    return result;
 }
 
 int BLED112_lock()
 {
     if (const int r = commandAllowed())
         return r;
-    return sendCommand(BLED112_CMD_LOCK);
+    const int result = sendCommand(BLED112_CMD_LOCK);
+    // A locked module ignores every further change: say so instead of sending them.
+    if (result == BLED112_OK)
+        g.locked = true;
+    return result;
 }
 
 int BLED112_reset_device()

@@ -67,6 +67,8 @@ public:
     // Counters for diagnostics and tests.
     int droppedMessages() const { return m_dropped; }
     int skippedBytes() const { return m_skippedBytes; }
+    // True between two messages: no byte of a message is held.
+    bool betweenMessages() const { return m_headerCount == 0; }
 
 private:
     bool headerComplete();

@@ -404,6 +404,77 @@ private slots:
         QCOMPARE(BLED112_lock(), 1);
     }
 
+    // What the driver sends changes what it knows of the module within the connection: a
+    // PIN it set can be cleared at once, a PIN it cleared is gone, and after a lock the
+    // module counts as locked.
+    void commandsUpdateWhatTheDriverKnows()
+    {
+        openWith(BleDongleSim::ModuleConfig()); // no PIN at connection
+        QVERIFY(bringUp());
+        char pin[6];
+        QCOMPARE(BLED112_get_pin(pin), 2);
+        QCOMPARE(BLED112_set_pin("024680"), 0);
+        QCOMPARE(BLED112_get_pin(pin), 0);
+        QCOMPARE(QByteArray(pin, 6), QByteArray("024680"));
+        const size_t mark = h.writes.size();
+        QCOMPARE(BLED112_clear_pin(), 0);
+        QCOMPARE(writeCommandLengths(mark), QList<int>{2});
+        QCOMPARE(sim->module().pin, BLED112_NO_PIN);
+        QCOMPARE(BLED112_get_pin(pin), 2);
+        QCOMPARE(BLED112_clear_pin(), 2);
+
+        QCOMPARE(BLED112_is_locked(), 0);
+        QCOMPARE(BLED112_lock(), 0);
+        QVERIFY(sim->module().locked);
+        QCOMPARE(BLED112_is_locked(), 4);
+        const size_t afterLock = h.writes.size();
+        QCOMPARE(BLED112_reset_name(), 4);
+        QCOMPARE(BLED112_set_pin("123456"), 4);
+        QCOMPARE(BLED112_reset_device(), 4);
+        QCOMPARE(BLED112_lock(), 4);
+        QCOMPARE(h.writes.size(), afterLock);
+    }
+
+    // The simulated dongle keeps every byte that is not part of a command it knows, so a
+    // test sees another protocol's bytes reaching the dongle; commands around them still
+    // count.
+    void simulatedDongleRecordsStrayBytes()
+    {
+        sim = std::make_unique<BleDongleSim>(&unit);
+        const Bytes endProcedure = fromHex("00000604");
+        const Bytes unknown = fromHex("0000077f");             // a command of an unknown class
+        const Bytes badArray = fromHex("0005040500030002aa");  // its array announces 2 bytes, carries 1
+        const Bytes hello = fromHex("550886000000b48e7027c3"); // the display unit's greeting
+        const QByteArray query("VR1,?,D7\r");
+        Bytes stream;
+        Bytes expected;
+        auto add = [&](const Bytes& bytes, bool stray) {
+            stream.insert(stream.end(), bytes.begin(), bytes.end());
+            if (stray)
+                expected.insert(expected.end(), bytes.begin(), bytes.end());
+        };
+        add(endProcedure, false);
+        add(Bytes(query.begin(), query.end()), true);
+        add(endProcedure, false);
+        add(unknown, true);
+        add(endProcedure, false);
+        add(badArray, true);
+        add(endProcedure, false);
+        // "86 00" reads as a header announcing 1536 bytes: the command after it is lost too.
+        add(hello, true);
+        add(endProcedure, true);
+        // In pieces, as a port delivers them.
+        for (size_t at = 0; at < stream.size(); at += 5)
+            sim->input(stream.data() + at, int(std::min<size_t>(5, stream.size() - at)));
+        QCOMPARE(hex(sim->strayInput()), hex(expected));
+        // Each end-procedure command before the greeting got its answer.
+        int answers = 0;
+        const Bytes out = sim->takeOutput();
+        for (size_t i = 0; i + 3 < out.size(); ++i)
+            answers += out[i] == 0x00 && out[i + 2] == 0x06 && out[i + 3] == 0x04;
+        QCOMPARE(answers, 4);
+    }
+
     void lockedModuleRefusesChanges()
     {
         BleDongleSim::ModuleConfig config;

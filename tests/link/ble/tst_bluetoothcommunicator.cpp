@@ -12,7 +12,10 @@
 #include <QMutex>
 #include <QSignalSpy>
 #include <QThread>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -164,6 +167,14 @@ private slots:
 
     void cleanup()
     {
+        // Nothing but BGAPI commands ever reaches the dongle.
+        std::vector<uint8_t> stray;
+        if (server)
+            withSim([&](BleDongleSim& s) { stray = s.strayInput(); });
+        QVERIFY2(stray.empty(), QByteArray(reinterpret_cast<const char*>(stray.data()), int(stray.size()))
+                                    .toHex(' ')
+                                    .prepend("stray bytes at the dongle: ")
+                                    .constData());
         clearLogWriter();
         {
             QMutexLocker lock(&logMutex);
@@ -450,6 +461,28 @@ private slots:
         QCOMPARE(status.last().first().toInt(), 1);
     }
 
+    // The unit behind the module is bms-sim's live unit: once the link is up it sends its
+    // status sentences without being asked, so the status page fills over Bluetooth too.
+    void unitBehindTheModuleTalksUnasked()
+    {
+        controlUnit = std::make_unique<ControlUnitBehindModule>();
+        QVERIFY(controlUnit->isReady());
+        startSim(0, BleDongleSim::ModuleConfig(), controlUnit.get());
+        startTransport();
+        bringUp();
+        QTRY_VERIFY_WITH_TIMEOUT(transport->isConnected(), 5000);
+        QStringList taken;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                QString sentence;
+                while (transport->takeSentence(sentence))
+                    taken << sentence.section(',', 0, 0);
+                return taken.contains("ST1") && taken.contains("BV1") && taken.contains("CS1");
+            }(),
+            5000);
+        QCOMPARE(controlUnit->unit().receivedCount("ST1,?"), 0);
+    }
+
     // A unit that falls silent behind a healthy radio link: the keep-alive gives the
     // sentence link up while the BLE device stays connected, and the handshake finds the
     // unit again once it answers.
@@ -571,6 +604,35 @@ private slots:
         QVERIFY(failed.wait(3000));
         QVERIFY2(logText().contains("busy"), qPrintable(logText()));
         QVERIFY(logText().contains(QString::fromStdString(server->slavePath())));
+    }
+
+    // Whatever the dongle's port held before (a former user left XON/XOFF, canonical mode
+    // and another speed on it), the transport sets it to what the dongle speaks: 57600 8N1,
+    // raw, no flow control. With XON/XOFF left on, the dongle's 0x11 and 0x13 bytes vanish.
+    void dongleLineIsSetWhateverItHeld()
+    {
+        startSim();
+        const int fd = ::open(server->slavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        termios tio{};
+        QCOMPARE(tcgetattr(fd, &tio), 0);
+        tio.c_iflag |= IXON | IXOFF | ICRNL;
+        tio.c_lflag |= ICANON | ECHO | ISIG;
+        tio.c_cflag |= PARENB | CSTOPB;
+        cfsetispeed(&tio, B9600);
+        cfsetospeed(&tio, B9600);
+        QCOMPARE(tcsetattr(fd, TCSANOW, &tio), 0);
+        startTransport();
+        QSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
+        QVERIFY(found.wait(3000));
+        QCOMPARE(tcgetattr(fd, &tio), 0);
+        ::close(fd);
+        QCOMPARE(tio.c_iflag & (IXON | IXOFF | IXANY | ICRNL | ISTRIP), tcflag_t(0));
+        QCOMPARE(tio.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), tcflag_t(0));
+        QCOMPARE(tio.c_cflag & (CSIZE | PARENB | CSTOPB | CRTSCTS), tcflag_t(CS8));
+        QCOMPARE(tio.c_oflag & OPOST, tcflag_t(0));
+        QCOMPARE(cfgetispeed(&tio), speed_t(B57600));
+        QCOMPARE(cfgetospeed(&tio), speed_t(B57600));
     }
 
     // The GUI thread reads through the read hook (as its configuration-mode wait does) while
