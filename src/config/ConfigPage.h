@@ -431,5 +431,5 @@ private:
     void startReplyWait();
     int replyWaitLeftMs() const;
     QElapsedTimer replyWaitClock;
-    QElapsedTimer lastSentenceClock; // restarted by every sentence the unit sends
+    QElapsedTimer lastSentenceClock; // restarted by every sentence the unit sends but "VR1"
 };

@@ -5,8 +5,8 @@
 struct ConfigTiming
 {
     // A wait for the unit's reply to one parameter fails once the unit has sent no complete
-    // sentence for replySilenceMs. While other sentences keep coming (a busy line: the event
-    // log, the status answers) it goes on, but never beyond replyWaitLimitMs in all.
+    // sentence (other than the answer to the link's keep-alive) for replySilenceMs. While other sentences keep coming
+    // (a busy line: the event log, the status answers) it goes on, but never beyond replyWaitLimitMs in all.
     int replySilenceMs = 1000;
     int replyWaitLimitMs = 10000;
     int readTries = 3;           // queries of one parameter before the read gives up

@@ -40,7 +40,10 @@ QString ConfigPage::firmwareText()
 
 void ConfigPage::processSentence(const QString& sentence)
 {
-    lastSentenceClock.start();
+    // The link asks for the version ("VR1") only once the line has gone quiet; the answer
+    // tells that the unit is there, not that it is busy, so it gives a reply wait no time.
+    if (!sentence.startsWith(QLatin1String("VR1")))
+        lastSentenceClock.start();
     if (sentence.startsWith(QLatin1String("CF2,"))) {
         parseConfigSentence(sentence);
         // The read on connection goes on once the group's reply has been shown.

@@ -57,8 +57,8 @@ class LinkedPage
 {
 public:
     LinkedPage(const BmsSimConfig& config, const std::function<void(ConfigPage&)>& addParams = {},
-               const std::function<void(BmsSimulator&)>& prepareUnit = {})
-        : sim(config), timing(fastLink())
+               const std::function<void(BmsSimulator&)>& prepareUnit = {}, const LinkTiming& link = fastLink())
+        : sim(config), timing(link)
     {
         if (prepareUnit)
             prepareUnit(sim);

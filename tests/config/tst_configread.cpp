@@ -210,10 +210,17 @@ private slots:
         QFETCH(bool, firstTryTakesIt);
         ConfigTimingOverride wait(kSilenceMs, kLimitMs);
         SlowAnswer slow(0x0110, chatterMs, quietMs, readAtConnection);
-        LinkedPage linked(unit("2.0.19_RC9", "strict-params"), addFixture, [&slow](BmsSimulator& sim) {
-            defineFixture(sim);
-            slow.install(sim);
-        });
+        // The link's keep-alive asks well within a silence, as it asks within the production
+        // silence on a quiet line: its answers must not keep a wait going.
+        LinkTiming link = LinkedPage::fastLink();
+        link.keepAliveIntervalMs = kSilenceMs / 4;
+        LinkedPage linked(
+            unit("2.0.19_RC9", "strict-params"), addFixture,
+            [&slow](BmsSimulator& sim) {
+                defineFixture(sim);
+                slow.install(sim);
+            },
+            link);
         const auto endChatter = qScopeGuard([&slow] { slow.finish(); });
 
         if (readAtConnection) {
