@@ -3,6 +3,7 @@
 #include "config/ConfigParam.h"
 #include "link/bind/BasePage.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -118,9 +119,9 @@ public:
     void connectionStateChanged(bool connected) override;
     void commitChangedParams(QWidget* oldFocus, QWidget* newFocus) override;
     void parseConfigSentence(const QString& sentence);
-    // Waits for the reply to one parameter; true when it came in time. Runs a local loop that
-    // takes no user input, for callers that need the answer before they go on (files,
-    // backup); the read on connection does not use it.
+    // Waits for the reply to one parameter; true when it came in time (replyWaitLeftMs). Runs
+    // a local loop that takes no user input, for callers that need the answer before they go
+    // on (files, backup); the read on connection does not use it.
     bool waitForParamReply(int identifier);
     void writeParam(ConfigParam* param);
     void sendParamNow(int index);
@@ -427,4 +428,12 @@ private:
     QString readFirmware;
     QTimer* replyTimer = nullptr;
     QTimer* replyNotifier = nullptr; // fires once an awaited reply came, for a waiting loop
+
+    // How long the unit still has for the reply awaited since startReplyWait: 0 once it has
+    // been silent for ConfigTiming::replySilenceMs (counted from the query or the last
+    // complete sentence, whichever is later) or the wait has reached replyWaitLimitMs.
+    void startReplyWait();
+    int replyWaitLeftMs() const;
+    QElapsedTimer replyWaitClock;
+    QElapsedTimer lastSentenceClock; // restarted by every sentence the unit sends but "VR1"
 };

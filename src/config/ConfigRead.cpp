@@ -138,7 +138,8 @@ void ConfigPage::sendGroupQuery()
     awaitingReply = true;
     readWaiting = true;
     sendSentence(QString::asprintf("CF2,%04X,", unsigned(identifier)), QStringLiteral("?"), 0);
-    replyTimer->start(ConfigTiming::current().replyWaitMs);
+    startReplyWait();
+    replyTimer->start(replyWaitLeftMs());
 }
 
 void ConfigPage::groupReplied()
@@ -157,6 +158,11 @@ void ConfigPage::groupReplyTimedOut()
 {
     if (!readWaiting)
         return;
+    // The unit kept talking while the timer ran: it gets the time that earned it.
+    if (const int left = replyWaitLeftMs(); left > 0) {
+        replyTimer->start(left);
+        return;
+    }
     const int identifier = readQueue.at(readPosition)->identifier;
     std::printf("not received param %04X\n", unsigned(identifier));
     std::fflush(stdout);

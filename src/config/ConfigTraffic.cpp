@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -39,6 +40,10 @@ QString ConfigPage::firmwareText()
 
 void ConfigPage::processSentence(const QString& sentence)
 {
+    // The link asks for the version ("VR1") only once the line has gone quiet; the answer
+    // tells that the unit is there, not that it is busy, so it gives a reply wait no time.
+    if (!sentence.startsWith(QLatin1String("VR1")))
+        lastSentenceClock.start();
     if (sentence.startsWith(QLatin1String("CF2,"))) {
         parseConfigSentence(sentence);
         // The read on connection goes on once the group's reply has been shown.
@@ -86,22 +91,50 @@ void ConfigPage::parseConfigSentence(const QString& sentence)
         showParamValue(p);
 }
 
+void ConfigPage::startReplyWait()
+{
+    replyWaitClock.start();
+}
+
+// A unit on a busy line answers late: its reply queues behind everything it sends before it
+// (an event log of a thousand lines takes seconds at 57600 baud). Such a unit is still
+// talking, so the wait goes on; only a unit that has gone quiet fails the try.
+int ConfigPage::replyWaitLeftMs() const
+{
+    const ConfigTiming& timing = ConfigTiming::current();
+    const qint64 waited = replyWaitClock.elapsed();
+    qint64 quiet = waited;
+    if (lastSentenceClock.isValid())
+        quiet = std::min(quiet, lastSentenceClock.elapsed());
+    const qint64 left = std::min(timing.replySilenceMs - quiet, timing.replyWaitLimitMs - waited);
+    return int(std::max<qint64>(0, left));
+}
+
 // A local loop that takes no user input: callers that need the answer before they go on
 // (files, backup) wait here; received sentences and timers keep running.
 bool ConfigPage::waitForParamReply(int identifier)
 {
     expectedReplyPrefix = QString::asprintf("CF2,%04X,", unsigned(identifier));
     awaitingReply = true;
+    startReplyWait();
     QPointer<ConfigPage> self(this);
     QEventLoop loop;
     QTimer limit;
     limit.setSingleShot(true);
     connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(replyNotifier, &QTimer::timeout, &loop, &QEventLoop::quit);
-    limit.start(ConfigTiming::current().replyWaitMs);
+    // The limit timer is armed for the time the unit has now; when it runs out, the time is
+    // looked at again, since sentences that came meanwhile give the unit more.
     // A wake-up left over from an earlier reply only runs the loop again.
-    while (self && awaitingReply && limit.isActive())
+    while (self && awaitingReply) {
+        if (!limit.isActive()) {
+            const int left = replyWaitLeftMs();
+            if (left <= 0)
+                break;
+            limit.start(left);
+        }
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     if (!self)
         return false;
     if (awaitingReply)

@@ -124,7 +124,8 @@ private slots:
         fast.loginPollMs = 10;
         LinkTiming::overrideForTests(fast);
         ConfigTiming configTiming;
-        configTiming.replyWaitMs = 300;
+        configTiming.replySilenceMs = 300;
+        configTiming.replyWaitLimitMs = 3000;
         configTiming.writePauseMs = 2;
         configTiming.canRestartWaitMs = 50;
         ConfigTiming::overrideForTests(configTiming);

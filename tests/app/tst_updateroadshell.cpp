@@ -167,7 +167,7 @@ private slots:
         quick.queryIntervalMs = 100;
         StatisticsTiming::overrideForTests(quick);
         ConfigTiming configTiming;
-        configTiming.replyWaitMs = 300;
+        configTiming.replySilenceMs = 300;
         configTiming.writePauseMs = 2;
         ConfigTiming::overrideForTests(configTiming);
     }

@@ -34,14 +34,16 @@ inline QString shownText(QWidget* w)
     return QString();
 }
 
-// Shortens the page's reply wait for one test and restores the production value after.
+// Shortens the page's reply wait for one test (the silence that fails a try and, when given,
+// the longest wait in all) and restores the production values after.
 class ConfigTimingOverride
 {
 public:
-    explicit ConfigTimingOverride(int replyWaitMs)
+    explicit ConfigTimingOverride(int replySilenceMs, int replyWaitLimitMs = ConfigTiming().replyWaitLimitMs)
     {
         ConfigTiming t;
-        t.replyWaitMs = replyWaitMs;
+        t.replySilenceMs = replySilenceMs;
+        t.replyWaitLimitMs = replyWaitLimitMs;
         ConfigTiming::overrideForTests(t);
     }
     ~ConfigTimingOverride() { ConfigTiming::restoreDefaults(); }
@@ -55,8 +57,8 @@ class LinkedPage
 {
 public:
     LinkedPage(const BmsSimConfig& config, const std::function<void(ConfigPage&)>& addParams = {},
-               const std::function<void(BmsSimulator&)>& prepareUnit = {})
-        : sim(config), timing(fastLink())
+               const std::function<void(BmsSimulator&)>& prepareUnit = {}, const LinkTiming& link = fastLink())
+        : sim(config), timing(link)
     {
         if (prepareUnit)
             prepareUnit(sim);

@@ -6,6 +6,81 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// A unit that keeps the line busy before it answers one parameter: while armed, the next
+// sentence for the identifier (a query or a write) gets no reply at once; instead the unit
+// sends other sentences every few ms for chatterMs, then keeps quiet for quietMs, then sends
+// the reply it would have sent. Later sentences for the identifier are answered at once.
+class SlowAnswer
+{
+public:
+    SlowAnswer(int identifier, int chatterMs, int quietMs, bool armedAtStart)
+        : identifier(identifier), chatterMs(chatterMs), quietMs(quietMs), armed(armedAtStart)
+    {
+    }
+    ~SlowAnswer() { finish(); }
+
+    void install(BmsSimulator& unit)
+    {
+        sim = &unit;
+        const BmsSimulator::Handler normal = unit.handler(QStringLiteral("CF2"));
+        unit.setHandler(QStringLiteral("CF2"), [this, normal](BmsUnit& u, const QStringList& fields) {
+            const QStringList replies = normal(u, fields);
+            if (fields.value(0).toInt(nullptr, 16) != identifier || !armed.exchange(false))
+                return replies;
+            std::lock_guard<std::mutex> lock(threadsMutex);
+            threads.emplace_back([this, replies] { talkThenAnswer(replies); });
+            return QStringList();
+        });
+    }
+    void arm() { armed = true; }
+    // Ends the chatter; must run before the simulator goes.
+    void finish()
+    {
+        stop = true;
+        std::lock_guard<std::mutex> lock(threadsMutex);
+        for (std::thread& t : threads)
+            t.join();
+        threads.clear();
+    }
+
+private:
+    void talkThenAnswer(const QStringList& replies)
+    {
+        using namespace std::chrono;
+        const auto start = steady_clock::now();
+        int n = 0;
+        while (!stop && steady_clock::now() - start < milliseconds(chatterMs)) {
+            // Text the configuration page does not act on, as the event log or the status
+            // answers are.
+            sim->sendSentence(QStringLiteral("DB1,busy %1").arg(++n));
+            std::this_thread::sleep_for(milliseconds(20));
+        }
+        const auto answerAt = steady_clock::now() + milliseconds(quietMs);
+        while (!stop && steady_clock::now() < answerAt)
+            std::this_thread::sleep_for(milliseconds(5));
+        for (const QString& reply : replies) {
+            if (!stop)
+                sim->sendSentence(reply);
+        }
+    }
+
+    const int identifier;
+    const int chatterMs;
+    const int quietMs;
+    BmsSimulator* sim = nullptr;
+    std::atomic<bool> armed;
+    std::atomic<bool> stop{false};
+    std::mutex threadsMutex;
+    std::vector<std::thread> threads;
+};
 
 // The read of all parameters at connection, through the real serial transport from the
 // simulated unit: which groups are queried, how often, and how the read ends.
@@ -50,6 +125,11 @@ class TestConfigRead : public QObject
         return linked.received(QString::asprintf("CF2,%04X,?", unsigned(identifier)));
     }
 
+    // Scaled down: a try fails after kSilenceMs without a complete sentence, and a wait never
+    // lasts beyond kLimitMs in all.
+    static constexpr int kSilenceMs = 400;
+    static constexpr int kLimitMs = 2000;
+
 private slots:
     void fullRead_data()
     {
@@ -91,6 +171,72 @@ private slots:
             QCOMPARE(g->received, offered);
         }
         QTRY_COMPARE(linked.received("PW1,?"), 2);
+    }
+
+    void busyLine_data()
+    {
+        QTest::addColumn<bool>("readAtConnection"); // else a write and waitForParamReply
+        QTest::addColumn<int>("chatterMs");
+        QTest::addColumn<int>("quietMs");
+        QTest::addColumn<bool>("firstTryTakesIt");
+        struct Case
+        {
+            const char* name;
+            int chatterMs;
+            int quietMs;
+            bool firstTryTakesIt;
+        };
+        const Case cases[] = {
+            {"answer after 1.5 silences of other traffic", kSilenceMs * 3 / 2, 0, true},
+            {"answer after 1.5 silences of nothing", 0, kSilenceMs * 3 / 2, false},
+            {"traffic, then a silence before the answer", kSilenceMs, kSilenceMs * 3 / 2, false},
+            {"traffic longer than the whole limit", kLimitMs * 3 / 2, 0, false},
+        };
+        for (const Case& c : cases) {
+            QTest::newRow(qPrintable(QStringLiteral("read: %1").arg(QLatin1String(c.name))))
+                << true << c.chatterMs << c.quietMs << c.firstTryTakesIt;
+            QTest::newRow(qPrintable(QStringLiteral("wait: %1").arg(QLatin1String(c.name))))
+                << false << c.chatterMs << c.quietMs << c.firstTryTakesIt;
+        }
+    }
+
+    // While the unit keeps sending, a reply wait goes on (up to its limit); a unit that has
+    // gone quiet fails the try. A failed try of the read asks again, on the same connection.
+    void busyLine()
+    {
+        QFETCH(bool, readAtConnection);
+        QFETCH(int, chatterMs);
+        QFETCH(int, quietMs);
+        QFETCH(bool, firstTryTakesIt);
+        ConfigTimingOverride wait(kSilenceMs, kLimitMs);
+        SlowAnswer slow(0x0110, chatterMs, quietMs, readAtConnection);
+        // The link's keep-alive asks well within a silence, as it asks within the production
+        // silence on a quiet line: its answers must not keep a wait going.
+        LinkTiming link = LinkedPage::fastLink();
+        link.keepAliveIntervalMs = kSilenceMs / 4;
+        LinkedPage linked(
+            unit("2.0.19_RC9", "strict-params"), addFixture,
+            [&slow](BmsSimulator& sim) {
+                defineFixture(sim);
+                slow.install(sim);
+            },
+            link);
+        const auto endChatter = qScopeGuard([&slow] { slow.finish(); });
+
+        if (readAtConnection) {
+            QVERIFY(linked.waitLoaded(15000));
+            QCOMPARE(queries(linked, 0x0110), firstTryTakesIt ? 1 : 2);
+        } else {
+            QVERIFY(linked.waitLoaded(15000));
+            slow.arm();
+            QElapsedTimer clock;
+            clock.start();
+            linked.page->sendSentence(QStringLiteral("CF2,0110,"), QStringLiteral("0123"), 0);
+            QCOMPARE(linked.page->waitForParamReply(0x0110), firstTryTakesIt);
+            QVERIFY2(clock.elapsed() < kLimitMs + 1000, qPrintable(QString::number(clock.elapsed())));
+        }
+        QVERIFY(linked.page->group(0x0110)->received);
+        QCOMPARE(linked.connects, 1);
     }
 
     // A group the unit never answers: three tries, the link starts over, and the next

@@ -163,6 +163,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page()->linkUp, 10000);
         QVERIFY(flowing("SS1,?"));
         QVERIFY(page()->statisticsView->isEnabled());
+
+        // The same for the Events tab: no other part of the panel asks for the event log.
+        page()->tabWidget->setCurrentIndex(1);
+        QVERIFY(flowing("LG1,?"));
+        unit->setFaults({BmsFault{BmsFault::Silent, 0}});
+        QTRY_VERIFY_WITH_TIMEOUT(!page()->linkUp, 10000);
+        QVERIFY(!page()->eventsTimer->isActive());
+        unit->setFaults({});
+        QTRY_VERIFY_WITH_TIMEOUT(page()->linkUp, 10000);
+        QVERIFY(flowing("LG1,?"));
     }
 
     void clearingAsksFirst()

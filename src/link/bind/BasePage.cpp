@@ -65,9 +65,13 @@ void BasePage::pollSentences()
         return;
     }
     if (sentenceMap) {
+        // Not the debug text, and not the event log: the unit answers "LG1" with its whole
+        // log, hundreds of lines that would crowd the configuration read off the line at
+        // every link-up and every poll. The statistics page asks for it while its Events tab
+        // is on screen.
         const QStringList names = sentenceMap->sentenceNames();
         for (const QString& name : names)
-            if (name != QLatin1String("DB1"))
+            if (name != QLatin1String("DB1") && name != QLatin1String("LG1"))
                 pollQueue.append(name);
     }
     pollQueue.append(QStringLiteral("RS2"));

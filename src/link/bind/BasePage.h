@@ -34,8 +34,8 @@ public:
     // is none or a control-unit firmware update runs. delayMs pauses the calling thread.
     void sendSentence(const QString& name, const QString& fields, int delayMs);
 
-    // Queries every sentence name registered in the shared map except "DB1", then "RS2".
-    // The queries go out one per timer tick, kPollSpacingMs apart, so the calling (GUI)
+    // Queries every sentence name registered in the shared map except "DB1" and "LG1", then
+    // "RS2". The queries go out one per timer tick, kPollSpacingMs apart, so the calling (GUI)
     // thread never sleeps through the burst. Polls asked for while one is still going out
     // are merged into one that starts right after it, so a poll longer than the poll period
     // neither piles up queries nor leaves a gap.

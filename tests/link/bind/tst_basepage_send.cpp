@@ -1,5 +1,5 @@
-#include "TestSupport.h"
 #include "RecordingCommunicator.h"
+#include "TestSupport.h"
 #include "link/Communicator.h"
 #include "link/CommunicatorSelector.h"
 #include "link/bind/BasePage.h"
@@ -35,9 +35,12 @@ private slots:
         QTest::newRow("DB1 skipped, DB12 queried") << QStringList{"BV2", "DB1", "DB12"} << QStringList{"BV2", "DB12"};
         QTest::newRow("empty map") << QStringList{} << QStringList{};
         QTest::newRow("lower-case db1 queried") << QStringList{"db1"} << QStringList{"db1"};
+        // The event log is the statistics page's to ask for; statistics stay in the poll.
+        QTest::newRow("LG1 skipped, SS1 and LG12 queried")
+            << QStringList{"SS1", "LG1", "LG12", "BV2"} << QStringList{"SS1", "LG12", "BV2"};
     }
 
-    // Every registered name but "DB1", then "RS2", each as a query, 50 ms apart on the wire,
+    // Every registered name but "DB1" and "LG1", then "RS2", each as a query, 50 ms apart on the wire,
     // while the caller's event loop keeps running.
     void poll()
     {

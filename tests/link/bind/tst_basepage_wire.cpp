@@ -78,6 +78,7 @@ private slots:
         names.removeLast();
         QStringList expected = registered;
         expected.removeAll(QStringLiteral("DB1"));
+        expected.removeAll(QStringLiteral("LG1"));
         names.sort();
         expected.sort();
         QCOMPARE(names, expected);
