@@ -104,8 +104,7 @@ void alignConditionGrids(ParamTabBuilder& b)
         if (n != BatteryBox::ProtNoCellComm && n != BatteryBox::Reduction)
             grids.append(b.grid(n));
     QGridLayout* noCellComm = b.grid(BatteryBox::ProtNoCellComm);
-    const auto columns = conditiongrids::measure(grids, noCellComm, kConditionWidths);
-    conditiongrids::apply(columns, grids, noCellComm);
+    conditiongrids::alignColumns(grids, noCellComm, kConditionWidths);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "config/tabs/ConditionGridColumns.h"
 
 #include <QGridLayout>
-#include <QWidget>
+#include <QLabel>
 #include <algorithm>
 
 namespace conditiongrids {
@@ -14,6 +14,11 @@ constexpr int kSpacer = 7;
 constexpr int kNoCommColumn[] = {0, 1, 2, 3, -1, 4, 5, 6, -1, 7};
 constexpr int kNoCommColumns = int(sizeof(kNoCommColumn) / sizeof(kNoCommColumn[0]));
 
+bool isUnitColumn(int column)
+{
+    return column == 4 || column == 7;
+}
+
 // The width a widget asks for, within its own limits (the fields have fixed widths).
 int wantedWidth(const QWidget* w)
 {
@@ -23,10 +28,10 @@ int wantedWidth(const QWidget* w)
 struct Cell
 {
     QWidget* widget;
-    int row, column, span;
+    int row, column, span; // column in the plain layout's numbering
 };
 
-QList<Cell> cellsOf(QGridLayout* grid)
+QList<Cell> cellsOf(QGridLayout* grid, bool spacers)
 {
     QList<Cell> cells;
     for (int i = 0; i < grid->count(); ++i) {
@@ -35,68 +40,74 @@ QList<Cell> cellsOf(QGridLayout* grid)
             continue;
         int row, column, rowSpan, span;
         grid->getItemPosition(i, &row, &column, &rowSpan, &span);
-        cells.append({w, row, column, span});
+        if (spacers) {
+            if (column >= kNoCommColumns || kNoCommColumn[column] < 0)
+                continue;
+            column = kNoCommColumn[column];
+        }
+        if (column < kColumns)
+            cells.append({w, row, column, span});
     }
     return cells;
 }
 
-} // namespace
-
-Columns measure(const QList<QGridLayout*>& grids, QGridLayout* noCellComm, const int (&minimums)[kColumns - 1])
+// Captions and field labels keep the gap to their right, units to their left (unless a spacer
+// column stands before them).
+void spaceLabel(const Cell& cell, bool behindSpacer)
 {
-    int content[kColumns] = {};
-    for (int c = 0; c < kColumns - 1; ++c)
-        content[c] = minimums[c];
-    for (QGridLayout* grid : grids)
-        for (const Cell& cell : cellsOf(grid))
-            if (cell.span == 1 && cell.column < kColumns)
-                content[cell.column] = std::max(content[cell.column], wantedWidth(cell.widget));
-
-    QList<Cell> spanning;
-    if (noCellComm) {
-        const QList<Cell> cells = cellsOf(noCellComm);
-        for (const Cell& cell : cells) {
-            if (cell.column >= kNoCommColumns || kNoCommColumn[cell.column] < 0)
-                continue;
-            const int c = kNoCommColumn[cell.column];
-            if (cell.span == 1) {
-                // A unit stands behind its spacer column.
-                const int extra = (c == 4 || c == 7) ? kSpacer : 0;
-                content[c] = std::max(content[c], wantedWidth(cell.widget) + extra);
-            } else {
-                spanning.append(cell);
-            }
-        }
-        // A caption over two columns shares its second column with a right-aligned flag or
-        // field: both need room side by side.
-        for (const Cell& label : spanning) {
-            const int first = kNoCommColumn[label.column];
-            const int second = label.column + 1 < kNoCommColumns ? kNoCommColumn[label.column + 1] : -1;
-            if (second < 0)
-                continue;
-            int partner = 0;
-            for (const Cell& cell : cells)
-                if (cell.row == label.row && cell.column == label.column + 1 && cell.span == 1)
-                    partner = std::max(partner, wantedWidth(cell.widget));
-            const int room = content[first] + kColumnGap + content[second];
-            const int need = wantedWidth(label.widget) + kColumnGap + partner;
-            if (need > room)
-                content[first] += need - room;
-        }
-    }
-
-    Columns columns;
-    for (int c = 0; c < kColumns; ++c)
-        columns.width[c] = content[c] + (c + 1 < kColumns ? kColumnGap : 0);
-    return columns;
+    auto* label = qobject_cast<QLabel*>(cell.widget);
+    if (!label)
+        return;
+    if (isUnitColumn(cell.column))
+        label->setContentsMargins(behindSpacer ? 0 : kGap, 0, 0, 0);
+    else if (cell.column != 1)
+        label->setContentsMargins(0, 0, kGap, 0);
 }
 
-void apply(const Columns& columns, const QList<QGridLayout*>& grids, QGridLayout* noCellComm)
+} // namespace
+
+void alignColumns(const QList<QGridLayout*>& grids, QGridLayout* noCellComm, const int (&minimums)[kColumns - 1])
 {
+    int width[kColumns] = {};
+    std::copy(std::begin(minimums), std::end(minimums), width);
+
+    QList<QList<Cell>> all;
+    for (QGridLayout* grid : grids)
+        all.append(cellsOf(grid, false));
+    const QList<Cell> noComm = noCellComm ? cellsOf(noCellComm, true) : QList<Cell>();
+    all.append(noComm);
+    for (const QList<Cell>& cells : all)
+        for (const Cell& cell : cells)
+            spaceLabel(cell, noCellComm && &cells == &all.last());
+
+    for (const QList<Cell>& cells : all)
+        for (const Cell& cell : cells)
+            if (cell.span == 1) {
+                // In the spacer grid a unit stands behind its spacer column.
+                const bool behindSpacer = &cells == &all.last() && noCellComm && isUnitColumn(cell.column);
+                width[cell.column] =
+                    std::max(width[cell.column], wantedWidth(cell.widget) + (behindSpacer ? kSpacer : 0));
+            }
+
+    // A caption over two columns shares its second column with a right-aligned flag or field:
+    // both need room side by side.
+    for (const Cell& label : noComm) {
+        if (label.span != 2 || label.column + 1 >= kColumns)
+            continue;
+        int partner = 0;
+        for (const Cell& cell : noComm)
+            if (cell.row == label.row && cell.column == label.column + 1 && cell.span == 1)
+                partner = std::max(partner, wantedWidth(cell.widget));
+        const int missing = wantedWidth(label.widget) + partner - (width[label.column] + width[label.column + 1]);
+        if (missing > 0)
+            width[label.column] += missing;
+    }
+
+    // Any width beyond the columns' goes to a stretch column at the right end.
     for (QGridLayout* grid : grids) {
         grid->setHorizontalSpacing(0);
         for (int c = 0; c < kColumns; ++c)
-            grid->setColumnMinimumWidth(c, columns.width[c]);
+            grid->setColumnMinimumWidth(c, width[c]);
         grid->setColumnStretch(kColumns, 1);
     }
     if (!noCellComm)
@@ -104,10 +115,8 @@ void apply(const Columns& columns, const QList<QGridLayout*>& grids, QGridLayout
     noCellComm->setHorizontalSpacing(0);
     for (int c = 0; c < kNoCommColumns; ++c) {
         const int mapped = kNoCommColumn[c];
-        int width = kSpacer;
-        if (mapped >= 0)
-            width = (mapped == 4 || mapped == 7) ? columns.width[mapped] - kSpacer : columns.width[mapped];
-        noCellComm->setColumnMinimumWidth(c, width);
+        const int w = mapped < 0 ? kSpacer : isUnitColumn(mapped) ? width[mapped] - kSpacer : width[mapped];
+        noCellComm->setColumnMinimumWidth(c, w);
     }
     noCellComm->setColumnStretch(kNoCommColumns, 1);
 }

@@ -11,23 +11,17 @@ namespace conditiongrids {
 
 // Caption, flag, label, threshold, unit, label, delay, unit.
 constexpr int kColumns = 8;
-// Room kept right of every column but the last, so no caption touches its field.
-constexpr int kColumnGap = 6;
+// Room between a caption and what follows it, and between a field and its unit; as wide as the
+// spacer columns of the no cell communication grid, so its units line up with the others.
+constexpr int kGap = 7;
 
-// Column widths as grid positions: the widest content any grid has in each column (all firmware
-// variants counted, so the columns do not move with the firmware), never below `minimums`
-// (columns 0 to 6), each plus the gap.
-struct Columns
-{
-    int width[kColumns] = {};
-};
-
-// `grids` have the plain layout; `noCellComm` (may be null) the one whose unit columns are each
-// preceded by a spacer column and whose second line spans two columns.
-Columns measure(const QList<QGridLayout*>& grids, QGridLayout* noCellComm, const int (&minimums)[kColumns - 1]);
-
-// Applies the widths to every grid; the grids add no spacing of their own and leave any extra
-// width to a stretch column at their right end.
-void apply(const Columns& columns, const QList<QGridLayout*>& grids, QGridLayout* noCellComm);
+// Gives every grid the same column widths: the widest content any of them has in each column
+// (all firmware variants counted, so the columns do not move with the firmware), never below
+// `minimums` (columns 0 to 6). The gaps are margins of the labels, not grid spacing: QGridLayout
+// drops the spacing after a cell whose last widget is hidden (the firmware-gated twins of a
+// caption share a cell), which would move the columns of that grid alone.
+// `grids` have the plain layout; `noCellComm` (may be null) puts a spacer column before each of
+// its unit columns and has a second line of captions spanning two columns.
+void alignColumns(const QList<QGridLayout*>& grids, QGridLayout* noCellComm, const int (&minimums)[kColumns - 1]);
 
 } // namespace conditiongrids
