@@ -82,6 +82,7 @@ SignalWindowTab* StatusPage::buildCanDevicesStatusTab()
         addVersionedWidget(sensorState, QLatin1String(kSensorMinVersion), QLatin1String(kSensorMaxVersion), false), 0,
         1, Qt::AlignLeft);
     sensorGrid->setColumnStretch(2, 100);
+    sensorGrid->setHorizontalSpacing(kStatusColumnGap);
 
     // Cell group modules: 1 to 16 down the left half, 17 to 32 down the right half.
     auto* moduleGrid = new QGridLayout;

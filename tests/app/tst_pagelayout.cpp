@@ -1,10 +1,13 @@
 #include "TestSupport.h"
 #include "app/Startup.h"
 #include "config/ConfigPage.h"
+#include "external/BluetoothModule.h"
 #include "link/Communicator.h"
 #include "link/bind/CSntcMap.h"
 #include "status/StatusPage.h"
+#include "widgets/LabelToggleSwitch.h"
 #include "widgets/SignalWindowTab.h"
+#include "widgets/ToggleSwitch.h"
 #include "widgets/myTabWidget.h"
 
 #include <QGridLayout>
@@ -19,6 +22,8 @@ namespace {
 
 constexpr int kMinRowGap = 3;
 constexpr int kMinCaptionGap = 4;
+// Between the columns of a table of captions and values (a state, then the next caption).
+constexpr int kMinColumnGap = 10;
 
 // The rectangle the text of a label covers, in `to`'s coordinates.
 QRect textRect(const QLabel* label, const QWidget* to)
@@ -54,14 +59,23 @@ QList<Placed> visibleItems(QGridLayout* grid)
     return items;
 }
 
+// Lets the layouts of a page that has just been shown or filled take their places.
+void settle()
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
 QWidget* layoutOwner(QLayout* layout)
 {
     return layout->parentWidget();
 }
 
-// Within each grid row, the text of a caption ends at least kMinCaptionGap before the next
-// widget to its right.
-void checkCaptionGaps(QGridLayout* grid, QWidget* to, const QString& where)
+// Within each grid row, the text of a caption ends at least `minGap` before the next widget
+// to its right.
+void checkCaptionGaps(QGridLayout* grid, QWidget* to, const QString& where, int minGap = kMinCaptionGap)
 {
     const QList<Placed> items = visibleItems(grid);
     for (const Placed& caption : items) {
@@ -79,7 +93,7 @@ void checkCaptionGaps(QGridLayout* grid, QWidget* to, const QString& where)
                 else
                     left = textRect(value, to).left();
             }
-            QVERIFY2(left - text.right() - 1 >= kMinCaptionGap,
+            QVERIFY2(left - text.right() - 1 >= minGap,
                      qPrintable(QStringLiteral("%1: \"%2\" is %3 px from the next field")
                                     .arg(where, label->text())
                                     .arg(left - text.right() - 1)));
@@ -173,15 +187,40 @@ private slots:
         for (int tab : {0, 3}) {
             page.tabWidget->setCurrentIndex(tab);
             QWidget* shown = page.tabWidget->widget(tab);
-            QCoreApplication::processEvents();
+            if (tab == 3) {
+                // The modules' states and cell counts, each at its longest text.
+                for (auto* label : shown->findChildren<QLabel*>())
+                    if (label->text().isEmpty())
+                        label->setText(QCoreApplication::translate("StatusPage", "Unconfigured"));
+            }
+            settle();
             for (auto* grid : shown->findChildren<QGridLayout*>()) {
                 if (!layoutOwner(grid)->isVisible())
                     continue;
                 const QString where = QStringLiteral("tab %1").arg(tab);
                 checkRowGaps(grid, shown, where);
-                checkCaptionGaps(grid, shown, where);
+                checkCaptionGaps(grid, shown, where, tab == 3 ? kMinColumnGap : kMinCaptionGap);
             }
         }
+    }
+
+    void bluetoothCaptionsKeepOff_data() { addLanguageRows({QStringLiteral("-")}); }
+
+    // The switch captions keep off their switches, the field captions off their fields.
+    void bluetoothCaptionsKeepOff()
+    {
+        QFETCH(QString, language);
+        useLanguage(language);
+        BluetoothModule page;
+        page.show();
+        settle();
+        for (LabelToggleSwitch* s : page.findChildren<LabelToggleSwitch*>()) {
+            const int gap =
+                s->toggleSwitch()->mapTo(&page, QPoint(0, 0)).x() - textRect(s->textLabel(), &page).right() - 1;
+            QVERIFY2(gap >= kMinCaptionGap, qPrintable(QStringLiteral("\"%1\": %2 px").arg(s->text()).arg(gap)));
+        }
+        for (auto* grid : page.findChildren<QGridLayout*>())
+            checkCaptionGaps(grid, &page, QStringLiteral("Bluetooth"));
     }
 
     void batteryPackGridsLineUp_data() { addLanguageRows({QStringLiteral("2.0.19_RC9"), QStringLiteral("2.0.21.2")}); }
@@ -208,7 +247,7 @@ private slots:
                 tab = tabs->widget(i);
         QVERIFY(tab);
         tabs->setCurrentWidget(tab);
-        QCoreApplication::processEvents();
+        settle();
 
         // The protection and reduction grids are the grids nested in another grid.
         QList<QGridLayout*> grids;
