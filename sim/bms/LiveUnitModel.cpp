@@ -80,6 +80,7 @@ LiveUnitModel::LiveUnitModel(int strings, int cellsPerString)
     m_parameters.insert(0x1600, 0);
     m_parameters.insert(0x1800, 0);
     m_parameters.insert(0x1E00, 0x19B4FFFFu);
+    m_parameters.insert(0x0503, 0x6B6D); // distance unit name "km", so speed reads "km/h"
     // Pin functions (the function number is the bit of "ST1" field 7 the pin drives or reads).
     static const uint32_t pins[16] = {4, 2, 15, 0, 3, 0, 0, 10, 0, 12, 13, 9, 7, 8, 24, 0};
     for (int i = 0; i < 16; ++i)

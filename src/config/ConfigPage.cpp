@@ -68,7 +68,9 @@ ConfigPage::ConfigPage(CSntcMap* map, Communicator* transport, QWidget* parent) 
         shortcuts << shortcut;
     }
     tabWidget = new myTabWidget(tabPages, tabTitles, &shortcuts, this);
-    tabWidget->setMinimumWidth(40);
+    // No fixed minimum width: the tabs' own minimum reaches the window, so a tab whose captions
+    // are long (translations, customer firmware rows) widens the window instead of having its
+    // captions cut short.
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(tabWidget);
 

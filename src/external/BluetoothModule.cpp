@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -65,6 +66,9 @@ void BluetoothModule::buildLayout()
     const QFont switchFont(QStringLiteral("Ubuntu"), 10);
     scanSwitch = new LabelToggleSwitch(tr("Scan for Vosk BMS devices"), switchFont);
     connectSwitch = new LabelToggleSwitch(tr("Connect"), switchFont);
+    // A long caption (German) would otherwise run up against its switch.
+    for (LabelToggleSwitch* s : {scanSwitch, connectSwitch})
+        s->textLabel()->setContentsMargins(0, 0, 10, 0);
     left->addWidget(scanSwitch, 0, 0);
     left->addWidget(connectSwitch, 1, 0);
     left->addWidget(&deviceView, 2, 0, 2, 1);

@@ -74,6 +74,7 @@ QWidget* BluetoothModule::buildSettingsGroup()
 
     auto* nameGrid = new QGridLayout;
     nameGrid->setSpacing(2);
+    nameGrid->setHorizontalSpacing(8); // keeps a long caption off its field
     nameGrid->setContentsMargins(0, 0, 0, 0);
     nameEdit = new QLineEdit;
     nameEdit->setMaxLength(kNameMax);

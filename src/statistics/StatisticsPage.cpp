@@ -32,7 +32,13 @@ void styleView(QTreeView* view)
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->setContentsMargins(0, 0, 0, 0);
     view->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    view->setPalette(QPalette(QColor(170, 223, 255)));
+    // A palette built from one colour gives a disabled view that colour as its whole background,
+    // so an empty view without a link would read as one selected block; it keeps the rows'
+    // white and alternating backgrounds instead.
+    QPalette palette(QColor(170, 223, 255));
+    for (const auto role : {QPalette::Base, QPalette::AlternateBase})
+        palette.setBrush(QPalette::Disabled, role, palette.brush(QPalette::Active, role));
+    view->setPalette(palette);
 }
 
 } // namespace

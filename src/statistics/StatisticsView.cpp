@@ -32,10 +32,12 @@ StatisticsView::StatisticsView(QWidget* parent) : QTreeView(parent)
 }
 
 // The columns start at 210 and 80 pixels; a longer name (a translation, a firmware's own
-// wording) or value ("4294967294 pulses") widens its column instead of being cut short.
+// wording) or value ("4294967294 pulses") widens its column instead of being cut short, and
+// keeps a gap to the next column so the two texts do not read as one.
 void StatisticsView::widenToFit(int row, int column)
 {
-    const int needed = itemDelegate()->sizeHint(viewOptions(), model->index(row, column)).width();
+    constexpr int kGapToNextColumn = 12;
+    const int needed = itemDelegate()->sizeHint(viewOptions(), model->index(row, column)).width() + kGapToNextColumn;
     if (needed > columnWidth(column))
         setColumnWidth(column, needed);
 }

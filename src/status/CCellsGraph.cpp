@@ -285,8 +285,9 @@ QLinearGradient CCellsGraph::barGradient(double width) const
     return gradient;
 }
 
-void CCellsGraph::drawScale(QPainter& painter, const PaintFrame& frame, const ValueRange& range) const
+void CCellsGraph::drawScale(QPainter& painter, const PaintFrame& frame, const ValueRange& range)
 {
+    scaleLabels.clear();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.resetTransform();
     painter.setBrush(Qt::NoBrush);
@@ -295,15 +296,17 @@ void CCellsGraph::drawScale(QPainter& painter, const PaintFrame& frame, const Va
     const QPen minorPen(QColor(0xC8, 0xC8, 0xC8, 100), 0, Qt::DashLine);
     const int labelDecimals = decimals.value(0, 0);
     const QString unit = units.value(0);
-    const auto lines = scaleLines(range, majorStep, minorSteps, frame.height, frame.topMargin);
+    const auto lines = drawnScaleLines(range, majorStep, minorSteps, frame.height, frame.topMargin, frame.fontHeight);
     for (const ScaleLine& line : lines) {
         painter.setPen(line.major ? majorPen : minorPen);
         painter.drawLine(frame.textWidth + 2, line.y, frame.width, line.y);
-        if (!line.major)
+        if (!line.labelled)
             continue;
         painter.setPen(labelPen);
         const QRect box(QPoint(0, line.y - frame.fontHeight), QPoint(frame.textWidth - 6, line.y + frame.fontHeight));
-        painter.drawText(box, Qt::AlignRight | Qt::AlignTop, valueText(float(line.value), labelDecimals, unit));
+        QRect drawn;
+        painter.drawText(box, Qt::AlignRight | Qt::AlignTop, valueText(float(line.value), labelDecimals, unit), &drawn);
+        scaleLabels.append(drawn);
     }
 }
 

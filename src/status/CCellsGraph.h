@@ -93,6 +93,9 @@ public:
     // Last pointer position in widget coordinates, (0, 0) when no tip is shown.
     QPoint tipPosition() const { return tipPos_; }
 
+    // Where the last paint put the scale labels.
+    QVector<QRect> scaleLabelRects() const { return scaleLabels; }
+
     // The value range the next paint uses.
     cellgraph::ValueRange valueRange() const;
     cellgraph::ScaleSettings scaleSettings() const;
@@ -119,7 +122,7 @@ protected:
     // Lays the strings out, remembers their areas for the tip and returns them.
     QVector<cellgraph::StringArea> layoutStrings(const PaintFrame& frame, int strings);
     QLinearGradient barGradient(double width) const;
-    void drawScale(QPainter& painter, const PaintFrame& frame, const cellgraph::ValueRange& range) const;
+    void drawScale(QPainter& painter, const PaintFrame& frame, const cellgraph::ValueRange& range);
     void drawSeparators(QPainter& painter, const PaintFrame& frame, const QVector<cellgraph::StringArea>& areas) const;
     // Cell counts of the strings as currently laid out (for the tip).
     QVector<int> currentCellCounts() const;
@@ -130,6 +133,7 @@ protected:
 
     QPoint tipPos_;
     QImage rasterImage; // the bars' image, kept from one paint to the next
+    QVector<QRect> scaleLabels;
 
 private:
     bool layoutMatches() const;

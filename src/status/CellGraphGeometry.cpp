@@ -188,6 +188,31 @@ QVector<ScaleLine> scaleLines(const ValueRange& range, float majorStep, int mino
     return lines;
 }
 
+QVector<ScaleLine> drawnScaleLines(const ValueRange& range, float majorStep, int minorSteps, int height, int topMargin,
+                                   int fontHeight)
+{
+    QVector<ScaleLine> lines = scaleLines(range, majorStep, minorSteps, height, topMargin);
+    if (lines.isEmpty())
+        return lines;
+    const double rowsPerMinorStep = double(majorStep) / minorSteps * (height - topMargin + 1) / (range.hi - range.lo);
+    const bool minorShown = rowsPerMinorStep >= kMinMinorGap;
+    QVector<ScaleLine> drawn;
+    drawn.reserve(lines.size());
+    bool anyLabel = false;
+    int lastLabelRow = 0;
+    for (ScaleLine line : lines) {
+        if (!line.major && !minorShown)
+            continue;
+        if (line.major && (!anyLabel || lastLabelRow - line.y >= fontHeight)) {
+            line.labelled = true;
+            anyLabel = true;
+            lastLabelRow = line.y;
+        }
+        drawn.append(line);
+    }
+    return drawn;
+}
+
 QVector<StringArea> stringAreas(int width, int textWidth, int strings, int gap)
 {
     QVector<StringArea> areas;

@@ -57,7 +57,8 @@ struct ScaleLine
     qint64 k = 0;       // line number: the value is k × minor step
     double value = 0.0; // k × minor step
     int y = 0;          // widget row of the line
-    bool major = false; // labelled line
+    bool major = false; // a major line: solid, and labelled where its label has room
+    bool labelled = false;
 };
 
 // Scale lines for the range at widget height `height` with top margin `topMargin`. A
@@ -66,6 +67,16 @@ struct ScaleLine
 QVector<ScaleLine> scaleLines(const ValueRange& range, float majorStep, int minorSteps, int height, int topMargin);
 
 constexpr int kMaxScaleLines = 2000;
+
+// Minor lines closer together than this many rows blur into a moiré.
+constexpr int kMinMinorGap = 2;
+
+// What of the scale is drawn: every major line, the minor lines only while they lie at least
+// kMinMinorGap rows apart, and, from the lowest value up, a label on each major line whose label
+// clears the last labelled one by the font height. A wide range on a short graph (the whole
+// scale when no cell holds a value) would otherwise pile its labels on top of each other.
+QVector<ScaleLine> drawnScaleLines(const ValueRange& range, float majorStep, int minorSteps, int height, int topMargin,
+                                   int fontHeight);
 
 struct StringArea
 {

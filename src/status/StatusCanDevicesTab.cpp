@@ -2,6 +2,7 @@
 // them in "CG1". Every value is a plain binding; the tab holds no logic of its own.
 #include "link/bind/Param.h"
 #include "status/StatusPage.h"
+#include "status/StatusRows.h"
 #include "widgets/SignalWindowTab.h"
 #include "widgets/Tip.h"
 #include "widgets/WidgetFold.h"
@@ -61,6 +62,7 @@ SignalWindowTab* StatusPage::buildCanDevicesStatusTab()
         for (const StateText& s : kDeviceStates)
             param->addValueText(s.raw, tr(s.text));
         attachEmptyTip(label);
+        label->setContentsMargins(0, 0, kStatusColumnGap, 0);
         return label;
     };
 
@@ -80,6 +82,7 @@ SignalWindowTab* StatusPage::buildCanDevicesStatusTab()
         addVersionedWidget(sensorState, QLatin1String(kSensorMinVersion), QLatin1String(kSensorMaxVersion), false), 0,
         1, Qt::AlignLeft);
     sensorGrid->setColumnStretch(2, 100);
+    sensorGrid->setHorizontalSpacing(kStatusColumnGap);
 
     // Cell group modules: 1 to 16 down the left half, 17 to 32 down the right half.
     auto* moduleGrid = new QGridLayout;
@@ -89,6 +92,8 @@ SignalWindowTab* StatusPage::buildCanDevicesStatusTab()
     moduleGrid->setColumnStretch(3, 1);
     moduleGrid->setColumnStretch(7, 1);
     moduleGrid->setColumnMinimumWidth(4, 30);
+    // A long state text ("Unconfigured" in some languages) would run into the "Cells:" caption.
+    moduleGrid->setHorizontalSpacing(kStatusColumnGap);
     for (int n = 1; n <= kModuleCount; ++n) {
         const int row = n <= kModulesPerHalf ? n - 1 : n - kModulesPerHalf - 1;
         const int c = n <= kModulesPerHalf ? 0 : kRightHalfColumn;

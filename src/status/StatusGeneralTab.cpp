@@ -454,6 +454,7 @@ static void buildStatusRow(StatusPage* page, QGridLayout* grid, const StatusRow&
     const QString below = QString::fromLatin1(row.maxVersion ? row.maxVersion : "");
     if (row.caption) {
         auto* caption = new QLabel(translated(row.caption));
+        caption->setContentsMargins(captionMargins());
         if (row.modeKey >= 0)
             page->registerModeWidget(caption, row.modeKey);
         if (row.minVersion && !(row.flags & RowValueGateOnly))
@@ -464,6 +465,7 @@ static void buildStatusRow(StatusPage* page, QGridLayout* grid, const StatusRow&
         page->registerModeWidget(value, row.modeKey);
     if (row.minVersion)
         page->addVersionedWidget(value, from, below, manual);
+    value->setContentsMargins(valueMargins());
     grid->addWidget(value, row.gridRow, 1, alignment);
 }
 
@@ -480,6 +482,8 @@ SignalWindowTab* StatusPage::buildGeneralTab()
             auto* grid = new QGridLayout;
             grid->setColumnStretch(0, 1);
             grid->setColumnMinimumWidth(1, 200);
+            grid->setVerticalSpacing(0);
+            grid->setHorizontalSpacing(0);
             group->setLayout(grid);
             auto* fold = new WidgetFold(group);
             if (s.opensVersionGroup)

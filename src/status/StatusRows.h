@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMargins>
+
 // Row descriptors of the General and Energy tabs: each tab is a table of these, read top to
 // bottom by its builder, so the rows can be checked line by line against the tab's layout.
 
@@ -41,3 +43,20 @@ enum StatusRowFlags {
     RowRawTexts = 0x4,      // value texts and bit names are shown as they stand (not translated)
     RowCaptionAsIs = 0x8,   // the caption is shown as written (not translated)
 };
+
+// Gaps of the status tabs' caption/value grids. They sit in the labels' own margins, and the grids
+// add no spacing of their own: a grid row whose cell also holds a hidden twin (the firmware-gated
+// variants of a row share one cell) gets no spacing from QGridLayout, so two captions would touch.
+constexpr int kStatusRowGap = 6;
+constexpr int kStatusColumnGap = 10;
+
+// A caption keeps half the row gap above and below and the column gap to its right.
+inline QMargins captionMargins()
+{
+    return QMargins(0, kStatusRowGap / 2, kStatusColumnGap, kStatusRowGap - kStatusRowGap / 2);
+}
+
+inline QMargins valueMargins()
+{
+    return QMargins(0, kStatusRowGap / 2, 0, kStatusRowGap - kStatusRowGap / 2);
+}

@@ -215,6 +215,28 @@ private slots:
         QCOMPARE(page()->eventsView->itemModel()->rowCount(), 0);
     }
 
+    // Without a link both views are disabled and empty; they must still read as rows, not as
+    // one block in the selection-like colour their palette is built from.
+    void viewsWithoutLinkShowNoSelection()
+    {
+        CSntcMap map;
+        Communicator link;
+        StatisticsPage alone(&map, &link);
+        alone.statisticsView->addRecord(QStringLiteral("08,3E8,FFFFFFFF,FFFFFFFF"));
+        alone.connectionStateChanged(true);
+        alone.connectionStateChanged(false);
+        for (QTreeView* view :
+             {static_cast<QTreeView*>(alone.statisticsView), static_cast<QTreeView*>(alone.eventsView)}) {
+            QVERIFY(!view->isEnabled());
+            QVERIFY(!view->selectionModel() || !view->selectionModel()->hasSelection());
+            const QPalette p = view->palette();
+            for (const auto role : {QPalette::Base, QPalette::AlternateBase}) {
+                QCOMPARE(p.color(QPalette::Disabled, role), p.color(QPalette::Active, role));
+                QVERIFY(p.color(QPalette::Disabled, role) != p.color(QPalette::Disabled, QPalette::Button));
+            }
+        }
+    }
+
     void accessAndBootloader()
     {
         // Without a link the clear buttons are off whatever the access; copying always works.

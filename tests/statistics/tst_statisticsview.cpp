@@ -183,16 +183,17 @@ private slots:
         QCOMPARE(view.unitMask(), uint8_t(0x3F)); // the mask outlives clearing
     }
 
-    // A value or name longer than its column widens the column rather than being cut short;
-    // short ones leave the columns as built.
+    // A value or name longer than its column widens the column rather than being cut short or
+    // running into the next column's text; short ones leave the columns as built.
     void longTextsAreShownWhole()
     {
         StatisticsView view;
         const QFontMetrics metrics(view.font());
+        const int gap = 10; // between a name and the value beside it
         QVERIFY(view.columnWidth(0) >= 210);
         for (int row = 0; row < 54; ++row) {
             for (const QString& line : view.rowName(row).split(QLatin1Char('\n')))
-                QVERIFY2(view.columnWidth(0) > metrics.horizontalAdvance(line), qPrintable(line));
+                QVERIFY2(view.columnWidth(0) - metrics.horizontalAdvance(line) >= gap, qPrintable(line));
         }
         view.addRecord(QStringLiteral("0A,C8,3,FFFFFFFF"));
         QCOMPARE(view.columnWidth(1), 80);
@@ -203,7 +204,7 @@ private slots:
 
         const QString longName = QStringLiteral("Maximale Zellmodultemperaturdifferenz seit Inbetriebnahme");
         view.setRowName(17, longName);
-        QVERIFY(view.columnWidth(0) > metrics.horizontalAdvance(longName));
+        QVERIFY(view.columnWidth(0) - metrics.horizontalAdvance(longName) >= gap);
     }
 };
 

@@ -107,6 +107,55 @@ private slots:
         QCOMPARE(three->y, int(300 - (3.0 - r.lo) * 286 / (r.hi - r.lo)));
     }
 
+    // Wide ranges on short graphs (the whole scale of a graph without values) keep one label
+    // per font height and drop minor lines closer than two rows; a roomy scale keeps them all.
+    void drawnScaleThinsCrowdedScales_data()
+    {
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        QTest::addColumn<float>("majorStep");
+        QTest::addColumn<int>("minorSteps");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("minorShown");
+        QTest::addColumn<bool>("everyMajorLabelled");
+        // The Cells tab's graphs: voltages 2.00..4.85 V by 0.05, temperatures -100..100 by 4.
+        QTest::newRow("voltages without values") << 2.0 << 4.85 << 0.05f << 2 << 170 << false << false;
+        QTest::newRow("temperatures without values") << -100.0 << 100.0 << 4.0f << 4 << 180 << false << false;
+        QTest::newRow("voltages of a live pack") << 3.5 << 3.9 << 0.05f << 2 << 170 << true << true;
+        QTest::newRow("balancing rates") << 0.0 << 100.0 << 50.0f << 5 << 180 << true << true;
+    }
+
+    void drawnScaleThinsCrowdedScales()
+    {
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        QFETCH(float, majorStep);
+        QFETCH(int, minorSteps);
+        QFETCH(int, height);
+        QFETCH(bool, minorShown);
+        QFETCH(bool, everyMajorLabelled);
+        const int fontHeight = 13;
+        const auto all = scaleLines({lo, hi}, majorStep, minorSteps, height, 15);
+        const auto drawn = cellgraph::drawnScaleLines({lo, hi}, majorStep, minorSteps, height, 15, fontHeight);
+        int majors = 0, minors = 0, labelled = 0;
+        int lastLabelRow = -1;
+        for (const ScaleLine& line : drawn) {
+            (line.major ? majors : minors)++;
+            QVERIFY(line.major || !line.labelled);
+            if (!line.labelled)
+                continue;
+            if (lastLabelRow >= 0)
+                QVERIFY2(lastLabelRow - line.y >= fontHeight, qPrintable(QString::number(line.value)));
+            lastLabelRow = line.y;
+            ++labelled;
+        }
+        const int allMajors = int(std::count_if(all.begin(), all.end(), [](const ScaleLine& l) { return l.major; }));
+        QCOMPARE(majors, allMajors); // the steps stay: every major line is drawn
+        QCOMPARE(minors > 0, minorShown);
+        QVERIFY(labelled > 0);
+        QCOMPARE(labelled == allMajors, everyMajorLabelled);
+    }
+
     void scaleLinesGuardAgainstBadSteps_data()
     {
         QTest::addColumn<float>("majorStep");

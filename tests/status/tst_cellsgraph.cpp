@@ -220,6 +220,33 @@ private slots:
         QCOMPARE(graph.cellValue(0, 1), cellgraph::kNoValue);
     }
 
+    // After the link goes the graph holds no value and shows its whole scale; the labels it
+    // draws there must not run into each other.
+    void scaleLabelsOfAnEmptiedGraphDoNotOverlap()
+    {
+        CCellsGraph graph;
+        setTable({12, 12, 12});
+        graph.scaleMin = 2.0f;
+        graph.scaleMax = 4.85f;
+        graph.minSpan = 0.1f;
+        graph.majorStep = 0.05f;
+        graph.minorSteps = 2;
+        graph.decimals = {2};
+        graph.units = QStringList{QStringLiteral(" V")};
+        graph.resize(760, 170);
+        for (int c = 0; c < 12; ++c)
+            graph.setCellValue(0, c, 3.7 + 0.01 * c);
+        graph.grab();
+        graph.setEnabled(false);
+        graph.grab();
+        const QVector<QRect> labels = graph.scaleLabelRects();
+        QVERIFY(labels.size() > 3); // still a scale, from 2.00 V upwards
+        for (int i = 0; i < labels.size(); ++i)
+            for (int j = i + 1; j < labels.size(); ++j)
+                QVERIFY2(!labels[i].intersects(labels[j]),
+                         qPrintable(QStringLiteral("labels %1 and %2").arg(i).arg(j)));
+    }
+
     void paintsBarsAndHatching()
     {
         CCellsGraph graph;

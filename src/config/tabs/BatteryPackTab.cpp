@@ -4,6 +4,7 @@
 
 #include "config/ConfigPage.h"
 #include "config/catalogue/CatalogueBoxes.h"
+#include "config/tabs/ConditionGridColumns.h"
 #include "config/tabs/ParamTabBuilder.h"
 #include "widgets/SignalWindowTab.h"
 #include "widgets/Tip.h"
@@ -21,11 +22,12 @@ void groupSpacing(QGridLayout* grid)
 }
 
 // A protection or reduction: caption, flag, label, threshold, unit, label, delay, unit.
+constexpr int kConditionWidths[] = {120, 25, 75, 47, 25, 70, 47};
+
 void conditionGrid(QGridLayout* grid)
 {
-    const int widths[] = {120, 25, 75, 47, 25, 70, 47};
     for (int c = 0; c < 7; ++c)
-        grid->setColumnMinimumWidth(c, widths[c]);
+        grid->setColumnMinimumWidth(c, kConditionWidths[c]);
     grid->setVerticalSpacing(1);
 }
 
@@ -93,6 +95,18 @@ const BoxDef kBoxes[] = {
 #undef REDUCTION
 static_assert(sizeof(kBoxes) / sizeof(kBoxes[0]) == BatteryBox::Count, "one box per number");
 
+// Every protection and reduction grid gets the same column positions, wide enough for the
+// longest caption of the language in use.
+void alignConditionGrids(ParamTabBuilder& b)
+{
+    QList<QGridLayout*> grids;
+    for (int n = BatteryBox::ProtCellUnder; n <= BatteryBox::RedCellTemp; ++n)
+        if (n != BatteryBox::ProtNoCellComm && n != BatteryBox::Reduction)
+            grids.append(b.grid(n));
+    QGridLayout* noCellComm = b.grid(BatteryBox::ProtNoCellComm);
+    conditiongrids::alignColumns(grids, noCellComm, kConditionWidths);
+}
+
 } // namespace
 
 SignalWindowTab* ConfigPage::buildBatteryPackTab(QWidget* parent)
@@ -142,6 +156,7 @@ SignalWindowTab* ConfigPage::buildBatteryPackTab(QWidget* parent)
             next == BatteryBox::Cell)
             right->addStretch(1);
     }
+    alignConditionGrids(b);
     below->addStretch(1);
     layout->addStretch(1);
     tab->setLayout(layout);
