@@ -35,6 +35,7 @@ cmake -S "$ROOT" -B "$ROOT/build-fuzz" -DCMAKE_CXX_COMPILER="$CXX" $LAUNCHER -DV
 # shellcheck disable=SC2086
 cmake --build "$ROOT/build-fuzz" -j"$BUILD_JOBS" --target $TARGETS >/dev/null
 mkdir -p "$OUT/home"
+cat "$ROOT/scripts/lsan.supp" "$ROOT/fuzz/lsan.supp" >"$OUT/lsan.supp"
 
 run_one() {
   target=$1
@@ -46,7 +47,7 @@ run_one() {
   # shellcheck disable=SC2086
   QT_QPA_PLATFORM=offscreen VOSK_EXTRA_PORTS= XDG_CONFIG_HOME="$OUT/home" QT_LOGGING_RULES='*.debug=false' \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0" \
+    LSAN_OPTIONS="suppressions=$OUT/lsan.supp:print_suppressions=0" \
     "$OUT/$target" -max_total_time="$SECONDS_PER_TARGET" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
     -close_fd_mask=1 -print_final_stats=1 -artifact_prefix="$OUT/$target-" $inputs >"$OUT/$target.log" 2>&1 || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$OUT/$target.log" | tail -n 1)

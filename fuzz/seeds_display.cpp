@@ -55,10 +55,13 @@ bool seeds::makeDisplaySeeds(const QString& root)
              ok;
     }
     ok = write(root, QStringLiteral("fuzz_display_frames"), QStringLiteral("conversation"), char(4) + stream) && ok;
-    ok = write(root, QStringLiteral("fuzz_display_packets"), QStringLiteral("conversation"), stream) && ok;
+    // The packet target: first byte 0 talks to an idle page, 1 to one that has started an
+    // upgrade.
+    ok = write(root, QStringLiteral("fuzz_display_packets"), QStringLiteral("conversation"), char(0) + stream) && ok;
+    ok = write(root, QStringLiteral("fuzz_display_packets"), QStringLiteral("upgrade"), char(1) + stream) && ok;
     // Debug text and a request to resend come unasked.
     ok = write(root, QStringLiteral("fuzz_display_packets"), QStringLiteral("unasked"),
-               encodeFrame(DebugText, "boot ok") + encodeFrame(Resend, {}) + encodeFrame(NoOperation, {})) &&
+               char(0) + encodeFrame(DebugText, "boot ok") + encodeFrame(Resend, {}) + encodeFrame(NoOperation, {})) &&
          ok;
 
     // Images: a valid header, one with a bad date, and the header text alone.
