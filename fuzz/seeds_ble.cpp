@@ -30,7 +30,10 @@ public:
     std::vector<uint8_t> out;
 };
 
-void output(const uint8_t* d, int n) { g_sim->input(d, n); }
+void output(const uint8_t* d, int n)
+{
+    g_sim->input(d, n);
+}
 
 void callback(uint16_t type, const void* payload)
 {
@@ -89,8 +92,15 @@ bool seeds::makeBleSeeds(const QString& root)
     }
     // Advertising data as the module sends it: flags, service, serial; and its name.
     ok = write(root, QStringLiteral("fuzz_advertising"), QStringLiteral("module"),
-               QByteArray::fromHex("0201061107" "6bca81c6199a11e59daa8b4a010046bb" "07ff5a0287d61200")) && ok;
+               QByteArray::fromHex("0201061107"
+                                   "6bca81c6199a11e59daa8b4a010046bb"
+                                   "07ff5a0287d61200")) &&
+         ok;
     ok = write(root, QStringLiteral("fuzz_advertising"), QStringLiteral("name"),
-               QByteArray("\x07\x09" "BMS-BT" "\x03\x03\x0f\x18", 12)) && ok;
+               QByteArray("\x07\x09"
+                          "BMS-BT"
+                          "\x03\x03\x0f\x18",
+                          12)) &&
+         ok;
     return ok;
 }

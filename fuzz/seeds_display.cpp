@@ -68,12 +68,27 @@ bool seeds::makeDisplaySeeds(const QString& root)
     const displaysettings::ImageKeys keys = displaysettings::readImageKeys();
     const QByteArray body(100, '\x33');
     ok = write(root, QStringLiteral("fuzz_display_image"), QStringLiteral("valid"),
-               displayimage::makeImage("010210" "0000" "07E1" "05" "17", body, keys.key, keys.iv)) &&
+               displayimage::makeImage("010210"
+                                       "0000"
+                                       "07E1"
+                                       "05"
+                                       "17",
+                                       body, keys.key, keys.iv)) &&
          ok;
     ok = write(root, QStringLiteral("fuzz_display_image"), QStringLiteral("month13"),
-               displayimage::makeImage("010210" "0000" "07E1" "0D" "17", body, keys.key, keys.iv)) &&
+               displayimage::makeImage("010210"
+                                       "0000"
+                                       "07E1"
+                                       "0D"
+                                       "17",
+                                       body, keys.key, keys.iv)) &&
          ok;
-    ok = write(root, QStringLiteral("fuzz_display_image"), QStringLiteral("text"), "010210" "0000" "07E1" "05" "17") &&
+    ok = write(root, QStringLiteral("fuzz_display_image"), QStringLiteral("text"),
+               "010210"
+               "0000"
+               "07E1"
+               "05"
+               "17") &&
          ok;
     return ok;
 }

@@ -78,7 +78,8 @@ bool seeds::makeFileSeeds(const QString& root)
     const QByteArray exported = statisticsExport();
     ok = !exported.isEmpty() && ok;
     ok = write(root, QStringLiteral("fuzz_statistics_store"), QStringLiteral("export"),
-               char(0xF5) + exported + '\0' + "SS1,0A,000000C9,00000003,1F2E3D4C\nSS1,0B,00000001,00000001,00000000\n") &&
+               char(0xF5) + exported + '\0' +
+                   "SS1,0A,000000C9,00000003,1F2E3D4C\nSS1,0B,00000001,00000001,00000000\n") &&
          ok;
 
     ok = write(root, QStringLiteral("fuzz_web_page"), QStringLiteral("page"),

@@ -13,13 +13,16 @@
 namespace {
 
 const QStringList kQueries = {
-    QStringLiteral("VR1,?"),       QStringLiteral("CF2,0010,?"), QStringLiteral("CF2,0100,?"),
-    QStringLiteral("CF2,1600,?"),  QStringLiteral("CF2,0C02,?"), QStringLiteral("PW1,?"),
-    QStringLiteral("CM1,1"),       QStringLiteral("ST1,?"),      QStringLiteral("CS1,?"),
-    QStringLiteral("CV1,?"),       QStringLiteral("BV1,?"),      QStringLiteral("BT1,?"),
-    QStringLiteral("BB1,?"),       QStringLiteral("CG1,?"),      QStringLiteral("IN1,?"),
-    QStringLiteral("OT1,?"),       QStringLiteral("DT1,?"),      QStringLiteral("TD1,?"),
-    QStringLiteral("LG1,?"),       QStringLiteral("CN1,1FFFFEE5,1,0,8,00FF000000000000"),
+    QStringLiteral("VR1,?"),      QStringLiteral("CF2,0010,?"),
+    QStringLiteral("CF2,0100,?"), QStringLiteral("CF2,1600,?"),
+    QStringLiteral("CF2,0C02,?"), QStringLiteral("PW1,?"),
+    QStringLiteral("CM1,1"),      QStringLiteral("ST1,?"),
+    QStringLiteral("CS1,?"),      QStringLiteral("CV1,?"),
+    QStringLiteral("BV1,?"),      QStringLiteral("BT1,?"),
+    QStringLiteral("BB1,?"),      QStringLiteral("CG1,?"),
+    QStringLiteral("IN1,?"),      QStringLiteral("OT1,?"),
+    QStringLiteral("DT1,?"),      QStringLiteral("TD1,?"),
+    QStringLiteral("LG1,?"),      QStringLiteral("CN1,1FFFFEE5,1,0,8,00FF000000000000"),
 };
 
 // The unit's whole answer to one query, framed as on the wire.
@@ -136,7 +139,8 @@ bool seeds::makeLinkSeeds(const QString& root)
     // with bare LF line ends.
     for (char chunk : {char(0), char(6), char(63)})
         ok = write(root, QStringLiteral("fuzz_sentence_lines"), QStringLiteral("stream%1").arg(int(chunk)),
-                   chunk + stream) && ok;
+                   chunk + stream) &&
+             ok;
     QByteArray lf = stream;
     lf.replace('\r', '\n');
     ok = write(root, QStringLiteral("fuzz_sentence_lines"), QStringLiteral("lf"), char(5) + lf) && ok;
@@ -149,7 +153,8 @@ bool seeds::makeLinkSeeds(const QString& root)
         // type and widget kind meets some sentence.
         const char binding[4] = {char(i % 14), char(i % 10), char(2 + i % 3), char(i)};
         ok = write(root, QStringLiteral("fuzz_param_update"), QStringLiteral("sentence%1").arg(i),
-                   QByteArray(binding, 4) + text) && ok;
+                   QByteArray(binding, 4) + text) &&
+             ok;
     }
 
     // The firmware transfer: a unit already in its bootloader, and one in its application

@@ -1,15 +1,11 @@
 #pragma once
 
+#include "widgets/RegularFile.h"
+
 #include <QByteArray>
 #include <QFile>
-#include <QString>
 
 #include <new>
-
-// Opens a firmware file the user chose, for reading. Only a regular file is opened: a FIFO
-// would hold the window in open() until some writer comes, and a device such as /dev/zero
-// never ends. False when the file is not a regular file or cannot be opened.
-bool openRegularFile(const QString& path, QFile* file);
 
 enum class FirmwareFileRead { Done, ReadFailed, TooLarge };
 

@@ -1,4 +1,4 @@
-#include "update/FirmwareFileRead.h"
+#include "widgets/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
