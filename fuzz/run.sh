@@ -1,71 +1,70 @@
 #!/bin/sh
-# Builds the libFuzzer targets of the BLE input parsers and the firmware file parsers with clang and runs each for a
-# bounded time. Not part of the CMake build or CI.
+# Builds the fuzz targets of the parsers of outside input as libFuzzer programs (clang, with
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs each for a bounded time, a few
+# at once. Not part of CI: CI replays the same targets' seeds and regression inputs through
+# the normal build (the fuzz_replay_* tests).
 #
-#   fuzz/run.sh [seconds-per-target]     (default 60)
+#   fuzz/run.sh [seconds-per-target] [target ...]     (default 60 s, every target)
 #
-# Corpora and crash files go to build/fuzz/.
+# Needs clang with libFuzzer (Debian: clang-14 libclang-rt-14-dev). The seeds are made by the
+# normal build in build/; the libFuzzer build goes to build-fuzz/, and with it each target's
+# growing corpus (build-fuzz/fuzz/corpus-<target>/), any input that made a target fail
+# (build-fuzz/fuzz/<target>-crash-...) and a summary of the runs (build-fuzz/fuzz/summary.txt).
+# FUZZ_JOBS sets how many targets run at once (default 3), BUILD_JOBS the build's -j (4).
 set -eu
 SECONDS_PER_TARGET=${1:-60}
+[ $# -gt 0 ] && shift
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-OUT="$ROOT/build/fuzz"
-mkdir -p "$OUT"
-CXX=${CXX:-clang++}
-FLAGS="-std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I$ROOT/src"
-SOURCES="$ROOT/src/link/ble/BgapiCodec.cpp $ROOT/src/link/ble/BgapiErrors.cpp $ROOT/src/link/ble/BgapiLookup.cpp
-  $ROOT/src/link/ble/BgapiTable.cpp $ROOT/src/link/ble/Bgapi.cpp $ROOT/src/link/ble/BleScan.cpp
-  $ROOT/src/link/ble/BleGatt.cpp $ROOT/src/link/ble/BLED112.cpp"
+FUZZ_JOBS=${FUZZ_JOBS:-3}
+BUILD_JOBS=${BUILD_JOBS:-4}
+if command -v clang++-14 >/dev/null 2>&1; then CXX=${CXX:-clang++-14}; else CXX=${CXX:-clang++}; fi
+LAUNCHER=
+command -v ccache >/dev/null 2>&1 && LAUNCHER=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 
-# Seeds: a recorded session of the simulated dongle, and the module's advertising data.
-mkdir -p "$OUT/seeds/fuzz_bgapi_input" "$OUT/seeds/fuzz_advertising"
+TARGETS=${*:-$(sed -n 's/^vosk_fuzz_target(\([a-z_]*\) .*/\1/p' "$ROOT/fuzz/CMakeLists.txt")}
+
+echo "== seeds (normal build in build/)"
+cmake -S "$ROOT" -B "$ROOT/build" $LAUNCHER >/dev/null
+cmake --build "$ROOT/build" -j"$BUILD_JOBS" --target fuzz_seeds >/dev/null
+SEEDS="$ROOT/build/fuzz/seeds"
+
+echo "== libFuzzer build (build-fuzz/)"
+OUT="$ROOT/build-fuzz/fuzz"
+cmake -S "$ROOT" -B "$ROOT/build-fuzz" -DCMAKE_CXX_COMPILER="$CXX" $LAUNCHER -DVOSK_FUZZ=ON -DVOSK_BUILD_TESTS=OFF \
+  -DVOSK_BUILD_BENCH=OFF >/dev/null
 # shellcheck disable=SC2086
-$CXX -std=c++17 -O1 -I"$ROOT/src" -I"$ROOT/sim/ble" -o "$OUT/make_seeds" "$ROOT/fuzz/make_seeds.cpp" \
-  "$ROOT/sim/ble/BleDongleSim.cpp" $SOURCES
-"$OUT/make_seeds" "$OUT/seeds/fuzz_bgapi_input" "$OUT/seeds/fuzz_advertising" >/dev/null
+cmake --build "$ROOT/build-fuzz" -j"$BUILD_JOBS" --target $TARGETS >/dev/null
+mkdir -p "$OUT/home"
+cat "$ROOT/scripts/lsan.supp" "$ROOT/fuzz/lsan.supp" >"$OUT/lsan.supp"
 
-for target in fuzz_bgapi_input fuzz_advertising; do
-  echo "== building $target"
-  # shellcheck disable=SC2086
-  $CXX $FLAGS -o "$OUT/$target" "$ROOT/fuzz/$target.cpp" $SOURCES
+run_one() {
+  target=$1
   mkdir -p "$OUT/corpus-$target"
-  echo "== running $target for ${SECONDS_PER_TARGET}s"
-  # stdout carries the parsers' console diagnostics; close it to keep the run fast.
-  "$OUT/$target" -max_total_time="$SECONDS_PER_TARGET" -max_len=4096 -close_fd_mask=1 \
-    -artifact_prefix="$OUT/$target-" "$OUT/corpus-$target" "$OUT/seeds/$target" 2>&1 | grep -E 'DONE|Done [0-9]+ runs|ERROR|SUMMARY|Test unit written' | tail -n 4
-done
-
-# The firmware file parsers work on Qt's byte arrays: they link QtCore.
-QT_FLAGS=$(pkg-config --cflags --libs Qt5Core)
-FIRMWARE_SOURCES="$ROOT/src/update/ControlUnitFirmwareFile.cpp $ROOT/src/update/CanFirmwareFile.cpp
-  $ROOT/src/link/CanFirmwareImage.cpp"
-mkdir -p "$OUT/seeds/fuzz_control_unit_firmware" "$OUT/seeds/fuzz_can_firmware"
-printf '0004424D5331000632302E302E3139000400000001000' > "$OUT/seeds/fuzz_control_unit_firmware/short"
-printf '0004424D5331000632302E302E31390004000000010003AABBCC' > "$OUT/seeds/fuzz_control_unit_firmware/one-record"
-printf 'TYPE$0009$0015\r\n:0400000001020304F2\r\n:00000001FF\r\n' > "$OUT/seeds/fuzz_can_firmware/crlf"
-printf 'TYPE$0009$0015\n:020000000102FB\n:00000001FF' > "$OUT/seeds/fuzz_can_firmware/lf"
-
-for target in fuzz_control_unit_firmware fuzz_can_firmware; do
-  echo "== building $target"
+  inputs="$OUT/corpus-$target $SEEDS/$target"
+  [ -d "$ROOT/fuzz/regressions/$target" ] && inputs="$inputs $ROOT/fuzz/regressions/$target"
+  # stdout carries the parsers' console diagnostics; it is closed to keep the run fast.
+  status=0
   # shellcheck disable=SC2086
-  $CXX $FLAGS -fPIC -o "$OUT/$target" "$ROOT/fuzz/$target.cpp" $FIRMWARE_SOURCES $QT_FLAGS
-  mkdir -p "$OUT/corpus-$target"
-  echo "== running $target for ${SECONDS_PER_TARGET}s"
-  "$OUT/$target" -max_total_time="$SECONDS_PER_TARGET" -max_len=4096 -close_fd_mask=1 \
-    -artifact_prefix="$OUT/$target-" "$OUT/corpus-$target" "$OUT/seeds/$target" 2>&1 | grep -E 'DONE|Done [0-9]+ runs|ERROR|SUMMARY|Test unit written' | tail -n 4
-done
+  QT_QPA_PLATFORM=offscreen VOSK_EXTRA_PORTS= XDG_CONFIG_HOME="$OUT/home" QT_LOGGING_RULES='*.debug=false' \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS="suppressions=$OUT/lsan.supp:print_suppressions=0" \
+    "$OUT/$target" -max_total_time="$SECONDS_PER_TARGET" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+    -close_fd_mask=1 -print_final_stats=1 -artifact_prefix="$OUT/$target-" $inputs >"$OUT/$target.log" 2>&1 || status=$?
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$OUT/$target.log" | tail -n 1)
+  secs=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$OUT/$target.log" | tail -n 1)
+  if [ "$status" -eq 0 ]; then result="no finding"; else result="FINDING (exit $status, see $OUT/$target.log)"; fi
+  printf '%-28s %12s runs %6s s  %s\n' "$target" "${runs:-?}" "${secs:-?}" "$result" | tee -a "$OUT/summary.txt"
+}
 
-# The configuration file check: QtCore only.
-CONFIG_SOURCES="$ROOT/src/config/ConfigFileCheck.cpp $ROOT/src/config/PasswordRules.cpp"
-mkdir -p "$OUT/seeds/fuzz_config_file"
-printf 'BMSCFG\r\nVR1,BMS1,0000ABCD,2.0.21.0\r\nCF2,0010,0A\r\nCF2,0100,0022\r\nCF2,1600,00000001\r\nSC1,64\r\n' \
-  > "$OUT/seeds/fuzz_config_file/plain"
-printf 'BMSCFG\r\nVR1,BMS1,1,2\r\nPW2,abcd\r\nPWE2 1 2 600000 AAAAAAAAAAAAAAAAAAAAAA== AAAAAAAAAAAAAAAA AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\r\n' \
-  > "$OUT/seeds/fuzz_config_file/passwords"
-target=fuzz_config_file
-echo "== building $target"
-# shellcheck disable=SC2086
-$CXX $FLAGS -fPIC -o "$OUT/$target" "$ROOT/fuzz/$target.cpp" $CONFIG_SOURCES $QT_FLAGS
-mkdir -p "$OUT/corpus-$target"
-echo "== running $target for ${SECONDS_PER_TARGET}s"
-"$OUT/$target" -max_total_time="$SECONDS_PER_TARGET" -max_len=4096 -close_fd_mask=1 \
-  -artifact_prefix="$OUT/$target-" "$OUT/corpus-$target" "$OUT/seeds/$target" 2>&1 | grep -E 'DONE|Done [0-9]+ runs|ERROR|SUMMARY|Test unit written' | tail -n 4
+: >"$OUT/summary.txt"
+running=0
+for target in $TARGETS; do
+  run_one "$target" &
+  running=$((running + 1))
+  if [ "$running" -ge "$FUZZ_JOBS" ]; then
+    wait
+    running=0
+  fi
+done
+wait
+! grep -q FINDING "$OUT/summary.txt"

@@ -10,6 +10,7 @@
 #include "widgets/FileDialog.h"
 #include "widgets/InputDialog.h"
 #include "widgets/MessageBox.h"
+#include "widgets/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -64,8 +65,8 @@ void ConfigPage::slotLoadConfigPressed()
                                     tr("BMS Configuratation File (*.bcf)"), nullptr, QFileDialog::ReadOnly);
     if (fileName.isEmpty())
         return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!openRegularFile(fileName, &file)) {
         MessageBox::warning(nullptr, QString(), QStringLiteral("Could not open the file!"));
         return;
     }

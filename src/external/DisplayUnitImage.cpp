@@ -8,6 +8,7 @@
 #include "external/Proto.h"
 #include "widgets/FileDialog.h"
 #include "widgets/MessageBox.h"
+#include "widgets/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,8 +22,8 @@ void DisplayUnit::extractMetaData()
     if (fileName.isEmpty())
         return;
     const QString shortName = fileName.section(QLatin1Char('/'), -1);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!openRegularFile(fileName, &file)) {
         MessageBox::warning(this, tr("Runtime error"), tr("Cannot open ") + shortName + tr(" file."));
         return;
     }

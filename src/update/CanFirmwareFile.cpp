@@ -5,27 +5,12 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cstring>
+
 namespace {
 
 constexpr int kMinHeaderLength = 14;
 constexpr int kMinRecordLength = 15;
-
-// The next line from pos, without its CR LF or bare LF; pos moves past the line end.
-QByteArray nextLine(const QByteArray& bytes, int* pos)
-{
-    const int start = *pos;
-    int end = bytes.indexOf('\n', start);
-    if (end < 0) {
-        end = bytes.size();
-        *pos = end;
-    } else {
-        *pos = end + 1;
-    }
-    int length = end - start;
-    if (end < bytes.size() && length > 0 && bytes.at(start + length - 1) == '\r')
-        --length;
-    return bytes.mid(start, length);
-}
 
 // The end-of-file record is shorter than any data record and still belongs in the file.
 bool isEndRecord(const QByteArray& line)
@@ -33,49 +18,119 @@ bool isEndRecord(const QByteArray& line)
     return line.compare(":00000001FF", Qt::CaseInsensitive) == 0;
 }
 
-quint64 hexField(const QStringList& fields, int index)
+// A field of the header as a hex number; 0 when it is none. Only the trimmed field is read as
+// text: a number of 64 bits has at most 16 digits, so a longer field is none at all and need
+// not be converted (a header line may be as long as the file).
+quint64 hexField(const QList<QByteArray>& fields, int index)
 {
     if (index >= fields.size())
         return 0;
+    const QByteArray field = fields.at(index).trimmed();
+    if (field.size() > 64)
+        return 0;
     bool ok = false;
-    const quint64 value = fields.at(index).toULongLong(&ok, 16);
+    const quint64 value = QString::fromUtf8(field).toULongLong(&ok, 16);
     return ok ? value : 0;
+}
+
+// Whether the line, read as UTF-8, has at least this many characters (UTF-16 units, as the
+// lines were always counted). No unit takes more than four bytes, with a byte order mark
+// before them, so a long
+// line is not converted at all.
+bool hasCharacters(const QByteArray& line, int count)
+{
+    if (line.size() >= 4 * count + 3)
+        return true;
+    return QString::fromUtf8(line).size() >= count;
 }
 
 } // namespace
 
 CanFirmwareFile CanFirmwareFile::parse(const QByteArray& bytes)
 {
-    CanFirmwareFile file;
-    int pos = 0;
-    const QString header = QString::fromUtf8(nextLine(bytes, &pos));
-    if (!header.contains(QLatin1Char('$')) || header.size() < kMinHeaderLength) {
-        file.error = Error::WrongHeader;
-        return file;
-    }
-    const QStringList fields = header.split(QLatin1Char('$'));
-    file.deviceType = static_cast<quint16>(hexField(fields, 1) & 0xFFFF);
-    const quint64 version = hexField(fields, 2);
-    file.version = version > 0xFFFFFFFFu ? 0 : static_cast<quint32>(version);
+    Reader reader;
+    reader.feed(bytes.constData(), bytes.size());
+    return reader.finish();
+}
 
-    for (int number = 2; pos < bytes.size(); ++number) {
-        const QByteArray line = nextLine(bytes, &pos);
-        const QString text = QString::fromUtf8(line);
-        if ((text.contains(QLatin1Char(':')) && text.size() >= kMinRecordLength) || isEndRecord(line)) {
-            // Each line is checked on its own, so a damaged record is named by its line.
-            QList<CanFirmwareRecord> records;
-            QString why;
-            if (file.recordError.isEmpty() && !CanFirmwareImage::parse(line, &records, &why)) {
-                // A line of one record needs no record number after its line number.
-                const QString only = QStringLiteral("record 1: ");
-                if (line.count(':') == 1 && why.startsWith(only))
-                    why = why.mid(only.size());
-                file.recordError = QStringLiteral("line %1: %2").arg(number).arg(why);
-            }
-            file.data += line;
-        } else {
-            file.badLines.append(number);
+CanFirmwareFile::Reader::Reader(qint64 maxDataBytes) : m_maxDataBytes(maxDataBytes) {}
+
+bool CanFirmwareFile::Reader::feed(const char* bytes, qint64 size)
+{
+    qint64 at = 0;
+    while (!m_done && at < size) {
+        const char* end = static_cast<const char*>(memchr(bytes + at, '\n', static_cast<size_t>(size - at)));
+        const qint64 take = end ? end - (bytes + at) : size - at;
+        if (m_line.size() + take > m_maxDataBytes) {
+            m_file.error = Error::TooLarge;
+            m_done = true;
+            break;
         }
+        m_line.append(bytes + at, static_cast<int>(take));
+        at += take;
+        if (!end)
+            break;
+        ++at;
+        // A CR LF line end goes whole; a bare LF is a line end too.
+        if (m_line.endsWith('\r'))
+            m_line.chop(1);
+        m_done = !takeLine(m_line);
+        m_line.clear();
+    }
+    return !m_done;
+}
+
+bool CanFirmwareFile::Reader::takeLine(const QByteArray& line)
+{
+    const int number = m_number++;
+    if (!m_headerRead) {
+        m_headerRead = true;
+        if (!line.contains('$') || !hasCharacters(line, kMinHeaderLength)) {
+            m_file.error = Error::WrongHeader;
+            return false;
+        }
+        const QList<QByteArray> fields = line.split('$');
+        m_file.deviceType = static_cast<quint16>(hexField(fields, 1) & 0xFFFF);
+        const quint64 version = hexField(fields, 2);
+        m_file.version = version > 0xFFFFFFFFu ? 0 : static_cast<quint32>(version);
+        return true;
+    }
+    if ((line.contains(':') && hasCharacters(line, kMinRecordLength)) || isEndRecord(line)) {
+        if (m_file.data.size() + line.size() > m_maxDataBytes) {
+            m_file.error = Error::TooLarge;
+            return false;
+        }
+        // Each line is checked on its own, so a damaged record is named by its line.
+        QList<CanFirmwareRecord> records;
+        QString why;
+        if (m_file.recordError.isEmpty() && !CanFirmwareImage::parse(line, &records, &why)) {
+            // A line of one record needs no record number after its line number.
+            const QString only = QStringLiteral("record 1: ");
+            if (line.count(':') == 1 && why.startsWith(only))
+                why = why.mid(only.size());
+            m_file.recordError = QStringLiteral("line %1: %2").arg(number).arg(why);
+        }
+        m_file.data += line;
+    } else {
+        m_file.badLines.append(number);
+    }
+    return true;
+}
+
+CanFirmwareFile CanFirmwareFile::Reader::finish()
+{
+    // The last line needs no line end, and keeps a CR that no LF follows.
+    if (!m_done && (!m_line.isEmpty() || !m_headerRead))
+        takeLine(m_line);
+    m_line.clear();
+    CanFirmwareFile& file = m_file;
+    if (file.error == Error::WrongHeader)
+        return file;
+    if (file.error == Error::TooLarge) {
+        file.data.clear();
+        file.badLines.clear();
+        file.recordError.clear();
+        return file;
     }
     if (!file.badLines.isEmpty()) {
         file.error = Error::BadLines;
@@ -113,6 +168,8 @@ QStringList CanFirmwareFile::messages() const
         return {QCoreApplication::translate("UpdatePage", "The file holds no firmware records!")};
     case Error::BadRecords:
         return {QCoreApplication::translate("UpdatePage", "Damaged firmware record in the file: %1").arg(recordError)};
+    case Error::TooLarge:
+        return {QCoreApplication::translate("UpdatePage", "The file is too large for a firmware file!")};
     }
     return {};
 }

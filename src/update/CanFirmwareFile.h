@@ -1,5 +1,7 @@
 #pragma once
 
+#include "update/FirmwareFileSize.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -15,6 +17,7 @@ struct CanFirmwareFile
         BadLines,    // record lines without ":" or too short; their numbers in badLines
         NoRecords,   // a header and nothing to send (an end record alone included)
         BadRecords,  // the records do not decode (hex, length or checksum); see recordError
+        TooLarge,    // the records, or one line, would not fit in memory
     };
 
     Error error = Error::None;
@@ -28,6 +31,32 @@ struct CanFirmwareFile
 
     static CanFirmwareFile parse(const QByteArray& bytes);
 
+    // Reads a file in pieces as they come from disk, a line at a time, so the file is never
+    // held whole.
+    class Reader;
+
     // The messages a load shows, in order (one per refused line); empty when the file fits.
     QStringList messages() const;
+};
+
+class CanFirmwareFile::Reader
+{
+public:
+    explicit Reader(qint64 maxDataBytes = kFirmwareHeldMaxBytes);
+
+    // Takes the next piece of the file. False once the result is settled (a wrong header, a
+    // file too large): the rest need not be read.
+    bool feed(const char* bytes, qint64 size);
+    // The result, once the whole file has been fed.
+    CanFirmwareFile finish();
+
+private:
+    bool takeLine(const QByteArray& line);
+
+    CanFirmwareFile m_file;
+    qint64 m_maxDataBytes;
+    QByteArray m_line; // the line read so far, up to its line end
+    bool m_headerRead = false;
+    bool m_done = false;
+    int m_number = 1; // the line's number in the file
 };

@@ -2,12 +2,11 @@
 
 #include <QtGlobal>
 
-// Firmware files of either kind are read whole into memory; anything larger than this is
-// refused before a byte is read. Real images are a small fraction of it.
-constexpr qint64 kFirmwareFileMaxSize = 16 * 1024 * 1024;
+#include <limits>
 
-// True when a firmware file of this many bytes may be read.
-inline bool firmwareFileSizeAccepted(qint64 size)
-{
-    return size >= 0 && size <= kFirmwareFileMaxSize;
-}
+// Neither kind of firmware file has a size of its own: a control-unit file may hold any
+// number of records, a CAN device file any number of lines. What bounds them is the byte
+// array the image is kept and sent in, which Qt 5 indexes with an int (less the array's
+// header). The readers refuse a file only when its image would not fit there, so this bound
+// turns away nothing the program could load at all.
+constexpr qint64 kFirmwareHeldMaxBytes = std::numeric_limits<int>::max() - 64;

@@ -4,7 +4,7 @@
 
 #include "update/CanDeviceTypes.h"
 #include "update/CanFirmwareFile.h"
-#include "update/FirmwareFileSize.h"
+#include "update/FirmwareFileRead.h"
 #include "update/canConfig.h"
 #include "widgets/FileDialog.h"
 #include "widgets/MessageBox.h"
@@ -175,17 +175,22 @@ bool UpdatePage::loadCanFirmwareFile()
         say(tr("File is empty"));
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    CanFirmwareFile::Reader reader;
+    FirmwareFileRead read = FirmwareFileRead::ReadFailed;
+    if (openRegularFile(path, &file))
+        read = readFirmwareFile(&file, &reader);
+    if (read == FirmwareFileRead::ReadFailed) {
         say(tr("Could not open the file!"));
         return false;
     }
-    if (!firmwareFileSizeAccepted(file.size())) {
-        say(tr("The file is too large for a firmware file!"));
-        return false;
-    }
-    const CanFirmwareFile parsed = CanFirmwareFile::parse(file.readAll());
-    if (parsed.error == CanFirmwareFile::Error::WrongHeader) {
+    CanFirmwareFile parsed;
+    if (read == FirmwareFileRead::TooLarge)
+        parsed.error = CanFirmwareFile::Error::TooLarge;
+    else
+        parsed = reader.finish();
+    // Refused before the header counts, like a wrong one: the last file's values stay.
+    if (parsed.error == CanFirmwareFile::Error::WrongHeader || parsed.error == CanFirmwareFile::Error::TooLarge) {
         say(parsed.messages().value(0));
         return false;
     }

@@ -3,7 +3,7 @@
 
 #include "link/Communicator.h"
 #include "update/ControlUnitFirmwareFile.h"
-#include "update/FirmwareFileSize.h"
+#include "update/FirmwareFileRead.h"
 #include "widgets/FileDialog.h"
 #include "widgets/MessageBox.h"
 
@@ -31,16 +31,20 @@ void UpdatePage::slotOpenFirmwareFileClicked(bool)
         firmwareDeviceId.clear();
     };
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    ControlUnitFirmwareFile::Reader reader;
+    FirmwareFileRead read = FirmwareFileRead::ReadFailed;
+    if (openRegularFile(path, &file))
+        read = readFirmwareFile(&file, &reader);
+    if (read == FirmwareFileRead::ReadFailed) {
         reject(QStringLiteral("Could not open the file!"));
         return;
     }
-    if (!firmwareFileSizeAccepted(file.size())) {
+    if (read == FirmwareFileRead::TooLarge) {
         reject(tr("The file is too large for a firmware file!"));
         return;
     }
-    const ControlUnitFirmwareFile parsed = ControlUnitFirmwareFile::parse(file.readAll());
+    const ControlUnitFirmwareFile parsed = reader.finish();
     QString family;
     if (Communicator* t = currentTransport())
         family = t->hardwareId;

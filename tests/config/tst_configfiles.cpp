@@ -1,4 +1,5 @@
 #include "ConfigTestHelpers.h"
+#include "HangGuard.h"
 #include "RuleFixture.h"
 #include "TestSupport.h"
 
@@ -11,6 +12,8 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 // Configuration files against the simulated unit: a saved file loads back into a unit reset
 // to factory defaults, a bad file sends nothing, and a load the unit stops answering stops
@@ -290,6 +293,25 @@ private slots:
     }
 
     // From 2.0.21.0 a load below level 2 runs in configuration mode; at level 2 it does not.
+    // A FIFO chosen as the file is not opened: opening it would hold the window until some
+    // writer came.
+    void fifoIsNotOpened()
+    {
+        const QString fifo = dir.filePath(QStringLiteral("config.bcf"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        CSntcMap map;
+        ConfigPage page(&map, nullptr, nullptr);
+        MessageBox::resetRecord();
+        FileDialog::setNextFileName(fifo);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        {
+            HangGuard guard("loading a configuration file", std::chrono::seconds(20));
+            page.slotLoadConfigPressed();
+        }
+        QCOMPARE(MessageBox::callCount(), 1);
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("Could not open the file!"));
+    }
+
     void configurationModeFrame_data()
     {
         QTest::addColumn<int>("level");

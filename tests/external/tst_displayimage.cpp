@@ -1,4 +1,5 @@
 #include "DisplaySimFixture.h"
+#include "HangGuard.h"
 #include "TestSupport.h"
 #include "external/DisplayImage.h"
 #include "external/DisplaySettings.h"
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace displayimage;
 
@@ -201,6 +204,28 @@ private slots:
         QTest::newRow("key setting not Latin-1")
             << "unit.img" << valid << QString::fromUtf8("b05d7f3a1c9e826\u0416") << before << "Runtime error"
             << "DisplayImageKey";
+    }
+
+    // A FIFO chosen as the image is not opened: opening it would hold the window until some
+    // writer came. The image shown before stays.
+    void fifoIsNotOpened()
+    {
+        QTemporaryDir folder;
+        const QString fifo = folder.filePath(QStringLiteral("unit.img"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        DisplayUnit page;
+        page.fileNameValue->setText(QStringLiteral("old.img"));
+        page.setControlsEnabled(false, true);
+        MessageBox::resetRecord();
+        FileDialog::setNextFileName(fifo);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        {
+            HangGuard guard("opening a display-unit image", std::chrono::seconds(20));
+            page.uploadImageButton->click();
+        }
+        QCOMPARE(MessageBox::callCount(), 1);
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("Cannot open unit.img file."));
+        QCOMPARE(page.fileNameValue->text(), QStringLiteral("old.img"));
     }
 
     void uploadImage()

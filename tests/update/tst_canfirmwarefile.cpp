@@ -81,12 +81,44 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(QList<int>, badLines);
 
-        const CanFirmwareFile file = CanFirmwareFile::parse(bytes);
+        // Whole, and as a file is read from disk: in pieces that cut lines and CR LF apart.
+        for (int piece : {0, 1, 5}) {
+            CanFirmwareFile::Reader reader;
+            for (int at = 0; piece > 0 && at < bytes.size(); at += piece)
+                reader.feed(bytes.constData() + at, qMin(piece, bytes.size() - at));
+            const CanFirmwareFile file = piece > 0 ? reader.finish() : CanFirmwareFile::parse(bytes);
+            QCOMPARE(file.error, error);
+            QCOMPARE(int(file.deviceType), type);
+            QCOMPARE(file.version, version);
+            QCOMPARE(file.data, data);
+            QCOMPARE(file.badLines, badLines);
+        }
+    }
+
+    // The records may grow to the bound and no further, and so may a line still waiting for its
+    // end; line ends and the header do not count.
+    void dataBound_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("bound");
+        QTest::addColumn<Error>("error");
+        const QByteArray twoRecords = lines({kHeader, kRecord, kRecord});
+        QTest::newRow("records as large as the bound") << twoRecords << 2 * int(kRecord.size()) << Error::None;
+        QTest::newRow("one byte over") << twoRecords << 2 * int(kRecord.size()) - 1 << Error::TooLarge;
+        QTest::newRow("a line over the bound") << kHeader + QByteArray(20, 'x') << 19 << Error::TooLarge;
+    }
+    void dataBound()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, bound);
+        QFETCH(Error, error);
+        CanFirmwareFile::Reader reader(bound);
+        QCOMPARE(reader.feed(bytes.constData(), bytes.size()), error == Error::None);
+        const CanFirmwareFile file = reader.finish();
         QCOMPARE(file.error, error);
-        QCOMPARE(int(file.deviceType), type);
-        QCOMPARE(file.version, version);
-        QCOMPARE(file.data, data);
-        QCOMPARE(file.badLines, badLines);
+        QCOMPARE(file.data.isEmpty(), error != Error::None);
+        if (error == Error::TooLarge)
+            QCOMPARE(file.messages(), QStringList{"The file is too large for a firmware file!"});
     }
 
     void messages_data()

@@ -1,7 +1,6 @@
 #include "TestSupport.h"
 
 #include "update/ControlUnitFirmwareFile.h"
-#include "update/FirmwareFileSize.h"
 
 using Error = ControlUnitFirmwareFile::Error;
 Q_DECLARE_METATYPE(Error)
@@ -98,12 +97,18 @@ private slots:
         QFETCH(QString, serial);
         QFETCH(QByteArray, imageHex);
 
-        const ControlUnitFirmwareFile file = ControlUnitFirmwareFile::parse(text);
-        QCOMPARE(file.error, error);
-        QCOMPARE(file.deviceId, deviceId);
-        QCOMPARE(file.version, version);
-        QCOMPARE(file.serialText(), serial);
-        QCOMPARE(file.image.toHex(), imageHex);
+        // Whole, and as a file is read from disk: in pieces that cut pairs and records apart.
+        for (int piece : {0, 1, 3}) {
+            ControlUnitFirmwareFile::Reader reader;
+            for (int at = 0; piece > 0 && at < text.size(); at += piece)
+                reader.feed(text.constData() + at, qMin(piece, text.size() - at));
+            const ControlUnitFirmwareFile file = piece > 0 ? reader.finish() : ControlUnitFirmwareFile::parse(text);
+            QCOMPARE(file.error, error);
+            QCOMPARE(file.deviceId, deviceId);
+            QCOMPARE(file.version, version);
+            QCOMPARE(file.serialText(), serial);
+            QCOMPARE(file.image.toHex(), imageHex);
+        }
     }
 
     void loadMessage_data()
@@ -137,20 +142,29 @@ private slots:
         QCOMPARE(ControlUnitFirmwareFile::parse(text).loadMessage(family), message);
     }
 
-    void sizeLimit_data()
+    // The image may grow to the bound and no further; the text before it does not count.
+    void imageBound_data()
     {
-        QTest::addColumn<qint64>("size");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("empty") << qint64(0) << true;
-        QTest::newRow("16 MiB") << qint64(16) * 1024 * 1024 << true;
-        QTest::newRow("one byte more") << qint64(16) * 1024 * 1024 + 1 << false;
-        QTest::newRow("unknown size") << qint64(-1) << false;
+        QTest::addColumn<int>("bound");
+        QTest::addColumn<Error>("error");
+        QTest::newRow("image as large as the bound") << 8 << Error::None;
+        QTest::newRow("one byte over") << 7 << Error::TooLarge;
     }
-    void sizeLimit()
+    void imageBound()
     {
-        QFETCH(qint64, size);
-        QFETCH(bool, accepted);
-        QCOMPARE(firmwareFileSizeAccepted(size), accepted);
+        QFETCH(int, bound);
+        QFETCH(Error, error);
+        const QByteArray text = head() + rec("\x01\x02") + rec("\x03\x04"); // 8 image bytes in the file
+        ControlUnitFirmwareFile::Reader reader(bound);
+        const bool more = reader.feed(text.constData(), text.size());
+        QCOMPARE(more, error == Error::None);
+        const ControlUnitFirmwareFile file = reader.finish();
+        QCOMPARE(file.error, error);
+        QCOMPARE(file.image.size(), error == Error::None ? 8 : 0);
+        QCOMPARE(file.loadMessage(QStringLiteral("BMS1")).isEmpty(), error == Error::None);
+        if (error == Error::TooLarge)
+            QCOMPARE(file.loadMessage(QStringLiteral("BMS1")),
+                     QStringLiteral("The file is too large for a firmware file!"));
     }
 };
 

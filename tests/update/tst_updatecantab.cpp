@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "HangGuard.h"
+
 #include "../link/LinkTestHelpers.h"
 #include "bms/CanBusSim.h"
 #include "link/bind/CSntcMap.h"
@@ -15,7 +17,9 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <cerrno>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -200,6 +204,43 @@ private slots:
         QCOMPARE(MessageBox::lastText(), QStringLiteral("File is empty"));
         QVERIFY(!page.canFirmwareLoaded);
         QVERIFY(!page.canUpdateButton->isEnabled());
+    }
+
+    // Neither a device that never ends nor a FIFO that waits for a writer is opened; the file
+    // loaded before stays, as after any file that cannot be opened.
+    void notRegularFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+        const QString fifo = dir.filePath(QStringLiteral("fifo"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0 || errno == EEXIST);
+        QTest::newRow("FIFO") << fifo;
+        QTest::newRow("directory") << dir.path();
+    }
+    void notRegularFileIsRefused()
+    {
+        QFETCH(QString, path);
+        CSntcMap map;
+        Communicator comm;
+        UpdatePage page(&map, &comm);
+        FileDialog::setNextFileName(writeFile(canFile(kHeader9, {hexRecord(0, "xy"), kEnd})));
+        page.slotCanDevicesOpenFirmware();
+        QVERIFY(page.canFirmwareLoaded);
+        const QByteArray before = page.canFirmware();
+
+        MessageBox::resetRecord();
+        FileDialog::setNextFileName(path);
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        {
+            HangGuard guard("loading a CAN device firmware file", std::chrono::seconds(20));
+            page.slotCanDevicesOpenFirmware();
+        }
+        QCOMPARE(MessageBox::callCount(), 1);
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("Could not open the file!"));
+        QVERIFY(!page.canFirmwareLoaded);
+        QVERIFY(!page.canUpdateButton->isEnabled());
+        QCOMPARE(page.canFirmware(), before);
+        QCOMPARE(page.targetDeviceLabel->text(), QStringLiteral("CAN Group Module Gen2"));
     }
 
     void stageTexts()

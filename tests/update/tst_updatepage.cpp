@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "HangGuard.h"
+
 #include "link/Communicator.h"
 #include "link/bind/CSntcMap.h"
 #include "link/bind/Param.h"
@@ -15,6 +17,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -197,17 +202,53 @@ private slots:
         QCOMPARE(page->controlUnitImage(), message.isEmpty() ? QByteArray::fromHex("0003AABBCC") : QByteArray());
     }
 
-    void oversizedFileIsRefusedUnread()
+    // Neither a device that never ends nor a FIFO that waits for a writer is opened: today's
+    // mistake would exhaust memory or hold the window.
+    void notRegularFileIsRefused_data()
     {
-        const QString path = writeFile(QByteArray(), QStringLiteral("big.txt"));
-        QFile file(path);
-        QVERIFY(file.resize(16 * 1024 * 1024 + 1));
+        QTest::addColumn<QString>("path");
+        QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+        const QString fifo = dir.filePath(QStringLiteral("fifo"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0 || errno == EEXIST);
+        QTest::newRow("FIFO") << fifo;
+        QTest::newRow("directory") << dir.path();
+    }
+    void notRegularFileIsRefused()
+    {
+        QFETCH(QString, path);
+        load(firmwareFile()); // a good file first: the refusal must take its values away
+        QVERIFY(!page->controlUnitImage().isEmpty());
+        MessageBox::resetRecord();
         FileDialog::setNextFileName(path);
         MessageBox::setNextAnswer(QMessageBox::Ok);
-        page->slotOpenFirmwareFileClicked(false);
-        QVERIFY(MessageBox::lastText().contains(QLatin1String("too large")));
+        {
+            HangGuard guard("loading a control-unit firmware file", std::chrono::seconds(20));
+            page->slotOpenFirmwareFileClicked(false);
+        }
+        QCOMPARE(MessageBox::callCount(), 1);
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("Could not open the file!"));
+        QVERIFY(page->fileLabel->text().isEmpty());
         QVERIFY(page->controlUnitImage().isEmpty());
         QVERIFY(!page->startUpdateButton->isEnabled());
+    }
+
+    // A file is read in pieces, so a large one loads whole: this one holds a 12 MiB image in
+    // 24 MiB of text.
+    void largeFileLoads()
+    {
+        QByteArray image;
+        for (int i = 0; i < 12 * 16; ++i) {
+            const QByteArray data(64 * 1024 - 2, static_cast<char>(i));
+            image += QByteArray::fromHex(rec(data));
+        }
+        const QByteArray head = rec("BMS1") + rec("2.0.19") + rec(QByteArray::fromHex("00000001"));
+        const QString path = writeFile(head + image.toHex(), QStringLiteral("large.txt"));
+        QVERIFY(QFileInfo(path).size() > 24 * 1024 * 1024);
+        FileDialog::setNextFileName(path);
+        page->slotOpenFirmwareFileClicked(false);
+        QCOMPARE(page->controlUnitImage().size(), image.size());
+        QVERIFY(page->controlUnitImage() == image);
+        QVERIFY(page->startUpdateButton->isEnabled());
     }
 
     void startGates_data()
