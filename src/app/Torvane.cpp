@@ -224,6 +224,9 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
 
 Torvane::~Torvane()
 {
+    // Deleting the children below moves the focus, and the application would report it to
+    // this dialog when it is half gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     if (gMainWindow == this) {
         // Waits for a line in progress; lines still arriving are held and dropped.
         logWriter->setLinkProbe(CommLogWriter::LinkProbe());

@@ -146,8 +146,6 @@ private slots:
     void cleanup()
     {
         QVERIFY2(!MessageBox::hasPendingAnswer(), "an armed message box answer was not used");
-        if (shell.dialog)
-            disconnect(qApp, &QApplication::focusChanged, shell.dialog.get(), nullptr);
         const bool ended = shell.stop();
         bus.reset();
         MessageBox::clearAnswers();
