@@ -196,6 +196,7 @@ QVector<ScaleLine> drawnScaleLines(const ValueRange& range, float majorStep, int
         return lines;
     const double rowsPerMinorStep = double(majorStep) / minorSteps * (height - topMargin + 1) / (range.hi - range.lo);
     const bool minorShown = rowsPerMinorStep >= kMinMinorGap;
+    const bool everyMajorShown = rowsPerMinorStep * minorSteps >= kMinMajorGap;
     QVector<ScaleLine> drawn;
     drawn.reserve(lines.size());
     bool anyLabel = false;
@@ -208,6 +209,8 @@ QVector<ScaleLine> drawnScaleLines(const ValueRange& range, float majorStep, int
             anyLabel = true;
             lastLabelRow = line.y;
         }
+        if (line.major && !line.labelled && !everyMajorShown)
+            continue;
         drawn.append(line);
     }
     return drawn;

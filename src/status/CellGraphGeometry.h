@@ -70,11 +70,14 @@ constexpr int kMaxScaleLines = 2000;
 
 // Minor lines closer together than this many rows blur into a moiré.
 constexpr int kMinMinorGap = 2;
+// Major lines this close still read as a hatch over the bars' own hatching.
+constexpr int kMinMajorGap = 5;
 
-// What of the scale is drawn: every major line, the minor lines only while they lie at least
-// kMinMinorGap rows apart, and, from the lowest value up, a label on each major line whose label
-// clears the last labelled one by the font height. A wide range on a short graph (the whole
-// scale when no cell holds a value) would otherwise pile its labels on top of each other.
+// What of the scale is drawn: from the lowest value up, a label on each major line whose label
+// clears the last labelled one by the font height; every major line while they lie at least
+// kMinMajorGap rows apart, else only the labelled ones; the minor lines only while they lie at
+// least kMinMinorGap rows apart. A wide range on a short graph (the whole scale when no cell
+// holds a value) would otherwise pile its labels on top of each other under a moiré of lines.
 QVector<ScaleLine> drawnScaleLines(const ValueRange& range, float majorStep, int minorSteps, int height, int topMargin,
                                    int fontHeight);
 

@@ -108,7 +108,8 @@ private slots:
     }
 
     // Wide ranges on short graphs (the whole scale of a graph without values) keep one label
-    // per font height and drop minor lines closer than two rows; a roomy scale keeps them all.
+    // per font height, keep only the labelled major lines and drop minor lines closer than two
+    // rows; a roomy scale keeps them all.
     void drawnScaleThinsCrowdedScales_data()
     {
         QTest::addColumn<double>("lo");
@@ -118,11 +119,12 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::addColumn<bool>("minorShown");
         QTest::addColumn<bool>("everyMajorLabelled");
+        QTest::addColumn<bool>("everyMajorDrawn");
         // The Cells tab's graphs: voltages 2.00..4.85 V by 0.05, temperatures -100..100 by 4.
-        QTest::newRow("voltages without values") << 2.0 << 4.85 << 0.05f << 2 << 170 << false << false;
-        QTest::newRow("temperatures without values") << -100.0 << 100.0 << 4.0f << 4 << 180 << false << false;
-        QTest::newRow("voltages of a live pack") << 3.5 << 3.9 << 0.05f << 2 << 170 << true << true;
-        QTest::newRow("balancing rates") << 0.0 << 100.0 << 50.0f << 5 << 180 << true << true;
+        QTest::newRow("voltages without values") << 2.0 << 4.85 << 0.05f << 2 << 170 << false << false << false;
+        QTest::newRow("temperatures without values") << -100.0 << 100.0 << 4.0f << 4 << 180 << false << false << false;
+        QTest::newRow("voltages of a live pack") << 3.5 << 3.9 << 0.05f << 2 << 170 << true << true << true;
+        QTest::newRow("balancing rates") << 0.0 << 100.0 << 50.0f << 5 << 180 << true << true << true;
     }
 
     void drawnScaleThinsCrowdedScales()
@@ -134,6 +136,7 @@ private slots:
         QFETCH(int, height);
         QFETCH(bool, minorShown);
         QFETCH(bool, everyMajorLabelled);
+        QFETCH(bool, everyMajorDrawn);
         const int fontHeight = 13;
         const auto all = scaleLines({lo, hi}, majorStep, minorSteps, height, 15);
         const auto drawn = cellgraph::drawnScaleLines({lo, hi}, majorStep, minorSteps, height, 15, fontHeight);
@@ -150,7 +153,8 @@ private slots:
             ++labelled;
         }
         const int allMajors = int(std::count_if(all.begin(), all.end(), [](const ScaleLine& l) { return l.major; }));
-        QCOMPARE(majors, allMajors); // the steps stay: every major line is drawn
+        // The steps stay: every major line is drawn where they lie apart, else each labelled one.
+        QCOMPARE(majors, everyMajorDrawn ? allMajors : labelled);
         QCOMPARE(minors > 0, minorShown);
         QVERIFY(labelled > 0);
         QCOMPARE(labelled == allMajors, everyMajorLabelled);
