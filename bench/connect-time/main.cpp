@@ -12,6 +12,7 @@
 // Its settings and communication logs go to a temporary folder, so the user's own are
 // neither read nor changed. The machine's own serial ports are listed as usual.
 
+#include "../BenchHome.h"
 #include "app/Startup.h"
 #include "app/Torvane.h"
 #include "link/Communicator.h"
@@ -101,18 +102,8 @@ int main(int argc, char** argv)
         starts = QByteArray(argv[1]).toInt();
 
     QTemporaryDir home;
-    if (!home.isValid()) {
-        std::fprintf(stderr, "connect-time: no temporary folder\n");
+    if (!useTemporaryHome(home, "connect-time"))
         return 1;
-    }
-    const QByteArray homePath = home.path().toLocal8Bit();
-    qputenv("HOME", homePath);
-    qputenv("XDG_CONFIG_HOME", homePath + "/config");
-    qputenv("XDG_DATA_HOME", homePath + "/data");
-    qputenv("XDG_CACHE_HOME", homePath + "/cache");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + QStringLiteral("/config"));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("VOSK_UNATTENDED_DIALOGS", "1");
 
     QGuiApplication::setDesktopSettingsAware(false);

@@ -7,6 +7,7 @@
 //
 // Its settings go to a temporary folder, so the user's own are neither read nor changed.
 
+#include "../BenchHome.h"
 #include "app/AppGlobals.h"
 #include "app/Startup.h"
 #include "app/Torvane.h"
@@ -46,18 +47,8 @@ int main(int argc, char** argv)
     }
 
     QTemporaryDir home;
-    if (!home.isValid()) {
-        std::fprintf(stderr, "panel-idle: no temporary folder\n");
+    if (!useTemporaryHome(home, "panel-idle"))
         return 1;
-    }
-    const QByteArray homePath = home.path().toLocal8Bit();
-    qputenv("HOME", homePath);
-    qputenv("XDG_CONFIG_HOME", homePath + "/config");
-    qputenv("XDG_DATA_HOME", homePath + "/data");
-    qputenv("XDG_CACHE_HOME", homePath + "/cache");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + QStringLiteral("/config"));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("VOSK_EXTRA_PORTS"); // the machine's own ports only
 
     QGuiApplication::setDesktopSettingsAware(false);
