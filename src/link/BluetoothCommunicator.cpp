@@ -9,8 +9,7 @@
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMutex>
-#include <QMutexLocker>
+#include <mutex>
 #include <QPersistentModelIndex>
 #include <QQueue>
 #include <QThread>
@@ -25,9 +24,9 @@ namespace {
 
 // Serialises every entry into the driver and every use of the dongle's port. Lock order:
 // the transport's portMutex, driverMutex, then bleReceiveMutex or eventQueueMutex.
-QMutex driverMutex;
+std::mutex driverMutex;
 
-QMutex bleReceiveMutex;
+std::mutex bleReceiveMutex;
 QByteArray bleReceiveBuffer;
 // The line reader normally empties the buffer within a pass; should nothing read it, it
 // keeps only the newest bytes rather than growing without end.
@@ -35,7 +34,7 @@ constexpr int kReceiveBufferLimit = 64 * 1024;
 
 // Filled by the driver's callback, which runs wherever the dongle's input is fed (the
 // worker, or the GUI thread reading through the read hook), drained by the worker.
-QMutex eventQueueMutex;
+std::mutex eventQueueMutex;
 QQueue<BTDevInfo> foundDeviceQueue;
 QQueue<uint16_t> linkEventQueue;
 
@@ -52,8 +51,8 @@ constexpr int kDriverErrorQueueLimit = 64;
 qint64 attemptClockMs()
 {
     static QElapsedTimer clock;
-    static QMutex clockMutex;
-    QMutexLocker lock(&clockMutex);
+    static std::mutex clockMutex;
+    std::lock_guard<std::mutex> lock(clockMutex);
     if (!clock.isValid())
         clock.start();
     return clock.elapsed();
@@ -97,7 +96,7 @@ void onDriverEvent(uint16_t type, const void* payload)
     case BLED112_EVENT_SCAN_STOPPED:
     case BLED112_EVENT_PASSKEY_REQUEST:
     case BLED112_EVENT_PASSKEY_MISMATCH: {
-        QMutexLocker lock(&eventQueueMutex);
+        std::lock_guard<std::mutex> lock(eventQueueMutex);
         linkEventQueue.enqueue(type);
         break;
     }
@@ -107,13 +106,13 @@ void onDriverEvent(uint16_t type, const void* payload)
         info.index = static_cast<uint8_t>(found->id & 0xFF);
         info.name = found->name ? std::string(found->name) : std::string();
         info.value = found->value;
-        QMutexLocker lock(&eventQueueMutex);
+        std::lock_guard<std::mutex> lock(eventQueueMutex);
         foundDeviceQueue.enqueue(info);
         break;
     }
     case BLED112_EVENT_DATA: {
         const auto* data = static_cast<const BLED112_Data*>(payload);
-        QMutexLocker lock(&bleReceiveMutex);
+        std::lock_guard<std::mutex> lock(bleReceiveMutex);
         bleReceiveBuffer.append(reinterpret_cast<const char*>(data->data), data->length);
         if (bleReceiveBuffer.size() > kReceiveBufferLimit) {
             std::printf("BLE receive buffer full, %d old bytes dropped\n",
@@ -125,7 +124,7 @@ void onDriverEvent(uint16_t type, const void* payload)
     }
     case BLED112_EVENT_ERROR: {
         const auto* error = static_cast<const BLED112_Error*>(payload);
-        QMutexLocker lock(&eventQueueMutex);
+        std::lock_guard<std::mutex> lock(eventQueueMutex);
         if (driverErrorQueue.size() < kDriverErrorQueueLimit)
             driverErrorQueue.enqueue({error->category, error->code, QString::fromLatin1(error->text)});
         break;
@@ -145,10 +144,10 @@ BluetoothCommunicator::BluetoothCommunicator() : dongle(std::make_unique<DongleP
     qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>("QAbstractItemModel::LayoutChangeHint");
     qRegisterMetaType<QList<QPersistentModelIndex>>("QList<QPersistentModelIndex>");
     {
-        QMutexLocker lock(&bleReceiveMutex);
+        std::lock_guard<std::mutex> lock(bleReceiveMutex);
         bleReceiveBuffer.clear();
     }
-    QMutexLocker lock(&eventQueueMutex);
+    std::lock_guard<std::mutex> lock(eventQueueMutex);
     foundDeviceQueue.clear();
     linkEventQueue.clear();
     driverErrorQueue.clear();
@@ -214,7 +213,7 @@ int BluetoothCommunicator::openDongle()
     for (int attempt = 1;; ++attempt) {
         bool busy = false;
         {
-            QMutexLocker lock(&driverMutex);
+            std::lock_guard<std::mutex> lock(driverMutex);
             if (dongle->open(donglePortName))
                 break;
             busy = dongle->lastOpenWasBusy();
@@ -229,7 +228,7 @@ int BluetoothCommunicator::openDongle()
         }
         QThread::msleep(static_cast<unsigned long>(bleTiming().openRetryMs));
     }
-    QMutexLocker lock(&driverMutex);
+    std::lock_guard<std::mutex> lock(driverMutex);
     donglePort = dongle.get();
     BLED112_set_event_callback(onDriverEvent);
     BLED112_open(writeToDongle, &driverInput);
@@ -243,7 +242,7 @@ void BluetoothCommunicator::closeDongle()
     if (!dongleOpened.load())
         return;
     {
-        QMutexLocker lock(&driverMutex);
+        std::lock_guard<std::mutex> lock(driverMutex);
         BLED112_stop_scan();
         BLED112_disconnect();
         BLED112_close();
@@ -251,7 +250,7 @@ void BluetoothCommunicator::closeDongle()
     }
     deviceConnected = false;
     QThread::msleep(static_cast<unsigned long>(bleTiming().teardownPauseMs));
-    QMutexLocker lock(&driverMutex);
+    std::lock_guard<std::mutex> lock(driverMutex);
     dongleOpened = false;
     dongle->close();
     donglePort = nullptr;
@@ -268,7 +267,7 @@ void BluetoothCommunicator::feedDongleInput(int waitMs)
         readable = dongle->waitReadable(waitMs);
     int result = 0;
     {
-        QMutexLocker lock(&driverMutex);
+        std::lock_guard<std::mutex> lock(driverMutex);
         uint8_t buffer[512];
         // Looked at again under the lock: the port is closed under it too.
         for (int rounds = 0; rounds < 64 && dongleOpened.load(); ++rounds) {
@@ -293,7 +292,7 @@ void BluetoothCommunicator::drainQueues()
     QQueue<uint16_t> events;
     QQueue<DriverError> errors;
     {
-        QMutexLocker lock(&eventQueueMutex);
+        std::lock_guard<std::mutex> lock(eventQueueMutex);
         found.swap(foundDeviceQueue);
         events.swap(linkEventQueue);
         errors.swap(driverErrorQueue);
@@ -310,7 +309,7 @@ void BluetoothCommunicator::drainQueues()
         handleLinkEvent(code);
         if (code == BLED112_EVENT_DISCONNECTED) {
             // What happened before the drop no longer matters.
-            QMutexLocker lock(&eventQueueMutex);
+            std::lock_guard<std::mutex> lock(eventQueueMutex);
             linkEventQueue.clear();
             break;
         }
@@ -348,7 +347,7 @@ void BluetoothCommunicator::failAttempt(const QString& reason)
     emit connectionFailed(reason);
     int result = 0;
     {
-        QMutexLocker lock(&driverMutex);
+        std::lock_guard<std::mutex> lock(driverMutex);
         result = BLED112_disconnect();
     }
     // Nothing left to drop in the driver: no event of the dongle will end the attempt, so
@@ -366,7 +365,7 @@ void BluetoothCommunicator::handleLinkEvent(uint16_t code)
         const bool linkWasUp = connected.exchange(false);
         emit Disconnected();
         {
-            QMutexLocker lock(&driverMutex);
+            std::lock_guard<std::mutex> lock(driverMutex);
             BLED112_start_scan();
         }
         clearReceiveBuffer();
@@ -385,7 +384,7 @@ void BluetoothCommunicator::handleLinkEvent(uint16_t code)
         BTDevPasskey passkey;
         int pinResult = 0;
         {
-            QMutexLocker lock(&driverMutex);
+            std::lock_guard<std::mutex> lock(driverMutex);
             BLED112_stop_scan();
             pinResult = BLED112_get_pin(passkey.digits);
         }
@@ -457,7 +456,7 @@ void BluetoothCommunicator::run()
 
 int BluetoothCommunicator::connectDevice(const BTDevInfo& device)
 {
-    QMutexLocker lock(&driverMutex);
+    std::lock_guard<std::mutex> lock(driverMutex);
     const int result = BLED112_connect(device.index);
     if (result == 0) {
         armAttemptDeadline(bleTiming().connectAttemptMs);
@@ -471,7 +470,7 @@ int BluetoothCommunicator::disconnectDevice()
     attemptPending = false;
     int result = 0;
     {
-        QMutexLocker lock(&driverMutex);
+        std::lock_guard<std::mutex> lock(driverMutex);
         result = BLED112_disconnect();
     }
     resetConnection();
@@ -481,19 +480,19 @@ int BluetoothCommunicator::disconnectDevice()
 
 int BluetoothCommunicator::resetDevice()
 {
-    QMutexLocker lock(&driverMutex);
+    std::lock_guard<std::mutex> lock(driverMutex);
     return BLED112_reset_device();
 }
 
 int BluetoothCommunicator::lockDevice()
 {
-    QMutexLocker lock(&driverMutex);
+    std::lock_guard<std::mutex> lock(driverMutex);
     return BLED112_lock();
 }
 
 int BluetoothCommunicator::setDeviceName(const QString& name)
 {
-    QMutexLocker lock(&driverMutex);
+    std::lock_guard<std::mutex> lock(driverMutex);
     if (name.isEmpty())
         return BLED112_reset_name();
     const QByteArray bytes = name.toLatin1();
@@ -502,7 +501,7 @@ int BluetoothCommunicator::setDeviceName(const QString& name)
 
 void BluetoothCommunicator::setDevicePin(const char* digits, bool set)
 {
-    QMutexLocker lock(&driverMutex);
+    std::lock_guard<std::mutex> lock(driverMutex);
     if (set)
         BLED112_set_pin(digits);
     else
@@ -511,7 +510,7 @@ void BluetoothCommunicator::setDevicePin(const char* digits, bool set)
 
 int BluetoothCommunicator::providePasskey(const char* digits)
 {
-    QMutexLocker lock(&driverMutex);
+    std::lock_guard<std::mutex> lock(driverMutex);
     const int result = BLED112_enter_passkey(digits);
     // Back to the radio steps' limit once the user has answered.
     if (result == 0 && attemptPending.load())
@@ -521,13 +520,13 @@ int BluetoothCommunicator::providePasskey(const char* digits)
 
 bool BluetoothCommunicator::isDeviceLocked()
 {
-    QMutexLocker lock(&driverMutex);
+    std::lock_guard<std::mutex> lock(driverMutex);
     return BLED112_is_locked() != 0;
 }
 
 void BluetoothCommunicator::clearReceiveBuffer()
 {
-    QMutexLocker lock(&bleReceiveMutex);
+    std::lock_guard<std::mutex> lock(bleReceiveMutex);
     bleReceiveBuffer.clear();
 }
 
@@ -551,7 +550,7 @@ bool BluetoothCommunicator::open(QIODevice::OpenMode)
 QByteArray BluetoothCommunicator::readAll()
 {
     feedDongleInput(0);
-    QMutexLocker lock(&bleReceiveMutex);
+    std::lock_guard<std::mutex> lock(bleReceiveMutex);
     if (!firmwareUpdateRequested)
         return QByteArray();
     QByteArray all;
@@ -566,7 +565,7 @@ qint64 BluetoothCommunicator::read(char* data, qint64 maxSize)
     // The handshake and the GUI thread's waits read without a pass of the worker loop in
     // between, so the read itself takes what the dongle has sent.
     feedDongleInput(0);
-    QMutexLocker lock(&bleReceiveMutex);
+    std::lock_guard<std::mutex> lock(bleReceiveMutex);
     if (maxSize <= 0)
         return 0;
     const qint64 n = qMin<qint64>(maxSize, bleReceiveBuffer.size());
@@ -582,7 +581,7 @@ qint64 BluetoothCommunicator::write(const char* data, qint64 size)
     BLED112_WriteAnswers before;
     BLED112_WriteAnswers after;
     {
-        QMutexLocker lock(&driverMutex);
+        std::lock_guard<std::mutex> lock(driverMutex);
         BLED112_write_answers(&before);
         if (BLED112_send_data(reinterpret_cast<const uint8_t*>(data), static_cast<int>(size)) != 0)
             return -1;
@@ -600,7 +599,7 @@ bool BluetoothCommunicator::awaitWriteAnswers(uint32_t sent, uint32_t refusedBef
     for (;;) {
         BLED112_WriteAnswers now;
         {
-            QMutexLocker lock(&driverMutex);
+            std::lock_guard<std::mutex> lock(driverMutex);
             BLED112_write_answers(&now);
         }
         if (now.refused != refusedBefore) {

@@ -122,7 +122,7 @@ void Communicator::sleepUnlessStopped(int ms)
     clock.start();
     // One wait for the whole pause, ended early by requestStop(). Waking every 10 ms to look
     // at the flag was most of what the idle program cost.
-    QMutexLocker lock(&pauseMutex);
+    std::unique_lock<std::mutex> lock(pauseMutex);
     // A sentence queued from another thread wakes the pause, so it goes out now rather than
     // at the end of the pause; one not yet due ends the wait when it falls due.
     while (!stopRequested.load()) {
@@ -132,15 +132,15 @@ void Communicator::sleepUnlessStopped(int ms)
             return;
         if (dueInMs > 0)
             left = std::min<qint64>(left, dueInMs);
-        pauseEnded.wait(&pauseMutex, QDeadlineTimer(left));
+        pauseEnded.wait_for(lock, std::chrono::milliseconds(left));
     }
 }
 
 void Communicator::requestStop()
 {
-    QMutexLocker lock(&pauseMutex);
+    std::lock_guard<std::mutex> lock(pauseMutex);
     stopRequested.store(true);
-    pauseEnded.wakeAll();
+    pauseEnded.notify_all();
     port->wake();
 }
 
@@ -234,7 +234,7 @@ bool Communicator::keepAlive()
     {
         // The read step restarts the timer under the queue mutex, possibly from the GUI
         // thread during a configuration-mode wait.
-        QMutexLocker lock(&queueMutex);
+        std::lock_guard<std::mutex> lock(queueMutex);
         silence = keepAliveTimer.isValid() ? keepAliveTimer.elapsed() : 0;
         threshold = keepAliveThreshold;
     }
@@ -243,7 +243,7 @@ bool Communicator::keepAlive()
     if (silence > timing.keepAliveLossMs)
         return false;
     sendSentence(kVersionQueryName, kVersionQueryField, kDefaultSendPauseMs);
-    QMutexLocker lock(&queueMutex);
+    std::lock_guard<std::mutex> lock(queueMutex);
     keepAliveThreshold += timing.keepAliveIntervalMs;
     return true;
 }
@@ -303,15 +303,15 @@ bool Communicator::connectToBms()
         setTimeout(100);
         flush();
         {
-            QMutexLocker portLock(&portMutex);
+            std::lock_guard<std::mutex> portLock(portMutex);
             lineLength = 0;
             lineBuffer[0] = 0;
-            QMutexLocker queueLock(&queueMutex);
+            std::lock_guard<std::mutex> queueLock(queueMutex);
             receiveQueue.clear();
         }
         setTimeout(0);
         {
-            QMutexLocker portLock(&portMutex);
+            std::lock_guard<std::mutex> portLock(portMutex);
             readAll();
         }
         setTimeout(50);
@@ -354,7 +354,7 @@ bool Communicator::connectToBms()
             emit sigFirmwareUpdateProgress(100, 2);
         }
         {
-            QMutexLocker lock(&queueMutex);
+            std::lock_guard<std::mutex> lock(queueMutex);
             keepAliveTimer.start();
         }
         writeLog(QStringLiteral("Connected to BMS on port ") + info.portName, 0);
@@ -390,7 +390,7 @@ bool Communicator::handleVersionReply(const QString& sentence, bool* special)
         if (!obsoleteAsked) {
             obsoleteAsked = true;
             if (askObsoleteFirmwareUpdate()) {
-                QMutexLocker lock(&queueMutex);
+                std::lock_guard<std::mutex> lock(queueMutex);
                 receiveQueue.clear();
             }
         }
@@ -418,7 +418,7 @@ bool Communicator::askObsoleteFirmwareUpdate()
     }
     setTimeout(0);
     {
-        QMutexLocker lock(&portMutex);
+        std::lock_guard<std::mutex> lock(portMutex);
         readAll();
     }
     setTimeout(50);
@@ -426,7 +426,7 @@ bool Communicator::askObsoleteFirmwareUpdate()
     sleepUnlessStopped(timing.restartToBootloaderWaitMs);
     processPendingEvents();
     {
-        QMutexLocker lock(&portMutex);
+        std::lock_guard<std::mutex> lock(portMutex);
         const char answer = SentenceCodec::kBootPromptAnswer;
         write(&answer, 1);
     }
@@ -441,7 +441,7 @@ bool Communicator::readSentences()
 {
     if (onWorkerThread())
         writePendingSentences(false);
-    QMutexLocker portLock(&portMutex);
+    std::lock_guard<std::mutex> portLock(portMutex);
     if (lineLength >= kLineBufferSize) {
         // A full buffer without a line end (noise, or long output before the bootloader's
         // prompt) holds no sentence: drop it, or nothing would ever be read again.
@@ -468,7 +468,7 @@ bool Communicator::readSentences()
             continue;
         }
         {
-            QMutexLocker queueLock(&queueMutex);
+            std::lock_guard<std::mutex> queueLock(queueMutex);
             writeLog(line.sentence, 0);
             if (line.sentence.startsWith(QLatin1String("VR1")) && connected)
                 emit sigReceivedVersionString(line.sentence);
@@ -484,13 +484,13 @@ bool Communicator::readSentences()
 
 void Communicator::popSentence(QString& out)
 {
-    QMutexLocker lock(&queueMutex);
+    std::lock_guard<std::mutex> lock(queueMutex);
     out = receiveQueue.dequeue();
 }
 
 bool Communicator::takeSentence(QString& out)
 {
-    QMutexLocker lock(&queueMutex);
+    std::lock_guard<std::mutex> lock(queueMutex);
     if (receiveQueue.isEmpty())
         return false;
     out = receiveQueue.dequeue();

@@ -6,10 +6,10 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QIODevice>
-#include <QMutex>
+#include <mutex>
 #include <QQueue>
 #include <QStringList>
-#include <QWaitCondition>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 
@@ -114,12 +114,14 @@ public:
     uint16_t canDeviceType = 0;
     uint32_t canDeviceSerial = 0;
 
-    QMutex queueMutex;
-    QMutex portMutex;
+    // Standard mutexes rather than QMutex throughout the link: ThreadSanitizer sees these,
+    // while a QMutex locks inside Qt's uninstrumented library and looks like no lock at all.
+    std::mutex queueMutex;
+    std::mutex portMutex;
     // Pauses wait on this, so a stop request ends them without the worker looking every
     // few milliseconds.
-    QMutex pauseMutex;
-    QWaitCondition pauseEnded;
+    std::mutex pauseMutex;
+    std::condition_variable pauseEnded;
 
 protected:
     // Reply steps of the handshake for one "VR1,BMS1," / "VR1,BMS2," sentence. Sets the
@@ -156,8 +158,8 @@ private:
     bool queueSentence(const QByteArray& text, int pauseMs);
     void reportLostSentence(const QByteArray& text, const QString& why);
 
-    QMutex writerMutex;         // held by whoever writes the queue
-    mutable QMutex outputMutex; // the members below
+    std::mutex writerMutex;         // held by whoever writes the queue
+    mutable std::mutex outputMutex; // the members below
     QQueue<OutgoingSentence> outgoing;
     QElapsedTimer outputClock;
     qint64 lastWriteUs = -1;

@@ -36,7 +36,7 @@ bool writeRecord(Communicator& c, const char* data, int size)
     while (done < size) {
         qint64 n;
         {
-            QMutexLocker lock(&c.portMutex);
+            std::lock_guard<std::mutex> lock(c.portMutex);
             n = c.write(data + done, size - done);
         }
         if (n < 0)
@@ -48,7 +48,7 @@ bool writeRecord(Communicator& c, const char* data, int size)
             QThread::msleep(1);
         }
     }
-    QMutexLocker lock(&c.portMutex);
+    std::lock_guard<std::mutex> lock(c.portMutex);
     c.flush();
     return true;
 }
@@ -105,15 +105,15 @@ bool Communicator::updateFirmware()
     };
 
     {
-        QMutexLocker portLock(&portMutex);
+        std::lock_guard<std::mutex> portLock(portMutex);
         lineLength = 0;
         lineBuffer[0] = 0;
-        QMutexLocker queueLock(&queueMutex);
+        std::lock_guard<std::mutex> queueLock(queueMutex);
         receiveQueue.clear();
     }
     setTimeout(0);
     {
-        QMutexLocker lock(&portMutex);
+        std::lock_guard<std::mutex> lock(portMutex);
         readAll();
     }
     setTimeout(50);
@@ -125,7 +125,7 @@ bool Communicator::updateFirmware()
         // still be waiting: taken for the answer to this one, the application's version would
         // send a unit already in its bootloader a restart it takes for a record.
         {
-            QMutexLocker lock(&queueMutex);
+            std::lock_guard<std::mutex> lock(queueMutex);
             receiveQueue.clear();
         }
         sendSentence(QStringLiteral("VR1,"), QStringLiteral("?"), kSendPauseMs);
@@ -147,7 +147,7 @@ bool Communicator::updateFirmware()
         // the bootloader's prompt.
         setTimeout(0);
         {
-            QMutexLocker lock(&portMutex);
+            std::lock_guard<std::mutex> lock(portMutex);
             readAll();
         }
         setTimeout(50);
@@ -159,7 +159,7 @@ bool Communicator::updateFirmware()
             // Everything the restart printed is looked through for the prompt: a unit may
             // say a lot (1 KiB and more) before it. What follows the last line end stays
             // for the line reader; a longer unfinished line is dropped like any other.
-            QMutexLocker lock(&portMutex);
+            std::lock_guard<std::mutex> lock(portMutex);
             QByteArray output;
             char chunk[kLineBufferSize];
             while (output.size() < kMaxRestartOutput) {
@@ -227,7 +227,7 @@ bool Communicator::updateFirmware()
         // Stale input would pass for the acknowledgement of this record.
         setTimeout(1);
         {
-            QMutexLocker lock(&portMutex);
+            std::lock_guard<std::mutex> lock(portMutex);
             char stale;
             for (int i = 0; i < kMaxStaleBytes && read(&stale, 1) > 0; ++i) {
             }
@@ -247,7 +247,7 @@ bool Communicator::updateFirmware()
         clock.start();
         for (;;) {
             {
-                QMutexLocker lock(&portMutex);
+                std::lock_guard<std::mutex> lock(portMutex);
                 got = read(&answer, 1);
             }
             if (got != 0 || clock.elapsed() >= timing.bootAckBudgetMs)

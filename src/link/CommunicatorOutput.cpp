@@ -75,7 +75,7 @@ bool Communicator::queueSentence(const QByteArray& text, int pauseMs)
     bool queued = false;
     bool overflowNow = false;
     {
-        QMutexLocker lock(&outputMutex);
+        std::lock_guard<std::mutex> lock(outputMutex);
         if (!outputClock.isValid())
             outputClock.start();
         if (outgoing.size() >= LinkTiming::current().outgoingQueueLimit) {
@@ -89,8 +89,8 @@ bool Communicator::queueSentence(const QByteArray& text, int pauseMs)
     if (queued) {
         // The worker may be in its pause between two passes: it writes the sentence now.
         if (!onWorkerThread()) {
-            QMutexLocker lock(&pauseMutex);
-            pauseEnded.wakeAll();
+            std::lock_guard<std::mutex> lock(pauseMutex);
+            pauseEnded.notify_all();
             port->wake();
         }
         return true;
@@ -108,7 +108,7 @@ void Communicator::reportLostSentence(const QByteArray& text, const QString& why
 
 int Communicator::pendingSentenceCount() const
 {
-    QMutexLocker lock(&outputMutex);
+    std::lock_guard<std::mutex> lock(outputMutex);
     return outgoing.size();
 }
 
@@ -116,7 +116,7 @@ void Communicator::dropPendingSentences(const char* reason)
 {
     int dropped = 0;
     {
-        QMutexLocker lock(&outputMutex);
+        std::lock_guard<std::mutex> lock(outputMutex);
         dropped = outgoing.size();
         outgoing.clear();
         heldSinceMs = -1;
@@ -134,7 +134,7 @@ int Communicator::writePendingSentences(bool waitForPacing)
     // One writer at a time: two would both take the head of the queue. Only a transport
     // without a worker thread of its own has several; one that waits for the pacing of its
     // own sentence waits for the other writer, anyone else leaves the queue to it.
-    std::unique_lock<QMutex> writer(writerMutex, std::defer_lock);
+    std::unique_lock<std::mutex> writer(writerMutex, std::defer_lock);
     if (waitForPacing)
         writer.lock();
     else if (!writer.try_lock())
@@ -143,7 +143,7 @@ int Communicator::writePendingSentences(bool waitForPacing)
         QByteArray rest;
         qint64 pauseLeftUs = 0;
         {
-            QMutexLocker lock(&outputMutex);
+            std::lock_guard<std::mutex> lock(outputMutex);
             if (outgoing.isEmpty())
                 return -1;
             const OutgoingSentence& next = outgoing.head();
@@ -163,7 +163,7 @@ int Communicator::writePendingSentences(bool waitForPacing)
 
         qint64 taken;
         {
-            QMutexLocker lock(&portMutex);
+            std::lock_guard<std::mutex> lock(portMutex);
             taken = write(rest.constData(), rest.size());
         }
 
@@ -172,7 +172,7 @@ int Communicator::writePendingSentences(bool waitForPacing)
         bool heldNow = false;
         bool resumed = false;
         {
-            QMutexLocker lock(&outputMutex);
+            std::lock_guard<std::mutex> lock(outputMutex);
             if (outgoing.isEmpty())
                 return -1; // dropped meanwhile (the link was lost)
             OutgoingSentence& next = outgoing.head();

@@ -2,7 +2,7 @@
 
 #include "link/DummyCommunicator.h"
 
-#include <QMutex>
+#include <mutex>
 #include <QObject>
 #include <QPointer>
 #include <QThread>
@@ -89,7 +89,7 @@ private:
     // Guarded pointers: a worker that ends by itself (the user declined an update of
     // obsolete firmware) deletes its transport and thread without asking the selector.
     QPointer<AbstractCommunicator> current;
-    QMutex mutex;
+    std::mutex mutex;
     QPointer<QThread> thread;
     DummyCommunicator placeholder;
     TransportFactory factories[NotSelected];

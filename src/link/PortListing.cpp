@@ -4,7 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMutex>
+#include <mutex>
 #include <QSerialPortInfo>
 #include <QSet>
 #include <cerrno>
@@ -36,7 +36,7 @@ class SystemPortCache
 public:
     QList<SerialPortEntry> ports()
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         if (m_fd < 0 && !m_watchTried)
             openWatch();
         const LinkTiming& timing = LinkTiming::current();
@@ -64,7 +64,7 @@ public:
 
     void setSource(portlisting::SystemLister lister, const QString& folder)
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         closeWatch();
         m_lister = lister ? std::move(lister) : portlisting::SystemLister(listMachinePorts);
         m_folder = folder;
@@ -75,13 +75,13 @@ public:
 
     int listings()
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return m_listings;
     }
 
     bool watchActive()
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         if (m_fd < 0 && !m_watchTried)
             openWatch();
         return m_fd >= 0;
@@ -143,7 +143,7 @@ private:
         return changed;
     }
 
-    QMutex m_mutex;
+    std::mutex m_mutex;
     portlisting::SystemLister m_lister{listMachinePorts};
     QString m_folder = QString::fromLatin1(kDeviceFolder);
     int m_fd = -1;

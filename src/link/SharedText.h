@@ -1,8 +1,7 @@
 #pragma once
 
 #include <QLatin1String>
-#include <QMutex>
-#include <QMutexLocker>
+#include <mutex>
 #include <QString>
 #include <QStringList>
 
@@ -20,14 +19,14 @@ public:
 
     SharedText& operator=(const QString& text)
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_text = text;
         return *this;
     }
 
     QString get() const
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return m_text;
     }
     operator QString() const { return get(); }
@@ -48,6 +47,6 @@ public:
     bool operator!=(QLatin1String other) const { return get() != other; }
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QString m_text;
 };

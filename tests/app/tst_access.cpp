@@ -91,7 +91,7 @@ private slots:
                 dialog->slotUpdateStatus(0);
             } else {
                 {
-                    QMutexLocker lock(&link->queueMutex);
+                    std::lock_guard<std::mutex> lock(link->queueMutex);
                     link->receiveQueue.enqueue(step);
                 }
                 dialog->slotReceivedSentence();

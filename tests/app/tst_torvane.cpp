@@ -44,7 +44,7 @@ class TestTorvane : public QObject
     void receive(const QStringList& sentences)
     {
         {
-            QMutexLocker lock(&link->queueMutex);
+            std::lock_guard<std::mutex> lock(link->queueMutex);
             for (const QString& s : sentences)
                 link->receiveQueue.enqueue(s);
         }

@@ -7,7 +7,7 @@
 #include "link/LinkTiming.h"
 #include "link/WriteLog.h"
 
-#include <QMutex>
+#include <mutex>
 #include <QThread>
 #include <QtTest>
 
@@ -25,7 +25,7 @@ public:
     LogCapture()
     {
         setLogWriter([this](const QString& text, int32_t level) {
-            QMutexLocker lock(&m_mutex);
+            std::lock_guard<std::mutex> lock(m_mutex);
             m_lines.append({text, level, BmsSimulator::nowMs()});
         });
     }
@@ -33,7 +33,7 @@ public:
 
     QList<LogLine> lines() const
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return m_lines;
     }
     QStringList texts() const
@@ -55,12 +55,12 @@ public:
     int count(const QString& text) const { return texts().count(text); }
     void clear()
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_lines.clear();
     }
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QList<LogLine> m_lines;
 };
 

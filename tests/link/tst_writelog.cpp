@@ -2,7 +2,7 @@
 
 #include "link/WriteLog.h"
 
-#include <QMutex>
+#include <mutex>
 #include <QThread>
 #include <atomic>
 
@@ -41,10 +41,10 @@ private slots:
 
     void twoThreadsLogWholeLines()
     {
-        QMutex mutex;
+        std::mutex mutex;
         QStringList lines;
         setLogWriter([&](const QString& text, int32_t) {
-            QMutexLocker lock(&mutex);
+            std::lock_guard<std::mutex> lock(mutex);
             lines << text;
         });
         const int perThread = 2000;

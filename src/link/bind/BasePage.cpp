@@ -6,7 +6,6 @@
 #include "link/bind/Param.h"
 #include "link/bind/WidgetPolish.h"
 
-#include <QMutexLocker>
 #include <QTimer>
 
 BasePage::BasePage(CSntcMap* map, Communicator* transport, QWidget* parent)
@@ -40,13 +39,13 @@ void BasePage::detachSentenceMap()
 
 Communicator* BasePage::currentTransport()
 {
-    QMutexLocker lock(&transportMutex);
+    std::lock_guard<std::mutex> lock(transportMutex);
     return transport;
 }
 
 void BasePage::slotCommunicatorChanged(CommunicatorSelector::Selection, AbstractCommunicator* newCommunicator)
 {
-    QMutexLocker lock(&transportMutex);
+    std::lock_guard<std::mutex> lock(transportMutex);
     transport = newCommunicator;
 }
 

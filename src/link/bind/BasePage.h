@@ -4,7 +4,7 @@
 #include "link/bind/VersionGroup.h"
 
 #include <QList>
-#include <QMutex>
+#include <mutex>
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
@@ -83,7 +83,7 @@ protected:
     Param* bindWidget(QWidget* widget, const QString& name, const QString& sentenceName, int fieldIndex, int valueType,
                       int offset, double scale, int decimals, int widgetKind);
 
-    QMutex transportMutex;
+    std::mutex transportMutex;
     Communicator* transport = nullptr;
     CSntcMap* sentenceMap = nullptr;
     QList<VersionGroup> versionGroups;

@@ -9,7 +9,7 @@
 #include "link/WriteLog.h"
 #include "link/ble/BleTiming.h"
 
-#include <QMutex>
+#include <mutex>
 #include <QSignalSpy>
 #include <QThread>
 #include <fcntl.h>
@@ -140,18 +140,18 @@ class TestBluetoothCommunicator : public QObject
     }
 
     // Lines of the communication log, from whichever thread wrote them.
-    QMutex logMutex;
+    std::mutex logMutex;
     QStringList logLines;
     void captureLog()
     {
         setLogWriter([this](const QString& text, int32_t) {
-            QMutexLocker lock(&logMutex);
+            std::lock_guard<std::mutex> lock(logMutex);
             logLines << text;
         });
     }
     QString logText()
     {
-        QMutexLocker lock(&logMutex);
+        std::lock_guard<std::mutex> lock(logMutex);
         return logLines.join('\n');
     }
 
@@ -177,7 +177,7 @@ private slots:
                                     .constData());
         clearLogWriter();
         {
-            QMutexLocker lock(&logMutex);
+            std::lock_guard<std::mutex> lock(logMutex);
             logLines.clear();
         }
         setBleTimingForTests(fastTiming());
