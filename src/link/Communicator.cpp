@@ -34,7 +34,12 @@ Communicator::Communicator() : port(std::make_unique<SerialPort>())
     port->setTimeout(1000);
 }
 
-Communicator::~Communicator() = default;
+Communicator::~Communicator()
+{
+    // A requestStop() from another thread may still be inside its lock when the worker, having
+    // seen the stop, ends and deletes the transport: wait for it to leave before the port goes.
+    std::lock_guard<std::mutex> lock(pauseMutex);
+}
 
 void Communicator::resetConnection()
 {

@@ -1,3 +1,4 @@
+#include "QueuedSignalSpy.h"
 #include "TestSupport.h"
 
 #include "LinkTestHelpers.h"
@@ -216,7 +217,7 @@ private slots:
         BmsSimulator unit;
         QVERIFY(unit.start());
         WorkerHarness worker(new SimPortCommunicator({unit.slavePath()}));
-        QSignalSpy heldSpy(worker.comm, &CommunicatorBase::sigOutputHeld);
+        QueuedSignalSpy heldSpy(worker.comm, &CommunicatorBase::sigOutputHeld);
         QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
         QTest::qWait(100);
 

@@ -1,6 +1,7 @@
 #include "BleDongleSim.h"
 #include "BlePtyServer.h"
 #include "ControlUnitBehindModule.h"
+#include "QueuedSignalSpy.h"
 #include "TestSupport.h"
 #include "link/BluetoothCommunicator.h"
 #include "link/CommunicatorSelector.h"
@@ -84,7 +85,7 @@ class TestBluetoothCommunicator : public QObject
         if (!transport)
             return;
         if (thread->isRunning()) {
-            QSignalSpy done(transport, &CommunicatorBase::done);
+            QueuedSignalSpy done(transport, &CommunicatorBase::done);
             transport->requestStop();
             QVERIFY(done.count() > 0 || done.wait(5000));
         }
@@ -100,7 +101,7 @@ class TestBluetoothCommunicator : public QObject
     // alone reads and writes through the hooks (the hooks feed the dongle's input themselves).
     void stopWorkerOnly()
     {
-        QSignalSpy done(transport, &CommunicatorBase::done);
+        QueuedSignalSpy done(transport, &CommunicatorBase::done);
         transport->requestStop();
         QVERIFY(done.count() > 0 || done.wait(5000));
         thread->quit();
@@ -115,9 +116,9 @@ class TestBluetoothCommunicator : public QObject
     // Scans, connects and pairs; leaves the device connected.
     void bringUp()
     {
-        QSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
-        QSignalSpy asked(transport, &BluetoothCommunicator::passkeyRequested);
-        QSignalSpy connected(transport, &BluetoothCommunicator::Connected);
+        QueuedSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
+        QueuedSignalSpy asked(transport, &BluetoothCommunicator::passkeyRequested);
+        QueuedSignalSpy connected(transport, &BluetoothCommunicator::Connected);
         // The name comes in the scan response, after the first report of the device.
         QTRY_VERIFY_WITH_TIMEOUT(found.size() >= 2, 3000);
         const BTDevInfo device = found.last().first().value<BTDevInfo>();
@@ -205,8 +206,8 @@ private slots:
         transport = new BluetoothCommunicator;
         thread = new QThread;
         transport->moveToThread(thread);
-        QSignalSpy failed(transport, &BluetoothCommunicator::DongleConnectionFailed);
-        QSignalSpy status(transport, &CommunicatorBase::sigStatusChanged);
+        QueuedSignalSpy failed(transport, &BluetoothCommunicator::DongleConnectionFailed);
+        QueuedSignalSpy status(transport, &CommunicatorBase::sigStatusChanged);
         connect(thread, &QThread::started, transport, &BluetoothCommunicator::run, Qt::QueuedConnection);
         thread->start();
         QVERIFY(failed.wait(3000));
@@ -255,7 +256,7 @@ private slots:
     {
         startSim();
         startTransport();
-        QSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
+        QueuedSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
         QVERIFY(found.wait(3000));
         const double cpuBefore = cpuSeconds();
         QTest::qWait(500);
@@ -270,7 +271,7 @@ private slots:
         config.pin = 123456;
         startSim(BleDongleSim::FaultGarbage, config);
         startTransport();
-        QSignalSpy pin(transport, &BluetoothCommunicator::PasskeyReceived);
+        QueuedSignalSpy pin(transport, &BluetoothCommunicator::PasskeyReceived);
         bringUp();
         QVERIFY(pin.count() > 0 || pin.wait(2000));
         QCOMPARE(QByteArray(pin.first().first().value<BTDevPasskey>().digits, 6), QByteArray("123456"));
@@ -323,10 +324,10 @@ private slots:
     {
         startSim();
         startTransport();
-        QSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
-        QSignalSpy asked(transport, &BluetoothCommunicator::passkeyRequested);
-        QSignalSpy wrong(transport, &BluetoothCommunicator::incorrectPasskey);
-        QSignalSpy connected(transport, &BluetoothCommunicator::Connected);
+        QueuedSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
+        QueuedSignalSpy asked(transport, &BluetoothCommunicator::passkeyRequested);
+        QueuedSignalSpy wrong(transport, &BluetoothCommunicator::incorrectPasskey);
+        QueuedSignalSpy connected(transport, &BluetoothCommunicator::Connected);
         QVERIFY(found.wait(3000));
         QCOMPARE(transport->connectDevice(found.first().first().value<BTDevInfo>()), 0);
         QVERIFY(asked.wait(3000));
@@ -346,8 +347,8 @@ private slots:
         bringUp();
         withSim([&](BleDongleSim&) { unit.toPanel = "half a sentence"; });
         QTest::qWait(100);
-        QSignalSpy disconnected(transport, &BluetoothCommunicator::Disconnected);
-        QSignalSpy status(transport, &CommunicatorBase::sigStatusChanged);
+        QueuedSignalSpy disconnected(transport, &BluetoothCommunicator::Disconnected);
+        QueuedSignalSpy status(transport, &CommunicatorBase::sigStatusChanged);
         transport->connected = true; // as after a handshake
         withSim([](BleDongleSim& s) { s.dropLink(); });
         QVERIFY(disconnected.wait(3000));
@@ -402,7 +403,7 @@ private slots:
                 return locked;
             }(),
             2000);
-        QSignalSpy status(transport, &CommunicatorBase::sigStatusChanged);
+        QueuedSignalSpy status(transport, &CommunicatorBase::sigStatusChanged);
         QCOMPARE(transport->disconnectDevice(), 0);
         QVERIFY(!transport->isDeviceConnected());
         QCOMPARE(status.count(), 1);
@@ -417,8 +418,8 @@ private slots:
         QVERIFY(controlUnit->isReady());
         startSim(BleDongleSim::FaultGarbage, BleDongleSim::ModuleConfig(), controlUnit.get());
         startTransport();
-        QSignalSpy status(transport, &CommunicatorBase::sigStatusChanged);
-        QSignalSpy version(transport, &CommunicatorBase::sigReceivedVersionString);
+        QueuedSignalSpy status(transport, &CommunicatorBase::sigStatusChanged);
+        QueuedSignalSpy version(transport, &CommunicatorBase::sigReceivedVersionString);
         bringUp();
         QTRY_VERIFY_WITH_TIMEOUT(transport->isConnected(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.last().first().toInt() == 1, 2000);
@@ -432,7 +433,7 @@ private slots:
             controlUnit->unit().receivedSentences().contains("CF2,0100,?,0123456789ABCDEF0123456789"), 2000);
 
         // Unit to panel, while the unit keeps talking.
-        QSignalSpy received(transport, &CommunicatorBase::sigReceivedSentence);
+        QueuedSignalSpy received(transport, &CommunicatorBase::sigReceivedSentence);
         for (int i = 0; i < 5; ++i)
             controlUnit->unit().sendSentence(QString("CS1,0%1").arg(i));
         QTRY_VERIFY_WITH_TIMEOUT(received.count() >= 5, 3000);
@@ -444,7 +445,7 @@ private slots:
             QVERIFY2(taken.contains(QString("CS1,0%1").arg(i)), qPrintable(taken.join(' ')));
 
         // The radio link drops in the middle of the stream.
-        QSignalSpy disconnected(transport, &BluetoothCommunicator::Disconnected);
+        QueuedSignalSpy disconnected(transport, &BluetoothCommunicator::Disconnected);
         status.clear();
         controlUnit->unit().sendSentence("CS1,00");
         withSim([](BleDongleSim& s) { s.dropLink(); });
@@ -454,7 +455,7 @@ private slots:
         QVERIFY(!transport->isConnected());
 
         // Connecting again: the bond spares the passkey and the handshake runs again.
-        QSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
+        QueuedSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
         QVERIFY(found.wait(3000));
         QCOMPARE(transport->connectDevice(found.last().first().value<BTDevInfo>()), 0);
         QTRY_VERIFY_WITH_TIMEOUT(transport->isConnected(), 5000);
@@ -497,7 +498,7 @@ private slots:
         QVERIFY(controlUnit->isReady());
         startSim(0, BleDongleSim::ModuleConfig(), controlUnit.get());
         startTransport();
-        QSignalSpy status(transport, &CommunicatorBase::sigStatusChanged);
+        QueuedSignalSpy status(transport, &CommunicatorBase::sigStatusChanged);
         bringUp();
         QTRY_VERIFY_WITH_TIMEOUT(transport->isConnected(), 5000);
         status.clear();
@@ -538,10 +539,10 @@ private slots:
         captureLog();
         startSim(fault);
         startTransport();
-        QSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
-        QSignalSpy failed(transport, &BluetoothCommunicator::connectionFailed);
-        QSignalSpy disconnected(transport, &BluetoothCommunicator::Disconnected);
-        QSignalSpy connected(transport, &BluetoothCommunicator::Connected);
+        QueuedSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
+        QueuedSignalSpy failed(transport, &BluetoothCommunicator::connectionFailed);
+        QueuedSignalSpy disconnected(transport, &BluetoothCommunicator::Disconnected);
+        QueuedSignalSpy connected(transport, &BluetoothCommunicator::Connected);
         connect(transport, &BluetoothCommunicator::passkeyRequested, this, [&] {
             if (cancelAtPasskey)
                 transport->disconnectDevice();
@@ -600,7 +601,7 @@ private slots:
         PortLock holder;
         QVERIFY(holder.tryLock(QString::fromStdString(server->slavePath())));
         startTransport();
-        QSignalSpy failed(transport, &BluetoothCommunicator::DongleConnectionFailed);
+        QueuedSignalSpy failed(transport, &BluetoothCommunicator::DongleConnectionFailed);
         QVERIFY(failed.wait(3000));
         QVERIFY2(logText().contains("busy"), qPrintable(logText()));
         QVERIFY(logText().contains(QString::fromStdString(server->slavePath())));
@@ -642,7 +643,7 @@ private slots:
     {
         startSim();
         startTransport();
-        QSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
+        QueuedSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
         QElapsedTimer t;
         t.start();
         char buffer[16];
@@ -671,7 +672,7 @@ private slots:
             2000);
         // The port is free again: a new transport finds and opens it.
         startTransport();
-        QSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
+        QueuedSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
         QVERIFY(found.wait(3000));
     }
 };
