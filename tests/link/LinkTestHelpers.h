@@ -117,6 +117,11 @@ public:
             Qt::QueuedConnection);
         connect(
             comm, &CommunicatorBase::done, this, [this] { finished = true; }, Qt::QueuedConnection);
+        // The worker's last act, handed over under a lock the deleting thread takes too:
+        // QThread::wait() orders the two inside Qt, where ThreadSanitizer does not look.
+        connect(
+            comm, &CommunicatorBase::done, this, [this] { std::lock_guard<std::mutex> lock(workerEnd); },
+            Qt::DirectConnection);
         comm->moveToThread(&thread);
         connect(&thread, &QThread::started, comm, &Communicator::run, Qt::QueuedConnection);
         thread.start();
@@ -124,6 +129,7 @@ public:
     ~WorkerHarness() override
     {
         stop();
+        std::lock_guard<std::mutex> lock(workerEnd);
         delete comm;
     }
     // Asks the worker to stop; true when its loop ended within ms.
@@ -148,4 +154,5 @@ public:
     QStringList versions;
     int obsoleteQuestions = 0;
     bool finished = false;
+    std::mutex workerEnd;
 };

@@ -140,6 +140,8 @@ private slots:
         BmsSimulator sim(config);
         restartsIntoBootloader(sim);
         QVERIFY(sim.start());
+        // Declared before the worker: the transport reads it by pointer until it has stopped.
+        QByteArray firmwareImage = image(records, 40);
         WorkerHarness worker(new SimPortCommunicator({sim.slavePath()}));
         QueueDrain drain(worker.comm, this);
         QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
@@ -148,8 +150,6 @@ private slots:
         QVERIFY(BmsFault::parseList(fault, &faults, &error));
         sim.setFaults(faults);
         QTest::qWait(100); // let the main dialog stand-in see some traffic first
-
-        QByteArray firmwareImage = image(records, 40);
         worker.comm->requestFirmwareUpdate(&firmwareImage);
         QTRY_VERIFY_WITH_TIMEOUT(ended(worker), 10000);
         QTRY_VERIFY(!worker.comm->firmwareUpdateRunning);
@@ -195,11 +195,10 @@ private slots:
             return replies;
         });
         QVERIFY(sim.start());
+        QByteArray firmwareImage = image(4, 40);
         WorkerHarness worker(new SimPortCommunicator({sim.slavePath()}));
         QueueDrain drain(worker.comm, this);
         QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
-
-        QByteArray firmwareImage = image(4, 40);
         worker.comm->requestFirmwareUpdate(&firmwareImage);
         QTRY_VERIFY_WITH_TIMEOUT(ended(worker), 10000);
         QCOMPARE(stage1(worker).last(), 100);
@@ -216,9 +215,9 @@ private slots:
         BmsSimulator sim(config);
         QVERIFY(sim.start());
         sim.setLineRate(5760); // slow enough to stop it half way
+        QByteArray firmwareImage = image(200, 200);
         WorkerHarness worker(new SimPortCommunicator({sim.slavePath()}));
         QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
-        QByteArray firmwareImage = image(200, 200);
         worker.comm->requestFirmwareUpdate(&firmwareImage);
         QTRY_VERIFY_WITH_TIMEOUT(sim.unit().bootloader().recordsAccepted() >= 3, 5000);
         worker.comm->requestStop();
@@ -236,10 +235,10 @@ private slots:
         config.firmware = QStringLiteral("boot");
         BmsSimulator sim(config);
         QVERIFY(sim.start());
-        WorkerHarness worker(new SimPortCommunicator({sim.slavePath()}));
-        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
         // Two good records, then a length prefix promising more than is left.
         QByteArray firmwareImage = image(2, 10) + QByteArray::fromHex("0100AABB");
+        WorkerHarness worker(new SimPortCommunicator({sim.slavePath()}));
+        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
         worker.comm->requestFirmwareUpdate(&firmwareImage);
         QTRY_VERIFY_WITH_TIMEOUT(ended(worker), 5000);
         QCOMPARE(stage1(worker).last(), -1);
@@ -292,10 +291,10 @@ private slots:
             return QStringList();
         });
         QVERIFY(sim.start());
+        QByteArray firmwareImage = image(3, 40);
         WorkerHarness worker(new SimPortCommunicator({sim.slavePath()}));
         QueueDrain drain(worker.comm, this);
         QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
-        QByteArray firmwareImage = image(3, 40);
         worker.comm->requestFirmwareUpdate(&firmwareImage);
         QTRY_VERIFY_WITH_TIMEOUT(ended(worker), 10000);
         QCOMPARE(stage1(worker).last(), 100);

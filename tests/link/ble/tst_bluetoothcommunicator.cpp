@@ -77,6 +77,12 @@ class TestBluetoothCommunicator : public QObject
         thread = new QThread;
         transport->moveToThread(thread);
         connect(thread, &QThread::started, transport, &BluetoothCommunicator::run, Qt::QueuedConnection);
+        // The worker's last act, handed over under a lock the test thread takes before it
+        // uses or deletes the transport: QThread::wait() orders them where ThreadSanitizer
+        // does not look.
+        connect(
+            transport, &CommunicatorBase::done, this, [this] { std::lock_guard<std::mutex> lock(workerEnd); },
+            Qt::DirectConnection);
         thread->start();
     }
 
@@ -91,6 +97,7 @@ class TestBluetoothCommunicator : public QObject
         }
         thread->quit();
         thread->wait();
+        std::lock_guard<std::mutex> lock(workerEnd);
         delete transport;
         delete thread;
         transport = nullptr;
@@ -106,6 +113,7 @@ class TestBluetoothCommunicator : public QObject
         QVERIFY(done.count() > 0 || done.wait(5000));
         thread->quit();
         thread->wait();
+        std::lock_guard<std::mutex> lock(workerEnd);
     }
 
     template <typename F> void withSim(F f)
@@ -139,6 +147,8 @@ class TestBluetoothCommunicator : public QObject
         fast.teardownPauseMs = 5;
         return fast;
     }
+
+    std::mutex workerEnd;
 
     // Lines of the communication log, from whichever thread wrote them.
     std::mutex logMutex;
@@ -181,9 +191,10 @@ private slots:
             std::lock_guard<std::mutex> lock(logMutex);
             logLines.clear();
         }
+        // The worker reads the timings: it stops before they change.
+        stopTransport();
         setBleTimingForTests(fastTiming());
         LinkTiming::restoreDefaults();
-        stopTransport();
         server.reset();
         sim.reset();
         controlUnit.reset();
