@@ -14,8 +14,11 @@
 #include <QQueue>
 #include <QThread>
 #include <QVector>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -47,6 +50,24 @@ struct DriverError
 };
 QQueue<DriverError> driverErrorQueue;
 constexpr int kDriverErrorQueueLimit = 64;
+
+// The driver's state and the queues above are module-wide and destroyed at exit, in the
+// exiting thread, after the last transport's worker has let go of them. Taking each lock once
+// before that orders the worker's last use before the teardown; a worker still inside the
+// driver gets a short, bounded moment, so exit never hangs on it.
+void handOverAtExit()
+{
+    for (std::mutex* lock : {&driverMutex, &bleReceiveMutex, &eventQueueMutex}) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        bool taken = lock->try_lock();
+        while (!taken && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            taken = lock->try_lock();
+        }
+        if (taken)
+            lock->unlock();
+    }
+}
 
 qint64 attemptClockMs()
 {
@@ -151,6 +172,9 @@ BluetoothCommunicator::BluetoothCommunicator() : dongle(std::make_unique<DongleP
     foundDeviceQueue.clear();
     linkEventQueue.clear();
     driverErrorQueue.clear();
+    // Registered after the module-wide state was built, so it runs before that is destroyed.
+    static const bool handOverRegistered = std::atexit(handOverAtExit) == 0;
+    Q_UNUSED(handOverRegistered);
 }
 
 BluetoothCommunicator::~BluetoothCommunicator()

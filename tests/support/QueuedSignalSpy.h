@@ -9,8 +9,8 @@
 
 // Records a signal like QSignalSpy, but in the test thread whichever thread emits it.
 // QSignalSpy appends in the emitting thread without a lock, so a test that reads it while a
-// worker emits races with the worker; here each emission reaches the test thread as a queued
-// call and is appended there.
+// worker emits races with the worker; here an emission from another thread reaches the test
+// thread as a queued call and is appended there (one from the test thread at once).
 class QueuedSignalSpy : public QObject
 {
 public:
@@ -20,7 +20,7 @@ public:
         connect(
             sender, signal, this,
             [this](Args... args) { records.append(QList<QVariant>{QVariant::fromValue(std::decay_t<Args>(args))...}); },
-            Qt::QueuedConnection);
+            Qt::AutoConnection);
     }
 
     int count() const { return records.size(); }

@@ -470,7 +470,7 @@ private slots:
         QVERIFY(found.wait(3000));
         QCOMPARE(transport->connectDevice(found.last().first().value<BTDevInfo>()), 0);
         QTRY_VERIFY_WITH_TIMEOUT(transport->isConnected(), 5000);
-        QCOMPARE(status.last().first().toInt(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.last().first().toInt() == 1, 2000);
     }
 
     // The unit behind the module is bms-sim's live unit: once the link is up it sends its
@@ -519,7 +519,7 @@ private slots:
         QVERIFY(transport->isDeviceConnected());
         controlUnit->unit().setFaults({});
         QTRY_VERIFY_WITH_TIMEOUT(transport->isConnected(), 5000);
-        LinkTiming::restoreDefaults();
+        // cleanup() restores the timings once the worker has stopped reading them.
     }
 
     // An attempt that can never make the module ready ends within its limit: the page hears
