@@ -9,7 +9,6 @@
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <mutex>
 #include <QPersistentModelIndex>
 #include <QQueue>
 #include <QThread>
@@ -18,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 namespace {

@@ -6,12 +6,12 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QIODevice>
-#include <mutex>
 #include <QQueue>
 #include <QStringList>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 class SerialPort;
 

@@ -25,7 +25,7 @@ CommunicatorSelector& CommunicatorSelector::instance()
 
 void CommunicatorSelector::setTransportFactory(Selection kind, TransportFactory factory)
 {
-    std::lock_guard<std::mutex> lock(mutex);
+    QMutexLocker lock(&mutex);
     if (kind >= USB && kind < NotSelected)
         factories[kind] = std::move(factory);
 }
@@ -70,7 +70,7 @@ void CommunicatorSelector::selectCommunicator(Selection kind)
         return;
     }
     {
-        std::lock_guard<std::mutex> lock(mutex);
+        QMutexLocker lock(&mutex);
         selecting = true;
         switchTo(kind);
         selecting = false;

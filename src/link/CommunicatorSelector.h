@@ -2,7 +2,7 @@
 
 #include "link/DummyCommunicator.h"
 
-#include <mutex>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QThread>
@@ -89,7 +89,7 @@ private:
     // Guarded pointers: a worker that ends by itself (the user declined an update of
     // obsolete firmware) deletes its transport and thread without asking the selector.
     QPointer<AbstractCommunicator> current;
-    std::mutex mutex;
+    QMutex mutex;
     QPointer<QThread> thread;
     DummyCommunicator placeholder;
     TransportFactory factories[NotSelected];

@@ -4,10 +4,10 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <mutex>
 #include <QSerialPortInfo>
 #include <QSet>
 #include <cerrno>
+#include <mutex>
 #include <sys/inotify.h>
 #include <unistd.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QLatin1String>
-#include <mutex>
 #include <QString>
 #include <QStringList>
+#include <mutex>
 
 // A text that one thread writes while others read it (the worker rewrites the unit's version
 // sentence at every handshake while the pages read it). Every access takes a lock and hands

@@ -68,7 +68,7 @@ UpdatePage::~UpdatePage() = default;
 void UpdatePage::onCommunicatorChanged(CommunicatorSelector::Selection, AbstractCommunicator*)
 {
     // BasePage's own handler ran first and stored the new transport.
-    std::lock_guard<std::mutex> lock(transportMutex);
+    QMutexLocker lock(&transportMutex);
     if (transport)
         connect(transport, &CommunicatorBase::sigFirmwareUpdateProgress, this, &UpdatePage::slotUpdateProgress,
                 static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));

@@ -7,9 +7,9 @@
 #include "link/LinkTiming.h"
 #include "link/WriteLog.h"
 
-#include <mutex>
 #include <QThread>
 #include <QtTest>
+#include <mutex>
 
 struct LogLine
 {

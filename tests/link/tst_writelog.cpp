@@ -2,9 +2,9 @@
 
 #include "link/WriteLog.h"
 
-#include <mutex>
 #include <QThread>
 #include <atomic>
+#include <mutex>
 
 // The log entry point, called from the GUI thread and the transport's worker.
 class TestWriteLog : public QObject

@@ -6,6 +6,7 @@
 #include "link/bind/Param.h"
 #include "link/bind/WidgetPolish.h"
 
+#include <QMutexLocker>
 #include <QTimer>
 
 BasePage::BasePage(CSntcMap* map, Communicator* transport, QWidget* parent)
@@ -39,13 +40,13 @@ void BasePage::detachSentenceMap()
 
 Communicator* BasePage::currentTransport()
 {
-    std::lock_guard<std::mutex> lock(transportMutex);
+    QMutexLocker lock(&transportMutex);
     return transport;
 }
 
 void BasePage::slotCommunicatorChanged(CommunicatorSelector::Selection, AbstractCommunicator* newCommunicator)
 {
-    std::lock_guard<std::mutex> lock(transportMutex);
+    QMutexLocker lock(&transportMutex);
     transport = newCommunicator;
 }
 

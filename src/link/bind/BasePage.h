@@ -4,7 +4,7 @@
 #include "link/bind/VersionGroup.h"
 
 #include <QList>
-#include <mutex>
+#include <QMutex>
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
@@ -83,7 +83,7 @@ protected:
     Param* bindWidget(QWidget* widget, const QString& name, const QString& sentenceName, int fieldIndex, int valueType,
                       int offset, double scale, int decimals, int widgetKind);
 
-    std::mutex transportMutex;
+    QMutex transportMutex;
     Communicator* transport = nullptr;
     CSntcMap* sentenceMap = nullptr;
     QList<VersionGroup> versionGroups;

@@ -10,10 +10,10 @@
 #include "link/WriteLog.h"
 #include "link/ble/BleTiming.h"
 
-#include <mutex>
 #include <QSignalSpy>
 #include <QThread>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
