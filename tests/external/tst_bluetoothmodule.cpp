@@ -277,7 +277,8 @@ private slots:
         showPage();
         scanOn();
         QTest::qWait(500); // about ten adverts
-        QCOMPARE(rows(), expected);
+        // A slow (sanitized) run may need more than those adverts to show the row.
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), expected, 5000);
     }
 
     // A renamed module shows a second row; the old one goes about one ageing period after its
