@@ -114,8 +114,8 @@ public:
     uint16_t canDeviceType = 0;
     uint32_t canDeviceSerial = 0;
 
-    // Standard mutexes rather than QMutex throughout the link: ThreadSanitizer sees these,
-    // while a QMutex locks inside Qt's uninstrumented library and looks like no lock at all.
+    // Standard mutexes rather than QMutex: ThreadSanitizer sees these, while a QMutex locks
+    // inside Qt's uninstrumented library and looks to it like no lock at all.
     std::mutex queueMutex;
     std::mutex portMutex;
     // Pauses wait on this, so a stop request ends them without the worker looking every
