@@ -6,11 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
-#include <QWaitCondition>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -24,11 +24,12 @@ QString canonicalPath(const QString& devicePath)
 }
 
 // The program's own claims, by canonical device path. The links live in different
-// threads (the control-unit worker, the GUI thread, the Bluetooth worker).
+// threads (the control-unit worker, the GUI thread, the Bluetooth worker). A standard mutex,
+// which ThreadSanitizer sees, unlike a QMutex.
 struct Claims
 {
-    QMutex mutex;
-    QWaitCondition changed;
+    std::mutex mutex;
+    std::condition_variable changed;
     QHash<QString, PortLock::Holder> byPath;
     QHash<int, QString> announced; // link -> canonical path
 };
@@ -83,7 +84,7 @@ bool PortLock::tryLock(const QString& devicePath, bool probing)
     m_fd = fd;
     m_key = canonicalPath(devicePath);
     Claims& table = claims();
-    QMutexLocker lock(&table.mutex);
+    std::lock_guard<std::mutex> lock(table.mutex);
     table.byPath.insert(m_key, Holder{true, m_link, probing});
     return true;
 }
@@ -96,9 +97,9 @@ void PortLock::unlock()
         // Out of the table before the flock goes, so nobody sees the port free in the
         // kernel and still held here.
         Claims& table = claims();
-        QMutexLocker lock(&table.mutex);
+        std::lock_guard<std::mutex> lock(table.mutex);
         table.byPath.remove(m_key);
-        table.changed.wakeAll();
+        table.changed.notify_all();
     }
     ::flock(m_fd, LOCK_UN);
     ::close(m_fd);
@@ -116,11 +117,11 @@ void PortLock::setProbing(bool probing)
     if (m_fd < 0)
         return;
     Claims& table = claims();
-    QMutexLocker lock(&table.mutex);
+    std::lock_guard<std::mutex> lock(table.mutex);
     auto it = table.byPath.find(m_key);
     if (it != table.byPath.end() && it->probing != probing) {
         it->probing = probing;
-        table.changed.wakeAll();
+        table.changed.notify_all();
     }
 }
 
@@ -128,7 +129,7 @@ PortLock::Holder PortLock::holderOf(const QString& devicePath)
 {
     const QString key = canonicalPath(devicePath);
     Claims& table = claims();
-    QMutexLocker lock(&table.mutex);
+    std::lock_guard<std::mutex> lock(table.mutex);
     return table.byPath.value(key);
 }
 
@@ -137,14 +138,15 @@ bool PortLock::waitForProbeEnd(const QString& devicePath, Link waiter, int ms, c
     const QString key = canonicalPath(devicePath);
     QDeadlineTimer deadline(qMax(0, ms));
     Claims& table = claims();
-    QMutexLocker lock(&table.mutex);
+    std::unique_lock<std::mutex> lock(table.mutex);
     for (;;) {
         const Holder holder = table.byPath.value(key);
         if (!holder.held || !holder.probing || holder.link == waiter)
             return true;
         if (deadline.hasExpired() || (stop && stop()))
             return false;
-        table.changed.wait(&table.mutex, qMin<qint64>(kWaitSliceMs, qMax<qint64>(1, deadline.remainingTime())));
+        table.changed.wait_for(
+            lock, std::chrono::milliseconds(qMin<qint64>(kWaitSliceMs, qMax<qint64>(1, deadline.remainingTime()))));
     }
 }
 
@@ -152,7 +154,7 @@ void PortLock::announce(Link link, const QString& devicePath)
 {
     const QString key = devicePath.isEmpty() ? QString() : canonicalPath(devicePath);
     Claims& table = claims();
-    QMutexLocker lock(&table.mutex);
+    std::lock_guard<std::mutex> lock(table.mutex);
     if (key.isEmpty())
         table.announced.remove(int(link));
     else
@@ -163,7 +165,7 @@ bool PortLock::announcedByAnother(const QString& devicePath, Link asker)
 {
     const QString key = canonicalPath(devicePath);
     Claims& table = claims();
-    QMutexLocker lock(&table.mutex);
+    std::lock_guard<std::mutex> lock(table.mutex);
     for (auto it = table.announced.cbegin(); it != table.announced.cend(); ++it) {
         if (it.key() != int(asker) && it.value() == key)
             return true;

@@ -635,7 +635,7 @@ private slots:
         cfsetospeed(&tio, B9600);
         QCOMPARE(tcsetattr(fd, TCSANOW, &tio), 0);
         startTransport();
-        QSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
+        QueuedSignalSpy found(transport, &BluetoothCommunicator::NewDeviceFound);
         QVERIFY(found.wait(3000));
         QCOMPARE(tcgetattr(fd, &tio), 0);
         ::close(fd);
