@@ -1,5 +1,9 @@
 #pragma once
 
+#include "app/Startup.h"
+#include "app/Torvane.h"
+
+#include <QApplication>
 #include <QByteArray>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -23,4 +27,16 @@ inline bool useTemporaryHome(const QTemporaryDir& home, const char* bench)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return true;
+}
+
+// The program's names, font and style sheet, set as main() sets them; non-zero when the
+// style sheet is missing, as the program's own exit code.
+inline int nameAndStyleLikeMain(QApplication& app)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Korvaliteron"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("korvaliteron.com"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vosk BMS Control Panel"));
+    QCoreApplication::setApplicationVersion(Torvane::kVersionText);
+    startup::applyFont();
+    return startup::applyStyleSheet(app);
 }

@@ -54,12 +54,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopSettingsAware(false);
     QApplication::setStyle(QStringLiteral("windowsvista"));
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Korvaliteron"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("korvaliteron.com"));
-    QCoreApplication::setApplicationName(QStringLiteral("Vosk BMS Control Panel"));
-    QCoreApplication::setApplicationVersion(Torvane::kVersionText);
-    startup::applyFont();
-    if (const int failure = startup::applyStyleSheet(app))
+    if (const int failure = nameAndStyleLikeMain(app))
         return failure;
 
     const double cpuAtStart = cpuSeconds();
