@@ -189,13 +189,16 @@ void StatusPage::slotPollSentencesTimerTimeoutEvent()
     if (!(activePolling && isVisible() && linkUp))
         return;
     if (pollAnswerAwaited && pollRoundClock.isValid() &&
-        pollRoundClock.elapsed() < StatusTiming::current().pollAnswerWaitLimitMs)
+        pollRoundClock.elapsed() < StatusTiming::current().pollAnswerWaitLimitMs) {
+        pollRoundOwed = true; // it goes out with the answer
         return;
+    }
     startPollRound();
 }
 
 void StatusPage::startPollRound()
 {
+    pollRoundOwed = false;
     pollSentences();
     pollAnswerAwaited = true;
     pollRoundClock.start();
@@ -361,9 +364,13 @@ void StatusPage::slotReceivedVersionString(QString sentence)
 void StatusPage::processSentence(const QString& sentence)
 {
     // The unit answers in order and "RS2" is the round's last query: its answer closes the
-    // round.
-    if (sentence.startsWith(QLatin1String("RS2,")))
+    // round. A round the timer held back for it goes out now, so a line that keeps up is
+    // polled as often as before.
+    if (sentence.startsWith(QLatin1String("RS2,"))) {
         pollAnswerAwaited = false;
+        if (pollRoundOwed && activePolling && isVisible() && linkUp)
+            startPollRound();
+    }
     if (masterSlaveActive) {
         if (sentence.startsWith(QLatin1String("MS2,")) && sentence.count(QLatin1Char(',')) > 1)
             updateMasterSlaveTable(sentence);
@@ -397,7 +404,6 @@ void StatusPage::connectionStateChanged(bool up)
     } else {
         if (pollTimer->isActive())
             pollTimer->stop();
-        pollAnswerAwaited = false;
         linkUp = false;
         for (Param* p : bindings())
             updateParamState(p);

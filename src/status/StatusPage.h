@@ -64,6 +64,7 @@ public:
     QTimer* pollTimer = nullptr;
     // A poll round went out and the unit's answer to its "RS2" has not come in yet.
     bool pollAnswerAwaited = false;
+    bool pollRoundOwed = false;   // the timer's round held back until that answer comes
     QElapsedTimer pollRoundClock; // since the last round started
     uint16_t cellsPeriod = 500;
     uint16_t masterSlaveTimeout = 0;

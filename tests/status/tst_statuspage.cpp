@@ -343,17 +343,22 @@ private slots:
     {
         QTest::addColumn<QString>("steps");
         QTest::addColumn<int>("rounds");
-        // T: the poll timer fires; A: the unit's "RS2" answer arrives; W: the wait for the answer
-        // runs out; L: the link drops and comes back. The link-up round is the first.
+        // T: the poll timer fires; A: the unit's "RS2" answer arrives; X: another sentence
+        // arrives; W: the wait for the answer runs out; L: the link drops and comes back; O:
+        // "Active Polling" is turned off. The link-up round is the first.
         QTest::newRow("prompt unit: a round at every tick") << "ATATAT" << 4;
-        QTest::newRow("late answer: ticks skipped until it comes") << "TTTATT" << 2;
-        QTest::newRow("another sentence is no answer") << "XTT" << 1;
+        QTest::newRow("late answer: one held-back round goes out with it") << "TTTA" << 2;
+        QTest::newRow("late answer: the next round waits again") << "TTTATT" << 2;
+        QTest::newRow("an answer with no round held back starts none") << "ATAA" << 2;
+        QTest::newRow("another sentence is no answer") << "XTTX" << 1;
         QTest::newRow("no answer: a round at the bound") << "TTWTT" << 2;
-        QTest::newRow("link return: a round at once, the old one forgotten") << "TLTAT" << 3;
+        QTest::newRow("link return: a round at once, the held-back one dropped") << "TLA" << 2;
+        QTest::newRow("polling turned off: the held-back round dropped") << "TOA" << 1;
     }
 
-    // A poll round goes out at a tick only once the unit has answered the previous one, or
-    // once the wait for that answer ran out, so a slow line never builds a backlog of answers.
+    // A poll round goes out only once the unit has answered the previous one (a tick that
+    // comes before the answer holds its round back until then), or once the wait for that
+    // answer ran out, so a slow line never builds a backlog of answers.
     void pollWaitsForTheUnit()
     {
         QFETCH(QString, steps);
@@ -388,6 +393,9 @@ private slots:
             case 'L':
                 page->connectionStateChanged(false);
                 page->connectionStateChanged(true);
+                break;
+            case 'O':
+                page->setActivePolling(false);
                 break;
             }
             QTRY_VERIFY(!page->isPolling());
