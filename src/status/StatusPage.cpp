@@ -7,6 +7,7 @@
 #include "link/bind/Param.h"
 #include "status/CCellsGraph.h"
 #include "status/GroupedCellsGraph.h"
+#include "status/StatusTiming.h"
 #include "widgets/MessageBox.h"
 #include "widgets/SignalWindowTab.h"
 #include "widgets/myTabWidget.h"
@@ -180,10 +181,27 @@ bool StatusPage::isModeShown(int key) const
 
 // --- timers -------------------------------------------------------------------------------
 
+// The timer's round waits for the unit to have answered the previous one: on a line slower
+// than the poll the answers would otherwise pile up in the unit without end, and every other
+// query (the configuration read, a write) would wait behind them.
 void StatusPage::slotPollSentencesTimerTimeoutEvent()
 {
-    if (activePolling && isVisible() && linkUp)
-        pollSentences();
+    if (!(activePolling && isVisible() && linkUp))
+        return;
+    if (pollAnswerAwaited && pollRoundClock.isValid() &&
+        pollRoundClock.elapsed() < StatusTiming::current().pollAnswerWaitLimitMs) {
+        pollRoundOwed = true; // it goes out with the answer
+        return;
+    }
+    startPollRound();
+}
+
+void StatusPage::startPollRound()
+{
+    pollRoundOwed = false;
+    pollSentences();
+    pollAnswerAwaited = true;
+    pollRoundClock.start();
 }
 
 void StatusPage::slotCellsTimerTimeoutEvent()
@@ -345,6 +363,14 @@ void StatusPage::slotReceivedVersionString(QString sentence)
 
 void StatusPage::processSentence(const QString& sentence)
 {
+    // The unit answers in order and "RS2" is the round's last query: its answer closes the
+    // round. A round the timer held back for it goes out now, so a line that keeps up is
+    // polled as often as before.
+    if (sentence.startsWith(QLatin1String("RS2,"))) {
+        pollAnswerAwaited = false;
+        if (pollRoundOwed && activePolling && isVisible() && linkUp)
+            startPollRound();
+    }
     if (masterSlaveActive) {
         if (sentence.startsWith(QLatin1String("MS2,")) && sentence.count(QLatin1Char(',')) > 1)
             updateMasterSlaveTable(sentence);
@@ -369,9 +395,9 @@ void StatusPage::processSentence(const QString& sentence)
 void StatusPage::connectionStateChanged(bool up)
 {
     if (up) {
-        pollSentences();
+        startPollRound();
         if (!pollTimer->isActive())
-            pollTimer->start(1000);
+            pollTimer->start(StatusTiming::current().pollPeriodMs);
         linkUp = true;
         for (Param* p : bindings())
             updateParamState(p);

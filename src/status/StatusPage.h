@@ -2,6 +2,7 @@
 
 #include "link/bind/BasePage.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -61,6 +62,10 @@ public:
     QTimer* cellsTimer = nullptr;
     QTimer* masterSlaveTimer = nullptr;
     QTimer* pollTimer = nullptr;
+    // A poll round went out and the unit's answer to its "RS2" has not come in yet.
+    bool pollAnswerAwaited = false;
+    bool pollRoundOwed = false;   // the timer's round held back until that answer comes
+    QElapsedTimer pollRoundClock; // since the last round started
     uint16_t cellsPeriod = 500;
     uint16_t masterSlaveTimeout = 0;
     int cellsStep = 0;
@@ -110,6 +115,7 @@ protected:
 
 private:
     void applyCellsTimerRule(int pageIndex);
+    void startPollRound();
     void showMasterSlaveTab(bool show);
     QString firmwareText();
 };

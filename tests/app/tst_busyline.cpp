@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 #include "app/Torvane.h"
 #include "bms/BmsSimulator.h"
-#include "bms/UnitStatistics.h"
+#include "bms/LivePack.h"
 #include "config/ConfigPage.h"
 
 #include <QSet>
@@ -10,23 +10,26 @@
 #include <memory>
 
 // The whole panel, with the production timings, against a unit behind a line no faster than
-// a real one and with a long event log. The status answers, and with "Active Polling" the
-// status page's poll every second, share the line with the configuration read; the read must
-// still finish on the first connection without giving up a single query.
+// a real one and with a long event log, answering every status query as bms-sim does. The
+// status answers, and with "Active Polling" the status page's poll every second, share the
+// line with the configuration read; the read must still finish on the first connection
+// without giving up a single query.
 class TestBusyLine : public QObject
 {
     Q_OBJECT
 
     testsupport::ShellWithUnit shell;
-    std::unique_ptr<UnitStatistics> statistics;
+    std::unique_ptr<LivePack> pack;
 
 private slots:
     void initTestCase() { testsupport::useProgramNames(); }
 
     void cleanup()
     {
+        if (pack)
+            pack->stop(); // its broadcast talks to the unit, which goes next
         const bool ended = shell.stop();
-        statistics.reset();
+        pack.reset();
         QSettings().remove(QStringLiteral("ActivePolling"));
         QVERIFY(ended);
     }
@@ -37,6 +40,7 @@ private slots:
         QTest::addColumn<bool>("activePolling");
         QTest::newRow("57600 baud, Active Polling") << 5760 << true;
         QTest::newRow("3000 bytes/s") << 3000 << false;
+        QTest::newRow("3000 bytes/s, Active Polling") << 3000 << true;
     }
 
     void readCompletesOnTheFirstConnection()
@@ -44,13 +48,17 @@ private slots:
         QFETCH(int, bytesPerSecond);
         QFETCH(bool, activePolling);
         QSettings().setValue(QStringLiteral("ActivePolling"), activePolling);
-        statistics = std::make_unique<UnitStatistics>(1000);
+        LivePack::Options options;
+        options.events = 1000;
+        pack = std::make_unique<LivePack>(options);
         BmsSimConfig config;
         config.firmware = QStringLiteral("2.0.19_RC9");
         QVERIFY(shell.start(config, [&](BmsSimulator& sim) {
             sim.setLineRate(bytesPerSecond);
-            statistics->install(sim.unit());
+            pack->installPack(sim);
+            pack->installPerCell(sim);
         }));
+        pack->startBroadcast(*shell.unit);
         ConfigPage* page = shell.dialog->configPage;
         QTRY_VERIFY_WITH_TIMEOUT(page->parametersLoaded, 60000);
 

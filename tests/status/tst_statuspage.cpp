@@ -1,3 +1,4 @@
+#include "../link/bind/RecordingCommunicator.h"
 #include "TestSupport.h"
 #include "link/Communicator.h"
 #include "link/bind/CSntcMap.h"
@@ -5,6 +6,7 @@
 #include "status/CCellsGraph.h"
 #include "status/GroupedCellsGraph.h"
 #include "status/StatusPage.h"
+#include "status/StatusTiming.h"
 #include "widgets/SignalWindowTab.h"
 #include "widgets/myTabWidget.h"
 
@@ -38,6 +40,7 @@ private slots:
 
     void cleanup()
     {
+        StatusTiming::restoreDefaults();
         page.reset();
         link.reset();
         map.reset();
@@ -334,6 +337,70 @@ private slots:
         QCOMPARE(page->pollTimer->interval(), 1000);
         page->connectionStateChanged(false);
         QVERIFY(!page->pollTimer->isActive());
+    }
+
+    void pollWaitsForTheUnit_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<int>("rounds");
+        // T: the poll timer fires; A: the unit's "RS2" answer arrives; X: another sentence
+        // arrives; W: the wait for the answer runs out; L: the link drops and comes back; O:
+        // "Active Polling" is turned off. The link-up round is the first.
+        QTest::newRow("prompt unit: a round at every tick") << "ATATAT" << 4;
+        QTest::newRow("late answer: one held-back round goes out with it") << "TTTA" << 2;
+        QTest::newRow("late answer: the next round waits again") << "TTTATT" << 2;
+        QTest::newRow("an answer with no round held back starts none") << "ATAA" << 2;
+        QTest::newRow("another sentence is no answer") << "XTTX" << 1;
+        QTest::newRow("no answer: a round at the bound") << "TTWTT" << 2;
+        QTest::newRow("link return: a round at once, the held-back one dropped") << "TLA" << 2;
+        QTest::newRow("polling turned off: the held-back round dropped") << "TOA" << 1;
+    }
+
+    // A poll round goes out only once the unit has answered the previous one (a tick that
+    // comes before the answer holds its round back until then), or once the wait for that
+    // answer ran out, so a slow line never builds a backlog of answers.
+    void pollWaitsForTheUnit()
+    {
+        QFETCH(QString, steps);
+        StatusTiming timing;
+        timing.pollPeriodMs = 60 * 60 * 1000; // the test fires the ticks itself
+        timing.pollAnswerWaitLimitMs = 300;
+        StatusTiming::overrideForTests(timing);
+        auto* wire = new RecordingCommunicator;
+        page.reset();
+        link.reset(wire);
+        page = std::make_unique<StatusPage>(map.get(), wire, nullptr);
+        page->detachSentenceMap(); // every round is then just its "RS2"
+        page->setActivePolling(true);
+        page->show();
+
+        page->connectionStateChanged(true);
+        QTRY_VERIFY(!page->isPolling());
+        for (const QChar step : steps) {
+            switch (step.toLatin1()) {
+            case 'T':
+                page->slotPollSentencesTimerTimeoutEvent();
+                break;
+            case 'A':
+                page->processSentence(QStringLiteral("RS2,00"));
+                break;
+            case 'X':
+                page->processSentence(QStringLiteral("RS1,00"));
+                break;
+            case 'W':
+                QTest::qWait(timing.pollAnswerWaitLimitMs + 50);
+                break;
+            case 'L':
+                page->connectionStateChanged(false);
+                page->connectionStateChanged(true);
+                break;
+            case 'O':
+                page->setActivePolling(false);
+                break;
+            }
+            QTRY_VERIFY(!page->isPolling());
+        }
+        QTEST(int(wire->sentences.filter(QStringLiteral("RS2,?")).size()), "rounds");
     }
 };
 
