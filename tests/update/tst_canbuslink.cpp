@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "../link/LinkTestHelpers.h"
+#include "BusUnitOnPty.h"
 #include "bms/CanBusSim.h"
 #include "update/CanTransport.h"
 #include "update/canConfig.h"
@@ -8,29 +9,6 @@
 #include <memory>
 
 namespace {
-
-// Plays the main dialog: takes every received sentence, follows configuration mode and
-// hands the sentences to the CAN engine while it is busy.
-class MainDialogRole : public QObject
-{
-public:
-    MainDialogRole(Communicator* comm, canConfig* engine) : c(comm), e(engine)
-    {
-        connect(c, &CommunicatorBase::sigReceivedSentence, this, &MainDialogRole::takeSentences);
-    }
-    void takeSentences()
-    {
-        QString sentence;
-        while (c->takeSentence(sentence)) {
-            if (sentence.startsWith(QLatin1String("CM1")) && sentence.size() > 5)
-                c->configMode = sentence.at(5) == QLatin1Char('1');
-            if (e->isBusy())
-                e->processSentence(sentence);
-        }
-    }
-    Communicator* c;
-    canConfig* e;
-};
 
 const char* kBus = R"({
   "devices": [
@@ -58,18 +36,11 @@ private slots:
         quick.configModeLeaveWaitMs = 100;
         TimingOverride timing(quick);
 
-        QString error;
-        std::unique_ptr<CanBusSim> bus = CanBusSim::fromJson(kBus, &error);
-        QVERIFY2(bus, qPrintable(error));
-        BmsSimulator unit;
-        bus->install(unit.unit());
-        QVERIFY(unit.start());
-
-        SimPortCommunicator comm({unit.slavePath()});
-        bool connected = false;
-        for (int attempt = 0; attempt < 5 && !connected; ++attempt)
-            connected = comm.connectToBms();
-        QVERIFY(connected);
+        BusUnitOnPty sim;
+        const QString failure = sim.start(kBus);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        BmsSimulator& unit = sim.unit;
+        SimPortCommunicator& comm = *sim.comm;
 
         canConfig engine;
         CanTransport::setCommunicatorSource([&comm] { return &comm; });
@@ -85,7 +56,7 @@ private slots:
         while (engine.isBusy() && clock.elapsed() < 60000) {
             comm.readSentences();
             QCoreApplication::processEvents();
-            for (const QString& s : bus->tick())
+            for (const QString& s : sim.bus->tick())
                 unit.sendSentence(s);
             engine.slotCanProcess();
             QTest::qWait(2);

@@ -3,6 +3,7 @@
 #include "HangGuard.h"
 
 #include "../link/LinkTestHelpers.h"
+#include "BusUnitOnPty.h"
 #include "bms/CanBusSim.h"
 #include "link/bind/CSntcMap.h"
 #include "update/CanTransport.h"
@@ -48,29 +49,6 @@ QByteArray canFile(const QByteArray& header, const QList<QByteArray>& lines, con
         out += line + eol;
     return out;
 }
-
-// Plays the main dialog for the CAN tab: received sentences go to the engine while it is
-// busy, and "CM1" answers set the unit's configuration mode.
-class MainDialogRole : public QObject
-{
-public:
-    MainDialogRole(Communicator* comm, canConfig* engine) : c(comm), e(engine)
-    {
-        connect(c, &CommunicatorBase::sigReceivedSentence, this, [this] {
-            if (c->canUpdateRunning)
-                return;
-            QString s;
-            while (c->takeSentence(s)) {
-                if (s.startsWith(QLatin1String("CM1")) && s.size() > 5)
-                    c->configMode = s.at(5) == QLatin1Char('1');
-                if (e->isBusy())
-                    e->processSentence(s);
-            }
-        });
-    }
-    Communicator* c;
-    canConfig* e;
-};
 
 } // namespace
 
@@ -315,21 +293,14 @@ private slots:
     void discoverSelectUpdate()
     {
         TimingOverride timing(quick());
-        QString error;
-        std::unique_ptr<CanBusSim> bus = CanBusSim::fromJson(R"({"devices": [
+        BusUnitOnPty sim;
+        const QString failure = sim.start(R"({"devices": [
             {"type": 2, "serial": "0x22", "id": "0x101", "version": 15},
             {"type": 9, "serial": "0x90", "id": "0x110", "cells": 12, "version": 20},
-            {"type": 9, "serial": "0x91", "id": "0x111", "cells": 12, "version": 20}]})",
-                                                             &error);
-        QVERIFY2(bus, qPrintable(error));
-        BmsSimulator unit;
-        bus->install(unit.unit());
-        QVERIFY(unit.start());
-        SimPortCommunicator comm({unit.slavePath()});
-        bool connected = false;
-        for (int attempt = 0; attempt < 5 && !connected; ++attempt)
-            connected = comm.connectToBms();
-        QVERIFY(connected);
+            {"type": 9, "serial": "0x91", "id": "0x111", "cells": 12, "version": 20}]})");
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        BmsSimulator& unit = sim.unit;
+        SimPortCommunicator& comm = *sim.comm;
 
         canConfig engine;
         CanTransport::setCommunicatorSource([&comm] { return &comm; });
@@ -356,7 +327,7 @@ private slots:
         while (engine.isBusy() && clock.elapsed() < 30000) {
             comm.readSentences();
             QCoreApplication::processEvents();
-            for (const QString& s : bus->tick())
+            for (const QString& s : sim.bus->tick())
                 unit.sendSentence(s);
             engine.slotCanProcess();
             QTest::qWait(2);
@@ -409,7 +380,7 @@ private slots:
         QCOMPARE(page.canProgressBar->value(), 100);
         QVERIFY(page.discoverButton->isEnabled());
         QVERIFY(page.canOpenButton->isEnabled());
-        QVERIFY(bus->takeLog().join(QLatin1Char('\n')).contains(QLatin1String("serial 00000091: select")));
+        QVERIFY(sim.bus->takeLog().join(QLatin1Char('\n')).contains(QLatin1String("serial 00000091: select")));
 
         // The configuration page cleared the engine's list since: the page's row is stale.
         engine.clearDiscoveredDevices();
@@ -426,19 +397,12 @@ private slots:
     void deviceSilentMidTransfer()
     {
         TimingOverride timing(quick());
-        QString error;
-        std::unique_ptr<CanBusSim> bus = CanBusSim::fromJson(R"({"devices": [
-            {"type": 9, "serial": "0x90", "id": "0x110", "cells": 12, "faults": ["silent-after-records=1"]}]})",
-                                                             &error);
-        QVERIFY2(bus, qPrintable(error));
-        BmsSimulator unit;
-        bus->install(unit.unit());
-        QVERIFY(unit.start());
-        SimPortCommunicator comm({unit.slavePath()});
-        bool connected = false;
-        for (int attempt = 0; attempt < 5 && !connected; ++attempt)
-            connected = comm.connectToBms();
-        QVERIFY(connected);
+        BusUnitOnPty sim;
+        const QString failure = sim.start(R"({"devices": [
+            {"type": 9, "serial": "0x90", "id": "0x110", "cells": 12, "faults": ["silent-after-records=1"]}]})");
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        BmsSimulator& unit = sim.unit;
+        SimPortCommunicator& comm = *sim.comm;
         canConfig engine;
         MainDialogRole dialog(&comm, &engine);
         CSntcMap map;
@@ -455,7 +419,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(stages, (QList<QPair<int, int>>{{1, 0}, {1, 1}, {2, 0}, {2, 3}}));
         QCOMPARE(page.canStatusLabel->text(), QStringLiteral("Firmware upload failed: too many retries"));
-        QVERIFY(bus->takeLog().contains(QStringLiteral("type 9 serial 00000090: silent after 1 firmware records")));
+        QVERIFY(sim.bus->takeLog().contains(QStringLiteral("type 9 serial 00000090: silent after 1 firmware records")));
         // The first frame of a record: once for the first, three times for the second.
         QCOMPARE(unit.receivedCount(QStringLiteral("CN1,1FFFFEE5,1,0,8,080A161000000061")), 1);
         QCOMPARE(unit.receivedCount(QStringLiteral("CN1,1FFFFEE5,1,0,8,080A161000100062")), 3);
