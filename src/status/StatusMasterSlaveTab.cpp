@@ -215,6 +215,30 @@ void StatusPage::updateMasterSlaveTable(const QString& sentence)
     }
 }
 
+// Until the next record comes in, the watch leaves the table alone.
+void StatusPage::clearMasterSlaveTable()
+{
+    masterSlaveCleared = true;
+    if (!masterSlaveTable)
+        return;
+    for (int row = 0; row < masterSlaveTable->rowCount(); ++row) {
+        for (int col = 0; col < masterSlaveTable->columnCount(); ++col) {
+            if (QTableWidgetItem* item = masterSlaveTable->item(row, col))
+                item->setText(QString());
+        }
+        masterSlaveTable->hideRow(row);
+    }
+}
+
+void StatusPage::clearNetworkStatus()
+{
+    networkStatusCleared = true;
+    for (QLabel* label : {statusNumberLabel, networkStateLabel, bmsRoleLabel}) {
+        if (label)
+            label->setText(QString());
+    }
+}
+
 void StatusPage::updateNetworkStatus(const QString& sentence)
 {
     const QStringList parts = sentence.split(QLatin1Char(','));

@@ -266,25 +266,10 @@ void StatusPage::slotCurrentTabChanged(int)
 void StatusPage::slotMasterSlaveTimerTimeoutEvent()
 {
     const uint16_t threshold = uint16_t(masterSlaveTimeout + 5);
-    if (!masterSlaveCleared && ++masterSlaveTicks >= threshold) {
-        masterSlaveCleared = true;
-        if (masterSlaveTable) {
-            for (int row = 0; row < masterSlaveTable->rowCount(); ++row) {
-                for (int col = 0; col < masterSlaveTable->columnCount(); ++col) {
-                    if (QTableWidgetItem* item = masterSlaveTable->item(row, col))
-                        item->setText(QString());
-                }
-                masterSlaveTable->hideRow(row);
-            }
-        }
-    }
-    if (!networkStatusCleared && ++networkStatusTicks >= threshold) {
-        networkStatusCleared = true;
-        for (QLabel* label : {statusNumberLabel, networkStateLabel, bmsRoleLabel}) {
-            if (label)
-                label->setText(QString());
-        }
-    }
+    if (!masterSlaveCleared && ++masterSlaveTicks >= threshold)
+        clearMasterSlaveTable();
+    if (!networkStatusCleared && ++networkStatusTicks >= threshold)
+        clearNetworkStatus();
 }
 
 // --- parameters and version ------------------------------------------------------------------
@@ -413,6 +398,10 @@ void StatusPage::connectionStateChanged(bool up)
             if (graph)
                 graph->clearValues();
         }
+        // The watch would blank the Master/Slave tab only after its time-out, which the unit
+        // may have set to minutes: a network that is gone must not read as live meanwhile.
+        clearMasterSlaveTable();
+        clearNetworkStatus();
         hardwareFamily = 0;
         hardwareKnown = false;
     }

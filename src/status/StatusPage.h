@@ -111,6 +111,9 @@ protected:
 
     void updateMasterSlaveTable(const QString& sentence);
     void updateNetworkStatus(const QString& sentence);
+    // Empty the table or the status line as their watch does when it runs out.
+    void clearMasterSlaveTable();
+    void clearNetworkStatus();
     void updateParamState(Param* param);
 
 private:

@@ -277,6 +277,37 @@ private slots:
         QVERIFY(table()->isRowHidden(0));
     }
 
+    // A lost link empties the tab at once, however long the watch's time-out; the watch goes
+    // on and blanks what the next link brings.
+    void linkLossEmptiesTheTab()
+    {
+        page->slotConfigParamUpdate(0x111, 600);
+        page->connectionStateChanged(true);
+        page->processSentence(record({{3, "1"}}));
+        page->processSentence(QString(kKeepAlive) + "012A000000020300");
+        QCOMPARE(cell(1, 1), QStringLiteral("Master"));
+        page->connectionStateChanged(false);
+        for (int row = 0; row < 32; ++row) {
+            QVERIFY(table()->isRowHidden(row));
+            for (int col = 0; col < 21; ++col)
+                QVERIFY(cell(row, col).isEmpty());
+        }
+        for (QLabel* label : {page->statusNumberLabel, page->networkStateLabel, page->bmsRoleLabel})
+            QVERIFY(label->text().isEmpty());
+        QVERIFY(page->masterSlaveTimer->isActive());
+
+        page->slotConfigParamUpdate(0x111, 0);
+        page->connectionStateChanged(true);
+        page->processSentence(record({{3, "1"}}));
+        page->processSentence(QString(kKeepAlive) + "012A000000020300");
+        QCOMPARE(cell(1, 1), QStringLiteral("Master"));
+        QCOMPARE(page->networkStateLabel->text(), QStringLiteral("Common bus fail"));
+        for (int i = 0; i < 5; ++i)
+            page->slotMasterSlaveTimerTimeoutEvent();
+        QVERIFY(cell(1, 1).isEmpty());
+        QVERIFY(page->networkStateLabel->text().isEmpty());
+    }
+
     // What the simulated master sends by itself fills the table and the status line.
     void simulatedNetwork()
     {
