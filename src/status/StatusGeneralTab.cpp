@@ -439,7 +439,7 @@ static void buildStatusRow(StatusPage* page, QGridLayout* grid, const StatusRow&
     if (row.texts)
         for (const StatusText* t = row.texts; t->text; ++t)
             for (int v = t->from; v <= t->to; ++v)
-                param->addValueText(v, text(t->text));
+                param->addValueText(v, text(t->text), QString::fromUtf8(t->text));
     if (row.bitList)
         for (const StatusText* t = row.bitList; t->text; ++t)
             param->bitNames.insert(t->from, text(t->text));

@@ -221,9 +221,10 @@ void Param::updateBit(const QString& name, const QString& field, const QString& 
     switch (widgetKind) {
     case LabelKind: {
         // An input pin of the status page: when no pin is mapped to the function the row
-        // stands for, the pin's state means nothing and the row shows the text of 2.
-        const QString off = valueTexts.value(0);
-        const QString on = valueTexts.value(1);
+        // stands for, the pin's state means nothing and the row shows the text of 2. The row
+        // is known by its texts as written, not as translated, so it is known in every language.
+        const QString off = valueSource(0);
+        const QString on = valueSource(1);
         const bool inputPinRow = name == QLatin1String("ST1") &&
                                  (off == QLatin1String("OFF") || off == QLatin1String("Inactive")) &&
                                  (on == QLatin1String("ON") || on == QLatin1String("Active"));

@@ -62,12 +62,24 @@ public:
     // first, then every field.
     virtual void update(const QString& name, int index, const QString& field, const QStringList& list);
 
-    void addValueText(int raw, const QString& text) { valueTexts.insert(raw, text); }
+    // source: the text as the program writes it, before translation. Rules that recognise a
+    // row by its texts read the source, so they hold in every language; a text added without
+    // one is its own source.
+    void addValueText(int raw, const QString& text, const QString& source = QString())
+    {
+        valueTexts.insert(raw, text);
+        if (source.isNull())
+            valueSources.remove(raw);
+        else
+            valueSources.insert(raw, source);
+    }
+    QString valueSource(int raw) const { return valueSources.value(raw, valueTexts.value(raw)); }
 
     QString tag;
     QString sentenceName;
     int fieldIndex = 0;
     QHash<int, QString> valueTexts;
+    QHash<int, QString> valueSources; // untranslated valueTexts, where they differ
     QHash<int, QString> bitNames;
     QString noneText;
     int valueType = 0;

@@ -555,22 +555,34 @@ private slots:
         QTest::addColumn<int>("pinRaw");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("sources"); // the texts as written, where they were translated
         const QString onOff = "0=OFF;1=ON;2=Not mapped";
         const QString active = "0=Inactive;1=Active;2=Not mapped";
         // Function 3 is the row's function (offset 3); pin 0x803 raw 0x83 maps it (0x83 & 0x7F).
         QTest::newRow("mapped, on") << "ST1" << onOff << true << 0x83 << "08"
-                                    << "ON";
+                                    << "ON" << QString();
         QTest::newRow("mapped, off") << "ST1" << active << true << 0x03 << "00"
-                                     << "Inactive";
+                                     << "Inactive" << QString();
         QTest::newRow("not mapped") << "ST1" << onOff << true << 0x04 << "08"
-                                    << "Not mapped";
+                                    << "Not mapped" << QString();
         QTest::newRow("no configuration page") << "ST1" << onOff << false << 0 << "08"
-                                               << "Not mapped";
+                                               << "Not mapped" << QString();
         QTest::newRow("other sentence") << "ST2" << onOff << true << 0x04 << "08"
-                                        << "ON";
+                                        << "ON" << QString();
         QTest::newRow("other texts") << "ST1"
                                      << "0=Low;1=High;2=Not mapped" << true << 0x04 << "08"
-                                     << "High";
+                                     << "High" << QString();
+        // Translated rows are known by their texts as written.
+        QTest::newRow("translated, not mapped") << "ST1"
+                                                << "0=AUS;1=EIN;2=Nicht zugeordnet" << true << 0x04 << "08"
+                                                << "Nicht zugeordnet" << onOff;
+        QTest::newRow("translated, mapped") << "ST1"
+                                            << "0=Inattivo;1=Attivo;2=Non assegnato" << true << 0x83 << "08"
+                                            << "Attivo" << active;
+        QTest::newRow("translated to the words of the rule") << "ST1"
+                                                             << "0=OFF;1=ON;2=-" << true << 0x04 << "08"
+                                                             << "ON"
+                                                             << "0=Low;1=High;2=Not mapped";
     }
 
     void inputPin()
@@ -591,7 +603,11 @@ private slots:
         Param p;
         p.valueType = Param::BitValue;
         p.offset = 3;
-        p.valueTexts = parseTexts(texts);
+        const QHash<int, QString> shown = parseTexts(texts);
+        QFETCH(QString, sources);
+        const QHash<int, QString> written = parseTexts(sources);
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+            p.addValueText(it.key(), it.value(), written.value(it.key()));
         p.widget = &label;
         p.update(name, 2, field, {});
         QCOMPARE(label.text(), expected);
