@@ -125,93 +125,107 @@ void ConfigPage::adjustPinItemsForFirmware(QComboBox* combo, const QString& firm
         insertBeforeLast(combo, QStringLiteral("PF27"), tr("PF27 Toshiba SCiB Module ICGT Control Output"), 27);
 }
 
+// The charger items are known by their value, the number the unit stores: their texts are
+// translated, and a translation need not begin with the charger's English name.
+namespace {
+
+void removeCharger(QComboBox* combo, int value)
+{
+    const int at = combo->findData(value);
+    if (at >= 0)
+        combo->removeItem(at);
+}
+
+void appendCharger(QComboBox* combo, const QString& text, int value)
+{
+    if (combo->findData(value) < 0)
+        combo->addItem(text, value);
+}
+
+} // namespace
+
 // The charger types the connected build names; a "Margen" build offers every one.
 void ConfigPage::adjustChargerList(QComboBox* combo, const QString& firmware)
 {
-    using namespace configitems;
     auto has = [&firmware](const char* word) { return firmware.contains(QLatin1String(word)); };
 
     if (has("Margen")) {
         struct Row
         {
-            const char* prefix;
             const char* text;
-            int data;
+            int value;
         };
         static const Row rows[] = {
-            {"Non", QT_TR_NOOP("Non-CAN charger"), 0},
-            {"Elcon", QT_TR_NOOP("Elcon charger with CAN"), 1},
-            {"Eltek Valere", QT_TR_NOOP("Eltek Valere EV Charger"), 3},
-            {"Eltek SmartPack", QT_TR_NOOP("Eltek SmartPack Charger"), 8},
-            {"Eltek Flatpack2", QT_TR_NOOP("Eltek Flatpack2 Recitifier"), 9},
-            {"Analog", QT_TR_NOOP("Analog Signal controlled charger"), 4},
-            {"ZVU", QT_TR_NOOP("ZVU"), 5},
-            {"Margen", QT_TR_NOOP("Margen Inverter"), 6},
-            {"EDN", QT_TR_NOOP("EDN charger"), 7},
-            {"Sunny", QT_TR_NOOP("Sunny Island Inverter"), 11},
-            {"Zivan Q9", QT_TR_NOOP("Zivan Q9 charger"), 12},
-            {"Zivan RE", QT_TR_NOOP("Zivan RE charger"), 10},
-            {"Powerfinn", QT_TR_NOOP("Powerfinn Charger"), 13},
-            {"G-POWER", QT_TR_NOOP("G-POWER EV33 Charger"), 14},
+            {QT_TR_NOOP("Non-CAN charger"), 0},
+            {QT_TR_NOOP("Elcon charger with CAN"), 1},
+            {QT_TR_NOOP("Eltek Valere EV Charger"), 3},
+            {QT_TR_NOOP("Eltek SmartPack Charger"), 8},
+            {QT_TR_NOOP("Eltek Flatpack2 Recitifier"), 9},
+            {QT_TR_NOOP("Analog Signal controlled charger"), 4},
+            {QT_TR_NOOP("ZVU"), 5},
+            {QT_TR_NOOP("Margen Inverter"), 6},
+            {QT_TR_NOOP("EDN charger"), 7},
+            {QT_TR_NOOP("Sunny Island Inverter"), 11},
+            {QT_TR_NOOP("Zivan Q9 charger"), 12},
+            {QT_TR_NOOP("Zivan RE charger"), 10},
+            {QT_TR_NOOP("Powerfinn Charger"), 13},
+            {QT_TR_NOOP("G-POWER EV33 Charger"), 14},
         };
         for (const Row& row : rows)
-            append(combo, QLatin1String(row.prefix), tr(row.text), row.data);
+            appendCharger(combo, tr(row.text), row.value);
         return;
     }
 
     if (has("Non") || olderThan(firmware, "2.0.10"))
-        append(combo, QStringLiteral("Non"), tr("Non-CAN charger"), 0);
+        appendCharger(combo, tr("Non-CAN charger"), 0);
     else
-        removeItem(combo, QStringLiteral("Non"));
+        removeCharger(combo, 0);
 
     if (!olderThan(firmware, "2.0.10") && !has("Test") && !has("SMART") && !(has("Elcon") && !has("Analog")))
-        removeItem(combo, QStringLiteral("Elcon charger with"));
+        removeCharger(combo, 1);
     else
-        append(combo, QStringLiteral("Elcon charger with"), tr("Elcon charger with CAN"), 1);
+        appendCharger(combo, tr("Elcon charger with CAN"), 1);
 
     if (!has("Eltek")) {
-        removeItem(combo, QStringLiteral("Eltek Valere"));
-        removeItem(combo, QStringLiteral("Eltek SmartPack"));
-        removeItem(combo, QStringLiteral("Eltek Flatpack2"));
+        removeCharger(combo, 3);
+        removeCharger(combo, 8);
+        removeCharger(combo, 9);
     } else if (has("SmartPack")) {
-        removeItem(combo, QStringLiteral("Eltek Valere"));
-        removeItem(combo, QStringLiteral("Eltek Flatpack2"));
-        append(combo, QStringLiteral("Eltek SmartPack"), tr("Eltek SmartPack Charger"), 8);
+        removeCharger(combo, 3);
+        removeCharger(combo, 9);
+        appendCharger(combo, tr("Eltek SmartPack Charger"), 8);
     } else if (has("Flatpack2")) {
-        removeItem(combo, QStringLiteral("Eltek Valere"));
-        removeItem(combo, QStringLiteral("Eltek SmartPack"));
-        append(combo, QStringLiteral("Eltek Flatpack2"), tr("Eltek Flatpack2 Recifier"), 9);
+        removeCharger(combo, 3);
+        removeCharger(combo, 8);
+        appendCharger(combo, tr("Eltek Flatpack2 Recifier"), 9);
     } else {
-        removeItem(combo, QStringLiteral("Eltek SmartPack"));
-        removeItem(combo, QStringLiteral("Eltek Flatpack2"));
-        append(combo, QStringLiteral("Eltek Valere"), tr("Eltek Valere EV Charger"), 3);
+        removeCharger(combo, 8);
+        removeCharger(combo, 9);
+        appendCharger(combo, tr("Eltek Valere EV Charger"), 3);
     }
 
-    auto follow = [&](const char* word, const char* text, int data) {
+    auto follow = [&](const char* word, const char* text, int value) {
         if (has(word))
-            append(combo, QLatin1String(word), tr(text), data);
+            appendCharger(combo, tr(text), value);
         else
-            removeItem(combo, QLatin1String(word));
+            removeCharger(combo, value);
     };
     follow("Analog", QT_TR_NOOP("Analog Signal controlled charger"), 4);
     follow("ZVU", QT_TR_NOOP("ZVU"), 5);
-    removeItem(combo, QStringLiteral("Margen"));
+    removeCharger(combo, 6);
     follow("EDN", QT_TR_NOOP("EDN Charger"), 7);
     follow("Sunny", QT_TR_NOOP("Sunny Island Inverter"), 11);
     follow("Powerfinn", QT_TR_NOOP("Powerfinn Charger"), 13);
     follow("G-POWER", QT_TR_NOOP("G-POWER EV33 Charger"), 14);
 
     if (!has("Zivan")) {
-        removeItem(combo, QStringLiteral("Zivan RE"));
-        removeItem(combo, QStringLiteral("Zivan Q9"));
+        removeCharger(combo, 10);
+        removeCharger(combo, 12);
     } else if (has("Q9")) {
-        removeItem(combo, QStringLiteral("Zivan RE"));
-        append(combo, QStringLiteral("Zivan Q9"), tr("Zivan Q9 Charger"), 12);
-    } else if (has("RE")) {
-        removeItem(combo, QStringLiteral("Zivan Q9"));
-        append(combo, QStringLiteral("Zivan RE"), tr("Zivan RE Charger"), 10);
+        removeCharger(combo, 10);
+        appendCharger(combo, tr("Zivan Q9 Charger"), 12);
     } else {
-        removeItem(combo, QStringLiteral("Zivan Q9"));
-        append(combo, QStringLiteral("Zivan RE Charger"), tr("Zivan RE Charger"), 10);
+        removeCharger(combo, 12);
+        appendCharger(combo, tr("Zivan RE Charger"), 10);
     }
 }

@@ -6,11 +6,12 @@
 #include "link/bind/Param.h"
 #include "status/StatusPage.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QTranslator>
 
 // What the panel makes of one unit does not depend on the language it speaks: the pin rows
-// read the same states in every language.
+// read the same states and the charger list offers the same chargers in every language.
 // Each language is loaded as the program loads it, before the pages are built.
 namespace {
 
@@ -31,6 +32,25 @@ void connectAndRead(ConfigPage& page, Communicator& link, const QString& firmwar
         page.processSentence(page.expectedReplyPrefix + QString::number(values.value(id), 16).toUpper());
     }
     QVERIFY(page.parametersLoaded);
+}
+
+QComboBox* chargerType(const ConfigPage& page)
+{
+    const ParamGroup* g = page.group(0x1800);
+    if (!g)
+        return nullptr;
+    for (const ConfigParam* p : g->params)
+        if (auto* combo = qobject_cast<QComboBox*>(p->widget))
+            return combo;
+    return nullptr;
+}
+
+QList<int> itemValues(const QComboBox* combo)
+{
+    QList<int> values;
+    for (int i = 0; i < combo->count(); ++i)
+        values << combo->itemData(i).toInt();
+    return values;
 }
 
 } // namespace
@@ -94,6 +114,48 @@ private slots:
             readPinRows(QLatin1String(language), states);
             QCOMPARE(states, english);
         }
+    }
+
+    void chargerList_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("firmwares"); // the unit's firmware at each connection
+        QTest::addColumn<QList<int>>("chargers");   // the values the list offers, in order
+        const struct
+        {
+            const char* name;
+            QStringList firmwares;
+            QList<int> chargers;
+        } cases[] = {
+            {"no charger named", {"2.0.19_RC9"}, {}},
+            {"before 2.0.10", {"2.0.9"}, {0, 1}},
+            {"Elcon", {"2.0.19_RC9_Elcon"}, {1}},
+            {"non-CAN and Flatpack2", {"2.0.20_Non_Eltek_Flatpack2"}, {0, 9}},
+            {"test build with Zivan Q9", {"2.0.20_Test_Zivan_Q9"}, {1, 12}},
+            {"Margen offers every one", {"2.0.19_RC9_Margen"}, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+            {"Margen after none", {"2.0.19_RC9", "2.0.19_RC9_Margen"}, {0, 1, 3, 8, 9, 4, 5, 6, 7, 11, 12, 10, 13, 14}},
+            {"Zivan RE after Margen", {"2.0.19_RC9_Margen", "2.0.19_RC9_Elcon_Zivan_RE"}, {1, 10}},
+        };
+        for (const char* language : kLanguages)
+            for (const auto& c : cases)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(language), QLatin1String(c.name))))
+                    << QString::fromLatin1(language) << c.firmwares << c.chargers;
+    }
+
+    // The list the unit's build leaves is the same in every language, each charger once.
+    void chargerList()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, firmwares);
+        useLanguage(language);
+        CSntcMap map;
+        Communicator link;
+        ConfigPage page(&map, &link, nullptr);
+        for (const QString& firmware : firmwares)
+            connectAndRead(page, link, firmware);
+        QComboBox* combo = chargerType(page);
+        QVERIFY(combo);
+        QTEST(itemValues(combo), "chargers");
     }
 };
 
