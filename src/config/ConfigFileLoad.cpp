@@ -255,7 +255,7 @@ bool ConfigPage::sendFileLines(const QList<configfile::Line>& lines, int lineCou
     for (int i = 0; i < paramList.size(); ++i)
         applyParamRules(i);
     for (ConfigParam* p : qAsConst(paramList)) {
-        if (p->editState == kChanged)
+        if (p->editState == kChanged && !awaitsEchoOfSendNow(p))
             writeParam(p);
     }
     if (framed) {

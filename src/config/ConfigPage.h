@@ -123,7 +123,10 @@ public:
     // a local loop that takes no user input, for callers that need the answer before they go
     // on (files, backup); the read on connection does not use it.
     bool waitForParamReply(int identifier);
-    void writeParam(ConfigParam* param);
+    // Sends one parameter's widget value; true when the write went to the transport.
+    bool writeParam(ConfigParam* param);
+    // Marks the parameter changed and writes it at once; it is back in sync when the unit's
+    // echo is shown.
     void sendParamNow(int index);
     // Field 3 of the transport's version sentence, empty without one.
     QString firmwareText();
@@ -434,6 +437,10 @@ private:
     // complete sentence, whichever is later) or the wait has reached replyWaitLimitMs.
     void startReplyWait();
     int replyWaitLeftMs() const;
+    // The same for a reply awaited since the clock `since` was started.
+    int replyWaitLeftMs(const QElapsedTimer& since) const;
+    // A write by sendParamNow whose echo may still come within one reply wait.
+    bool awaitsEchoOfSendNow(const ConfigParam* param) const;
     QElapsedTimer replyWaitClock;
     QElapsedTimer lastSentenceClock; // restarted by every sentence the unit sends but "VR1"
 };

@@ -2,6 +2,7 @@
 
 #include "link/bind/Param.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -54,6 +55,10 @@ public:
     QString minFirmware; // the range in which the parameter exists; empty: open end
     QString maxFirmware;
     int identifier = -1;
+    // Started when sendParamNow put the value on the wire; the unit's echo normally follows
+    // at once, so for one reply wait a commit of edits leaves the parameter alone. Invalid
+    // when nothing of sendParamNow is pending.
+    QElapsedTimer sentNowClock;
 };
 
 // Every record of one parameter identifier shares one group, which holds the raw value as

@@ -186,7 +186,7 @@ void ConfigPage::finishRead()
                 applyParamRules(i);
         }
         for (int i = 0; i < paramList.size(); ++i) {
-            if (paramList.at(i)->editState == kChanged)
+            if (paramList.at(i)->editState == kChanged && !awaitsEchoOfSendNow(paramList.at(i)))
                 writeParam(paramList.at(i));
         }
         postUpdateRulesDue = false;

@@ -138,6 +138,8 @@ bool isCheck(const ConfigParam* p)
 void markChanged(ConfigParam* p)
 {
     p->editState = kChanged;
+    // A value of the rules' own: the commit writes it, whatever was sent before.
+    p->sentNowClock.invalidate();
 }
 
 // Cuts a CAN identifier base to 11 bits.

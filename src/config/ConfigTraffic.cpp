@@ -101,8 +101,13 @@ void ConfigPage::startReplyWait()
 // talking, so the wait goes on; only a unit that has gone quiet fails the try.
 int ConfigPage::replyWaitLeftMs() const
 {
+    return replyWaitLeftMs(replyWaitClock);
+}
+
+int ConfigPage::replyWaitLeftMs(const QElapsedTimer& since) const
+{
     const ConfigTiming& timing = ConfigTiming::current();
-    const qint64 waited = replyWaitClock.elapsed();
+    const qint64 waited = since.elapsed();
     qint64 quiet = waited;
     if (lastSentenceClock.isValid())
         quiet = std::min(quiet, lastSentenceClock.elapsed());
@@ -202,20 +207,20 @@ bool ConfigPage::readWidgetValue(ConfigParam* param, double* value) const
     return ok;
 }
 
-void ConfigPage::writeParam(ConfigParam* param)
+bool ConfigPage::writeParam(ConfigParam* param)
 {
     if (!param || !param->group)
-        return;
+        return false;
     ParamGroup* g = param->group;
     if (!g->received) {
         console(QStringLiteral("sorry, param is invalid\n"));
-        return;
+        return false;
     }
     if (!param->widget)
-        return;
+        return false;
     double b = 0;
     if (!readWidgetValue(param, &b))
-        return;
+        return false;
     if (b < param->minimum)
         b = param->minimum;
     if (b > param->maximum)
@@ -230,10 +235,11 @@ void ConfigPage::writeParam(ConfigParam* param)
 
     const int width = configparam::widthOf(g->identifier);
     if (width > 4)
-        return;
+        return false;
     const QString payload = QStringLiteral("%1").arg(merged, 2 * width, 16, QLatin1Char('0')).toUpper();
     sendSentence(QString::asprintf("CF2,%04X,", unsigned(g->identifier)), payload,
                  ConfigTiming::current().writePauseMs);
+    return true;
 }
 
 void ConfigPage::sendParamNow(int index)
@@ -241,11 +247,22 @@ void ConfigPage::sendParamNow(int index)
     if (index < 0 || index >= paramList.size())
         return;
     ConfigParam* param = paramList.at(index);
-    writeParam(param);
-    // Written now: nothing is left waiting for the next commit of edits (a focus change, the
-    // end of a read or of a file load), which would send the same value a second time.
-    if (param->group && param->group->received)
-        param->editState = kInSync;
+    // Only the unit's echo brings the parameter back in sync: a write whose echo is lost (or
+    // that the unit never got) is written again by the commits of edits, or the unit would
+    // keep another value than the page shows. A write refused here stays marked likewise.
+    param->editState = kChanged;
+    if (writeParam(param))
+        param->sentNowClock.start();
+    else
+        param->sentNowClock.invalidate();
+}
+
+// The echo of a write by sendParamNow is normally on its way: a commit of edits that comes
+// meanwhile (a focus change, the end of a file load) would send the same value a second time.
+// Once a reply wait would have given up on the echo, every commit writes it again.
+bool ConfigPage::awaitsEchoOfSendNow(const ConfigParam* param) const
+{
+    return param->sentNowClock.isValid() && replyWaitLeftMs(param->sentNowClock) > 0;
 }
 
 void ConfigPage::markEdited(ConfigParam* param)
@@ -259,6 +276,8 @@ void ConfigPage::markEdited(ConfigParam* param)
         w->setStyleSheet(QStringLiteral("QLineEdit, QSpinBox, QComboBox{background-color: yellow;}"));
     chargingWarningShown = false;
     param->editState = kChanged;
+    // The user's own value: the next commit writes it, whatever was sent before.
+    param->sentNowClock.invalidate();
 }
 
 void ConfigPage::slotValueChanging(int iParamIndex)
@@ -286,7 +305,7 @@ void ConfigPage::commitChangedParams(QWidget*, QWidget*)
     // The rules may mark later parameters changed; they go out in the same pass.
     for (int i = 0; i < paramList.size(); ++i) {
         ConfigParam* param = paramList.at(i);
-        if (param->editState != kChanged)
+        if (param->editState != kChanged || awaitsEchoOfSendNow(param))
             continue;
         if (param->group->identifier == 0x1600) {
             writeParam(param);

@@ -12,11 +12,13 @@
 #include "update/canConfig.h"
 #include "widgets/MessageBox.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <atomic>
 #include <memory>
 
 // The CAN devices behind the unit as the user configures them through the main dialog: the
@@ -193,8 +195,24 @@ private slots:
 
     // Every entry of the module list that changes goes to the unit once, also when the focus
     // moves while the unit's answers are still on their way; 0x0100 and 0x0013 go once too.
+    // An entry whose echo is lost, or whose write the unit never got, goes again at the first
+    // focus change after the reply wait, so the unit ends with the list the page shows.
+    void commitWritesEachEntryOnce_data()
+    {
+        QTest::addColumn<QString>("loss");
+        QTest::addColumn<QString>("again"); // the write that goes a second time
+        QTest::newRow("echoes at once") << ""
+                                        << "";
+        QTest::newRow("echo of the module count lost") << "param-drop=0C05"
+                                                       << "CF2,0C05,02";
+        QTest::newRow("string of the new module lost") << "write 0C68"
+                                                       << "CF2,0C68,01";
+    }
+
     void commitWritesEachEntryOnce()
     {
+        QFETCH(QString, loss);
+        QFETCH(QString, again);
         QVERIFY(connectUnit(QStringLiteral("101:0:12"), R"({"devices": [
             {"type": 1, "serial": 101, "id": "0x108", "cells": 12},
             {"type": 1, "serial": 102, "id": "0x10C", "cells": 9}]})"));
@@ -204,6 +222,24 @@ private slots:
         gConfiguredTable->dropAt(mime.get(), 0, 1);
         gUnconfiguredTree->endDrag();
         QCOMPARE(placed(gConfiguredTable), QStringLiteral("101@0.0 102@1.0?"));
+
+        if (loss.startsWith(QLatin1String("param-"))) {
+            QList<BmsFault> faults;
+            QString error;
+            QVERIFY2(BmsFault::parseList(loss, &faults, &error), qPrintable(error));
+            shell.unit->setFaults(faults);
+        } else if (loss.startsWith(QLatin1String("write "))) {
+            // The unit neither stores nor answers the first write of that identifier.
+            const QString identifier = loss.mid(6);
+            auto swallowed = std::make_shared<std::atomic<bool>>(false);
+            const BmsSimulator::Handler parameters = shell.unit->handler(QStringLiteral("CF2"));
+            shell.unit->setHandler(QStringLiteral("CF2"), [=](BmsUnit& u, const QStringList& fields) {
+                if (fields.value(0) == identifier && fields.value(1) != QLatin1String("?") &&
+                    !swallowed->exchange(true))
+                    return QStringList();
+                return parameters(u, fields);
+            });
+        }
 
         // The report takes the focus as it appears, before any answer to the writes is read.
         shell.dialog->show();
@@ -223,9 +259,33 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return focusedAtReport; }, 30000));
         QTRY_COMPARE(shell.unit->unit().params().value(0x0013), 2u);
         QTest::qWait(300);
-        QCOMPARE(parameterWritesSince(from), (QStringList{"CF2,0D29,0066", "CF2,0C68,01", "CF2,0C08,09", "CF2,0C05,02",
-                                                          "CF2,0100,0015", "CF2,0013,02"}));
+        QStringList writes{"CF2,0D29,0066", "CF2,0C68,01",   "CF2,0C08,09",
+                           "CF2,0C05,02",   "CF2,0100,0015", "CF2,0013,02"};
+        QCOMPARE(parameterWritesSince(from), writes);
         notice("canAddressReport")->button(QMessageBox::Ok)->click();
+
+        // The user goes on in another window once the unit had time to answer.
+        QTest::qWait(ConfigTiming::current().replyWaitLimitMs);
+        QLineEdit elsewhere;
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        elsewhere.setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&elsewhere));
+        if (!again.isEmpty())
+            writes << again;
+        QTRY_COMPARE(parameterWritesSince(from), writes);
+        QTest::qWait(300);
+        QCOMPARE(parameterWritesSince(from), writes);
+
+        const ParamStore& unitParams = shell.unit->unit().params();
+        QCOMPARE(page()->moduleCountWidget->text(), QStringLiteral("2"));
+        QCOMPARE(unitParams.value(0x0C05), 2u);
+        for (int i = 0; i < 2; ++i) {
+            const ConfigPage::ModuleEntryWidgets& shown = page()->moduleWidgets[i];
+            QCOMPARE(unitParams.value(0x0D27 + 2 * i), shown.serial->text().toUInt());
+            QCOMPARE(unitParams.value(0x0C67 + i), shown.string->text().toUInt());
+            QCOMPARE(unitParams.value(0x0C07 + i), shown.cells->text().toUInt());
+        }
     }
 
     // A module that ignores the new bit rate is left behind; the unit restarts all the same,

@@ -3,6 +3,9 @@
 
 #include <QApplication>
 
+#include <atomic>
+#include <memory>
+
 // Writes of edited parameters to the simulated unit over the real transport: what goes on
 // the wire, and what the widgets show after the unit's echo.
 class TestConfigWrite : public QObject
@@ -126,7 +129,9 @@ private slots:
         // Sent, it stays marked until the unit's echo; a commit before that would send it again.
         QTRY_COMPARE(paramOf(page, f.moduleCells)->editState, int(kInSync));
 
-        // A group never received is not written, and stays marked.
+        // A group never received is not written, and stays marked, also when written at once.
+        page.sendParamNow(page.params().indexOf(paramOf(page, f.never)));
+        QCOMPARE(paramOf(page, f.never)->editState, int(kChanged));
         f.never->setText("5");
         commit(page, f.never);
         QTest::qWait(100);
@@ -146,6 +151,75 @@ private slots:
                 ++next;
         }
         QVERIFY2(next == expected.size(), qPrintable(writes.join(' ')));
+    }
+
+    // A field written at once (an instant field) is back in sync only with the unit's echo.
+    // A commit of edits soon after the write leaves it alone, since the echo is normally on
+    // its way; once a reply wait would have given up, every commit writes it again, so a lost
+    // echo, or a write the unit never got, cannot leave the unit with another value than the
+    // page shows.
+    void writtenAgainUntilEchoed_data()
+    {
+        QTest::addColumn<QString>("loss");
+        QTest::addColumn<int>("writes");
+        QTest::newRow("prompt echo") << "" << 1;
+        QTest::newRow("echo lost") << "echo" << 2;
+        QTest::newRow("write lost") << "write" << 2;
+    }
+
+    void writtenAgainUntilEchoed()
+    {
+        QFETCH(QString, loss);
+        QFETCH(int, writes);
+        ConfigTimingOverride timing(400, 2000);
+        Fixture f;
+        BmsSimConfig config;
+        config.firmware = QStringLiteral("2.0.19_RC9");
+        LinkedPage linked(
+            config, [&f](ConfigPage& page) { addFixture(page, f); }, prepareUnit);
+        QVERIFY(linked.waitLoaded());
+        ConfigPage& page = *linked.page;
+        if (loss == QLatin1String("echo")) {
+            QList<BmsFault> drop;
+            QString error;
+            QVERIFY(BmsFault::parseList(QStringLiteral("param-drop=0C07"), &drop, &error));
+            linked.sim.setFaults(drop);
+        } else if (loss == QLatin1String("write")) {
+            // The first write of 0x0C07 never reaches the unit's store, nor is it answered.
+            auto swallowed = std::make_shared<std::atomic<bool>>(false);
+            const BmsSimulator::Handler parameters = linked.sim.handler(QStringLiteral("CF2"));
+            linked.sim.setHandler(QStringLiteral("CF2"),
+                                  [parameters, swallowed](BmsUnit& u, const QStringList& fields) {
+                                      if (fields.value(0) == QLatin1String("0C07") &&
+                                          fields.value(1) != QLatin1String("?") && !swallowed->exchange(true))
+                                          return QStringList();
+                                      return parameters(u, fields);
+                                  });
+        }
+        ConfigParam* cells = paramOf(page, f.moduleCells);
+        const QString write = QStringLiteral("CF2,0C07,0E");
+
+        f.moduleCells->setText("14");
+        page.commitChangedParams(nullptr, nullptr); // right after the write
+        QTRY_COMPARE(linked.received(write), 1);
+        QTest::qWait(100);
+        QCOMPARE(linked.received(write), 1);
+        if (loss.isEmpty())
+            QTRY_COMPARE(cells->editState, int(kInSync));
+        else
+            QCOMPARE(cells->editState, int(kChanged));
+
+        // Later commits: the one that follows the reply wait writes it again unless it was
+        // echoed; the echo of that write ends the writes.
+        QTest::qWait(ConfigTiming::current().replySilenceMs);
+        page.commitChangedParams(nullptr, nullptr);
+        QTRY_COMPARE(linked.received(write), writes);
+        QTRY_COMPARE(cells->editState, int(kInSync));
+        page.commitChangedParams(nullptr, nullptr);
+        QTest::qWait(100);
+        QCOMPARE(linked.received(write), writes);
+        QCOMPARE(linked.sim.unit().params().value(0x0C07), 14u);
+        QCOMPARE(f.moduleCells->text(), QStringLiteral("14"));
     }
 
     // Editing a field and clicking beside it on the page sends it; leaving the focus in the
