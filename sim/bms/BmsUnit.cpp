@@ -354,6 +354,16 @@ void BmsUnit::setFaults(const QList<BmsFault>& faults)
     m_replies = 0;
 }
 
+bool BmsUnit::isQuiet() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const BmsFault& fault : m_config.faults) {
+        if (fault.kind == BmsFault::Silent || (fault.kind == BmsFault::SilentAfter && m_answered >= fault.value))
+            return true;
+    }
+    return false;
+}
+
 void BmsUnit::setHandler(const QString& name, Handler handler)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

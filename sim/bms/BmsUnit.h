@@ -77,6 +77,9 @@ public:
     BmsSimConfig config() const;
     void setConfig(const BmsSimConfig& config);
     void setFaults(const QList<BmsFault>& faults);
+    // True once a fault has made the unit go quiet (silent, or silent-after past its count):
+    // it then sends nothing by itself either.
+    bool isQuiet() const;
     void setHandler(const QString& name, Handler handler);
     // The handler of a name (empty when none), so an add-on can wrap what is there.
     Handler handler(const QString& name) const;

@@ -157,11 +157,13 @@ void LiveUnitModel::startBroadcast(BmsSimulator& unit)
                 continue;
             const uint32_t period = std::max<uint32_t>(1, std::min<uint32_t>(parameter(0x0010), 255));
             next = now + int64_t(period) * 100;
-            // A unit in its bootloader sends nothing; a port nobody reads would only fill up.
-            if (unit.config().firmware.startsWith(QLatin1String("boot")) || now - m_lastHeardMs.load() > kHeardWindowMs)
+            // A unit in its bootloader sends nothing, nor does one a fault made go quiet; a port
+            // nobody reads would only fill up.
+            if (unit.config().firmware.startsWith(QLatin1String("boot")) || unit.unit().isQuiet() ||
+                now - m_lastHeardMs.load() > kHeardWindowMs)
                 continue;
             for (const QString& name : statusSentenceNames()) {
-                if (m_stop)
+                if (m_stop || unit.unit().isQuiet())
                     break;
                 unit.sendSentence(sentence(name));
             }

@@ -270,14 +270,20 @@ int main(int argc, char* argv[])
     int shownOut = 0;
     while (!g_stop && unit.isPortOpen()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // A unit a fault made go quiet sends nothing by itself either.
+        const bool quietUnit = unit.unit().isQuiet();
         if (network.masterSlave && BmsSimulator::nowMs() >= nextBroadcast) {
             nextBroadcast += 1000;
-            for (const QString& sentence : perCell.unsolicited(BmsSimulator::nowMs()))
-                unit.sendSentence(sentence);
+            for (const QString& sentence : perCell.unsolicited(BmsSimulator::nowMs())) {
+                if (!quietUnit)
+                    unit.sendSentence(sentence);
+            }
         }
         if (bus) {
-            for (const QString& sentence : bus->tick())
-                unit.sendSentence(sentence);
+            for (const QString& sentence : bus->tick()) {
+                if (!quietUnit)
+                    unit.sendSentence(sentence);
+            }
             const QStringList did = bus->takeLog();
             for (const QString& line : did) {
                 if (chatty)

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "LinkTestHelpers.h"
+#include "bms/LivePack.h"
 #include "link/PortLock.h"
 
 #include <QElapsedTimer>
@@ -214,9 +215,18 @@ private slots:
 
     // Keep-alive after the unit falls silent: a query at every interval of silence, the loss
     // after the loss time. Shortened timings; only lower bounds are asserted, since a busy
-    // machine may run the worker late but never early.
+    // machine may run the worker late but never early. A unit that goes quiet stops its own
+    // status broadcast too, or the broadcast would keep the link up.
+    void silenceAfterConnection_data()
+    {
+        QTest::addColumn<bool>("broadcast");
+        QTest::newRow("answers only") << false;
+        QTest::newRow("broadcast every 100 ms") << true;
+    }
+
     void silenceAfterConnection()
     {
+        QFETCH(bool, broadcast);
         LinkTiming t = quick();
         t.keepAliveIntervalMs = 300;
         t.keepAliveLossMs = 1199;
@@ -224,13 +234,26 @@ private slots:
         LogCapture log;
         auto unit = startUnit(QStringLiteral("2.0.19_RC9"), faults("silent-after=2"));
         QVERIFY(unit);
+        LivePack live{LivePack::Options()};
+        if (broadcast) {
+            live.installPack(*unit);
+            live.model().setParameter(0x0010, 1); // the broadcast period in 100 ms
+            live.startBroadcast(*unit);
+        }
         WorkerHarness worker(new SimPortCommunicator({unit->slavePath()}));
         QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 3000);
         QTRY_VERIFY_WITH_TIMEOUT(log.find("Lost connection to BMS due to keep-alive expiry").level == 0, 6000);
         QTRY_VERIFY(!worker.statuses.isEmpty() && worker.statuses.last() == 0);
 
+        // The two answers to the handshake, the last thing the unit sent (a broadcast may come
+        // between them).
         const QList<BmsSimulator::Record> replies = unit->sent();
-        QCOMPARE(replies.size(), 2);
+        QVERIFY(!replies.isEmpty());
+        int answers = 0;
+        for (const auto& r : replies)
+            answers += r.sentence.startsWith(QLatin1String("VR1,")) ? 1 : 0;
+        QCOMPARE(answers, 2);
+        QVERIFY2(replies.last().sentence.startsWith(QLatin1String("VR1,")), qPrintable(replies.last().sentence));
         const qint64 silenceFrom = replies.last().atMs;
         const qint64 lost = log.find("Lost connection to BMS due to keep-alive expiry").atMs - silenceFrom;
         QList<qint64> queries; // the keep-alive queries; the new handshake after the loss follows
