@@ -36,6 +36,12 @@ bool BmsSimulator::start()
     m_slave = slave;
     m_slavePath = QString::fromLocal8Bit(name);
     m_master = master;
+    {
+        // A stop in the middle of a throttled answer left the line busy until a time that
+        // no longer means anything.
+        std::lock_guard<std::mutex> line(m_deliverMutex);
+        m_outputFree = std::chrono::steady_clock::time_point();
+    }
     m_stop = false;
     m_thread = std::thread([this] { serve(); });
     return true;
@@ -118,21 +124,38 @@ void BmsSimulator::sendHostileTraffic()
     writeBytes(m_hostile->nextBurst());
 }
 
+bool BmsSimulator::sleepUntil(std::chrono::steady_clock::time_point until)
+{
+    // In short steps: at a slow line rate the replies to one query (an event log) keep the
+    // line busy for many seconds, and a stopped unit must not carry them to the end.
+    constexpr std::chrono::milliseconds kStep(10);
+    while (!m_stop) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= until)
+            return true;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(until - now, kStep));
+    }
+    return false;
+}
+
 void BmsSimulator::deliver(const BmsUnit::Output& out)
 {
+    using Clock = std::chrono::steady_clock;
     // One line: replies and unsolicited sentences go out one after the other.
     std::lock_guard<std::mutex> line(m_deliverMutex);
-    if (out.delayMs > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(out.delayMs));
+    if (m_stop)
+        return;
+    if (out.delayMs > 0 && !sleepUntil(Clock::now() + std::chrono::milliseconds(out.delayMs)))
+        return;
     // A throttled line carries the reply no faster than its rate: the whole reply is there
     // once its last byte would have arrived.
     const int rate = m_lineRate.load();
     if (rate > 0) {
-        using Clock = std::chrono::steady_clock;
         const Clock::time_point done =
             std::max(Clock::now(), m_outputFree) + std::chrono::microseconds(out.bytes.size() * 1000000LL / rate);
         m_outputFree = done;
-        std::this_thread::sleep_until(done);
+        if (!sleepUntil(done))
+            return;
     }
     if (out.dropInput) {
         const int master = m_master.load();
@@ -173,7 +196,7 @@ void BmsSimulator::writeBytes(const QByteArray& bytes)
         return;
     int done = 0;
     int spins = 0;
-    while (done < bytes.size() && spins < 1000) {
+    while (done < bytes.size() && spins < 1000 && !m_stop) {
         const ssize_t n = ::write(master, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
         if (n > 0) {
             done += static_cast<int>(n);

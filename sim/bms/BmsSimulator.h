@@ -7,8 +7,8 @@
 #include <QString>
 
 #include <atomic>
-#include <memory>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -28,6 +28,10 @@ public:
     // Opens the pseudo-terminal and starts answering; false when no pty could be opened.
     bool start();
     void stop();
+    // Asks the serving thread to end without waiting for it; every delivery in progress
+    // (a reply held back by a delay or by the line rate) gives up at once. Safe in a signal
+    // handler. stop() still has to follow.
+    void requestStop() { m_stop = true; }
     // The device path the panel opens ("/dev/pts/N"); empty before start().
     QString slavePath() const { return m_slavePath; }
     // False once the port was closed (closePort() or the close-after fault).
@@ -63,6 +67,8 @@ private:
     // The hostile fault: a burst of its traffic every few ms once the panel is connected.
     void sendHostileTraffic();
     void deliver(const BmsUnit::Output& out);
+    // Sleeps until the time given or a stop request, whichever comes first; false on a stop.
+    bool sleepUntil(std::chrono::steady_clock::time_point until);
     void writeBytes(const QByteArray& bytes);
 
     BmsUnit m_unit;

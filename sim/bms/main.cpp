@@ -21,9 +21,14 @@
 
 namespace {
 std::atomic<bool> g_stop{false};
+std::atomic<BmsSimulator*> g_unit{nullptr};
 void onSignal(int)
 {
     g_stop = true;
+    // The unit may be in the middle of a long answer at a slow line rate, and the main loop
+    // itself may be waiting for the line to send a broadcast: both give up at once.
+    if (BmsSimulator* unit = g_unit.load())
+        unit->requestStop();
 }
 } // namespace
 
@@ -255,6 +260,7 @@ int main(int argc, char* argv[])
     }
     // Stopping by signal works from the moment the path is out: whoever reads it may talk
     // to the unit and stop it at once.
+    g_unit = &unit;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::printf("%s\n", qPrintable(unit.slavePath()));
@@ -301,7 +307,9 @@ int main(int argc, char* argv[])
     }
     if (!unit.isPortOpen())
         std::fprintf(stderr, "bms-sim: port closed\n");
-    live.stop();
+    // The unit first: the broadcast may be waiting for the line the unit holds.
     unit.stop();
+    live.stop();
+    g_unit = nullptr;
     return 0;
 }

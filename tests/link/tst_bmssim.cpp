@@ -188,6 +188,35 @@ private slots:
         QCOMPARE(sim.exitCode(), 0);
     }
 
+    // At a slow line rate one answer (the event log) keeps the line busy for half a minute;
+    // SIGTERM ends the command at once all the same, also while its broadcast waits for the
+    // line.
+    void commandStopsPromptlyAtALineRate()
+    {
+        const QString program = QCoreApplication::applicationDirPath() + "/../sim/bms-sim";
+        QProcess sim;
+        sim.start(program, {"--line-rate", "1000", "--events", "1000"});
+        QVERIFY(sim.waitForStarted(3000));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.canReadLine(), 3000);
+        const QString path = QString::fromLocal8Bit(sim.readLine()).trimmed();
+        SerialPort port;
+        port.setPortName(path);
+        QVERIFY(port.open(QIODevice::ReadWrite));
+        QVERIFY(!ask(port, "VR1,?", 3000).isEmpty()); // a panel listens: the broadcast runs
+        const QByteArray query = SentenceCodec::frame("LG1,", "?");
+        port.write(query.constData(), query.size());
+        QByteArray log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += port.readAll()).contains("LG1,0001"), 5000);
+
+        QElapsedTimer clock;
+        clock.start();
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(5000));
+        qInfo("ended %lld ms after SIGTERM", clock.elapsed());
+        QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(sim.exitCode(), 0);
+    }
+
     void commandRejectsUnknownFaults()
     {
         const QString program = QCoreApplication::applicationDirPath() + "/../sim/bms-sim";
