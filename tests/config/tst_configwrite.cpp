@@ -126,7 +126,7 @@ private slots:
         f.moduleCells->setText("12.5");
         f.moduleCells->setText("14");
         QTRY_COMPARE(linked.received("CF2,0C07,0E"), 1);
-        // Sent, it stays marked until the unit's echo; a commit before that would send it again.
+        // Back in sync once the unit echoes it.
         QTRY_COMPARE(paramOf(page, f.moduleCells)->editState, int(kInSync));
 
         // A group never received is not written, and stays marked, also when written at once.
