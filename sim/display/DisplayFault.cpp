@@ -14,6 +14,8 @@ const QVector<DisplayFaultInfo>& displayFaultModes()
         {"garbage", DisplayFaultMode::GarbageBefore, -1, -1, "sends stray bytes, 0xC3 among them, before replies"},
         {"bad-end", DisplayFaultMode::BadEndBefore, -1, -1, "sends a frame with a bad end marker before replies"},
         {"bad-crc", DisplayFaultMode::BadCrc, -1, -1, "sends replies with a wrong CRC"},
+        {"boot-hello", DisplayFaultMode::BootHello, 0x86, -1,
+         "its bootloader answers hello with 0x81 (the bootloader is running), not 0x86"},
     };
     return modes;
 }

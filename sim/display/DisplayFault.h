@@ -15,6 +15,7 @@ enum class DisplayFaultMode {
     GarbageBefore, // sends stray bytes (0xC3 among them) before each reply
     BadEndBefore,  // sends a frame with a wrong end marker before each reply
     BadCrc,        // sends its replies with a wrong CRC
+    BootHello,     // its bootloader answers hello with 0x81 (the bootloader is running)
 };
 
 // One fault: it hits packets of type onType (or any type for -1) once 'after' of them have

@@ -153,6 +153,8 @@ QVector<DisplayUnitModel::Output> DisplayUnitModel::bootloaderAnswer(uint8_t typ
 {
     switch (type) {
     case Hello:
+        if (faultHits(DisplayFaultMode::BootHello, type))
+            return reply(type, EnterBootloader, {});
         return reply(type, Hello, {});
     case EnterBootloader:
         return reply(type, EnterBootloader, {});

@@ -14,9 +14,10 @@
 //
 // Application: hello, serial number, firmware version and parameters (read and write);
 // "enter bootloader" switches to the bootloader. Bootloader: hello (so a unit with broken
-// flash can still be upgraded), enter bootloader, erase, block write, start application,
-// serial number, and a version of 0; it answers anything else with 0x81 ("the bootloader is
-// running"). A frame whose CRC does not match is answered with 0x87 (resend).
+// flash can still be upgraded; with the boot-hello fault it answers 0x81 instead), enter
+// bootloader, erase, block write, start application, serial number, and a version of 0; it
+// answers anything else with 0x81 ("the bootloader is running"). A frame whose CRC does not
+// match is answered with 0x87 (resend).
 class DisplayUnitModel
 {
 public:
