@@ -5,6 +5,7 @@
 #include "external/DisplayLinkTiming.h"
 #include "external/DisplayPacketCodec.h"
 #include "external/DisplayUnit.h"
+#include "external/Parser.h"
 #include "external/Proto.h"
 #include "external/usbport.h"
 #include "widgets/MessageBox.h"
@@ -86,7 +87,8 @@ void DisplayUnit::onConnectionCheck()
         proto->rejectPort();
     } else {
         setWindowTitle(tr("BMS Display Unit - Connected"));
-        setControlsEnabled(true, true);
+        // A unit whose bootloader answered the hello is offered the upgrade only.
+        m_parser->enableControls();
         proto->link()->holdPort();
     }
 }

@@ -24,8 +24,12 @@ Parser::Parser(Proto* proto, DisplayUnit* page, config* params)
     connect(page, &DisplayUnit::windowClosed, this, [this] { m_bootAttempts = 0; });
     connect(proto, &Proto::packetParsed, this, &Parser::onPacketParsed);
     connect(proto, &Proto::serialConnection, this, [this](bool status) {
-        if (status)
+        if (status) {
+            // Another port, maybe another unit: nothing is known of it yet.
             m_serialBootTried = false;
+            m_inBootloader = false;
+            m_settingsHeld = false;
+        }
     });
     page->installEventFilter(this);
 }
@@ -79,6 +83,7 @@ bool Parser::stepByType(const Packet& pkt)
         return true;
     case EnterBootloader:
         page.bootloaderPresent = true;
+        m_inBootloader = true;
         if (page.upgradeRequested) {
             if (page.appPresent)
                 m_imageSize = page.imageData.size();
@@ -100,7 +105,7 @@ bool Parser::stepByType(const Packet& pkt)
         }
         showBrokenFlash();
         page.firmwareVersionValue->setText(QStringLiteral("boot"));
-        page.setControlsEnabled(false, true);
+        offerUpgradeOnly();
         m_state = ParserState::WaitBootloader;
         return true;
     case WriteBlock:
@@ -126,6 +131,7 @@ bool Parser::stepByType(const Packet& pkt)
         return true;
     case Hello:
         page.appPresent = true;
+        m_inBootloader = false;
         m_bootAttempts = 0;
         clearStatus();
         return true;
@@ -221,7 +227,7 @@ void Parser::stepByState(const Packet& pkt)
             eraseIfSectorStart();
         } else {
             m_state = ParserState::Idle;
-            page.setControlsEnabled(false, true);
+            offerUpgradeOnly();
             page.bootloaderPresent = false;
         }
         return;
@@ -232,6 +238,8 @@ void Parser::stepByState(const Packet& pkt)
             m_state = ParserState::Writing;
             page.eraseReply = false;
             sendNextBlock();
+        } else if (!m_flashErased) {
+            startOldApplication();
         } else {
             m_state = ParserState::Idle;
             page.appPresent = false;
@@ -271,7 +279,8 @@ void Parser::stepByState(const Packet& pkt)
         m_state = ParserState::Idle;
         page.upgradeRequested = false;
         emit page.updateProgress(0);
-        page.setControlsEnabled(true, true);
+        // Started from the bootloader: the settings wait for the application's answer.
+        enableControls();
         m_bootAttempts = 0;
         send(Hello);
         return;
@@ -279,6 +288,10 @@ void Parser::stepByState(const Packet& pkt)
         if (readNextParam() == -1) {
             m_state = ParserState::Idle;
             page.paramsLoaded = true;
+            if (m_settingsHeld && !m_inBootloader && !page.upgradeRequested) {
+                m_settingsHeld = false;
+                page.setControlsEnabled(true, true);
+            }
         } else {
             emit page.updateProgress(0);
             page.upgradeWatchdog->stop();
@@ -302,9 +315,38 @@ void Parser::resetUpgrade()
 
 void Parser::upgradeTimeout()
 {
-    m_page->setControlsEnabled(!m_page->bootloaderPresent, true);
+    // The bootloader's own flag is cleared as soon as an upgrade goes on to erase; whether
+    // the unit still sits there is what counts.
+    enableControls();
     resetUpgrade();
     reportBrokenUpgrade();
+}
+
+void Parser::enableControls()
+{
+    if (m_inBootloader) {
+        offerUpgradeOnly();
+        return;
+    }
+    m_settingsHeld = false;
+    m_page->setControlsEnabled(true, true);
+}
+
+void Parser::offerUpgradeOnly()
+{
+    m_settingsHeld = true;
+    m_page->setControlsEnabled(false, true);
+}
+
+void Parser::startOldApplication()
+{
+    // Nothing was erased, so the old application is still there, but the unit waits in its
+    // bootloader and would stay dark. A hello lets the usual path for a unit found in its
+    // bootloader start it (or report the flash as corrupted when it does not start); the
+    // upgrade may be tried again meanwhile.
+    resetUpgrade();
+    offerUpgradeOnly();
+    send(Hello);
 }
 
 void Parser::reportBrokenUpgrade()
@@ -371,6 +413,7 @@ bool Parser::showVersion(const QByteArray& data)
         return false;
     const uint32_t word = firmwareVersionOf(data);
     if (word == 0) {
+        m_inBootloader = true;
         m_page->firmwareVersionValue->setText(QStringLiteral("boot"));
         if (!m_page->upgradeRequested)
             send(StartApplication);

@@ -42,6 +42,8 @@ public:
 
     ParserState state() const { return m_state; }
     int bootAttempts() const { return m_bootAttempts; }
+    // Enables the upgrade buttons, and the settings unless the unit sits in its bootloader.
+    void enableControls();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +64,11 @@ private:
     // application behind: the user is told, or the unit seems merely idle.
     void reportBrokenUpgrade();
     void showBrokenFlash();
+    // Only the upgrade is offered: the settings stay disabled until the application has
+    // answered a hello and its settings have been read.
+    void offerUpgradeOnly();
+    // The first erase was refused: the old application is still in flash.
+    void startOldApplication();
 
     Proto* m_proto;
     DisplayUnit* m_page;
@@ -80,4 +87,10 @@ private:
     bool m_serialBootTried = false;
     // The running upgrade has had an erase confirmed: the old application is gone.
     bool m_flashErased = false;
+    // The unit answered from its bootloader (or reported version 0), and its application
+    // has not answered a hello since: there are no settings to show or to write.
+    bool m_inBootloader = false;
+    // The settings were held back for the bootloader; they come back once the application's
+    // settings have been read.
+    bool m_settingsHeld = false;
 };

@@ -4,6 +4,7 @@
 #include "external/DisplaySettings.h"
 #include "widgets/FileDialog.h"
 
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -11,7 +12,12 @@
 using namespace displaypage;
 using namespace displaypacket;
 
+// How an upgrade ends: the new image runs; the old application runs again (nothing was
+// erased); or the unit waits in its bootloader without an application.
+enum class Outcome { Upgraded, OldApplication, BrokenFlash };
+
 Q_DECLARE_METATYPE(DisplayFault)
+Q_DECLARE_METATYPE(Outcome)
 
 namespace {
 
@@ -46,6 +52,42 @@ int lastIndexOf(const QVector<Packet>& packets, uint8_t type)
     return -1;
 }
 
+// Notes every moment the settings group is usable while it shows nothing of the unit: enabled
+// with the firmware version empty or "boot", or without the sleep time. Looked at whenever
+// the group becomes enabled and after every packet the page handles.
+class SettingsWatch : public QObject
+{
+public:
+    explicit SettingsWatch(DisplayUnit& page) : m_page(page)
+    {
+        page.settingsGroup->installEventFilter(this);
+        connect(page.proto, &Proto::packetParsed, this, [this] { look(QStringLiteral("after a packet")); });
+    }
+
+    QStringList emptyButEnabled;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            look(QStringLiteral("enabled"));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void look(const QString& when)
+    {
+        if (!m_page.settingsGroup->isEnabled())
+            return;
+        const QString version = m_page.firmwareVersionValue->text();
+        if (version.isEmpty() || version == QLatin1String("boot") || m_page.sleepTime->text().isEmpty())
+            emptyButEnabled
+                << QStringLiteral("%1: version \"%2\", sleep \"%3\"").arg(when, version, m_page.sleepTime->text());
+    }
+
+    DisplayUnit& m_page;
+};
+
 } // namespace
 
 // The firmware upgrade against the simulated unit and its faults, as one table.
@@ -74,9 +116,9 @@ private slots:
         QTest::addColumn<QVector<DisplayFault>>("faults");
         QTest::addColumn<bool>("corrupted"); // the unit starts in its bootloader without application
         QTest::addColumn<QString>("midway"); // done after the tenth block reaches the unit
-        QTest::addColumn<bool>("succeeds");
-        // A failed upgrade after a confirmed erase leaves the unit without application.
-        QTest::addColumn<bool>("brokenFlash");
+        QTest::addColumn<Outcome>("outcome");
+        // The status bar tells of each request to start the application.
+        QTest::addColumn<bool>("bootMessage");
 
         auto fault = [](DisplayFaultMode mode, int type, int after, int times) {
             DisplayFault f = makeDisplayFault(mode, after);
@@ -84,21 +126,25 @@ private slots:
             f.times = times;
             return QVector<DisplayFault>{f};
         };
-        QTest::newRow("success") << QVector<DisplayFault>{} << false << "" << true << false;
-        QTest::newRow("erase fails") << fault(DisplayFaultMode::EraseFails, EraseSector, 0, 1) << false << "" << false
-                                     << false;
+        const QVector<DisplayFault> none;
+        const QVector<DisplayFault> firstEraseFails = fault(DisplayFaultMode::EraseFails, EraseSector, 0, 1);
+        QTest::newRow("success") << none << false << "" << Outcome::Upgraded << false;
+        QTest::newRow("first erase fails") << firstEraseFails << false << "" << Outcome::OldApplication << false;
+        // A bootloader that answers the hello as a bootloader: the page starts the application.
+        QTest::newRow("first erase fails, bootloader answers the hello")
+            << (firstEraseFails + fault(DisplayFaultMode::BootHello, Hello, 0, -1)) << false << ""
+            << Outcome::OldApplication << true;
         QTest::newRow("second erase fails")
-            << fault(DisplayFaultMode::EraseFails, EraseSector, 1, 1) << false << "" << false << true;
-        QTest::newRow("write fails") << fault(DisplayFaultMode::WriteFails, WriteBlock, 20, 1) << false << "" << false
-                                     << true;
+            << fault(DisplayFaultMode::EraseFails, EraseSector, 1, 1) << false << "" << Outcome::BrokenFlash << false;
+        QTest::newRow("write fails") << fault(DisplayFaultMode::WriteFails, WriteBlock, 20, 1) << false << ""
+                                     << Outcome::BrokenFlash << false;
         QTest::newRow("silence mid-upgrade")
-            << fault(DisplayFaultMode::Silent, WriteBlock, 20, -1) << false << "" << false << true;
-        QTest::newRow("resend asked") << fault(DisplayFaultMode::ResendInstead, WriteBlock, 3, 2) << false << "" << true
-                                      << false;
-        QTest::newRow("corrupted flash") << QVector<DisplayFault>{} << true << "" << true << false;
-        QTest::newRow("page opened mid-upgrade")
-            << QVector<DisplayFault>{} << false << "openConfigPage" << true << false;
-        QTest::newRow("page closed mid-upgrade") << QVector<DisplayFault>{} << false << "close" << false << true;
+            << fault(DisplayFaultMode::Silent, WriteBlock, 20, -1) << false << "" << Outcome::BrokenFlash << false;
+        QTest::newRow("resend asked") << fault(DisplayFaultMode::ResendInstead, WriteBlock, 3, 2) << false << ""
+                                      << Outcome::Upgraded << false;
+        QTest::newRow("corrupted flash") << none << true << "" << Outcome::Upgraded << false;
+        QTest::newRow("page opened mid-upgrade") << none << false << "openConfigPage" << Outcome::Upgraded << false;
+        QTest::newRow("page closed mid-upgrade") << none << false << "close" << Outcome::BrokenFlash << false;
     }
 
     void upgrade()
@@ -106,8 +152,8 @@ private slots:
         QFETCH(QVector<DisplayFault>, faults);
         QFETCH(bool, corrupted);
         QFETCH(QString, midway);
-        QFETCH(bool, succeeds);
-        QFETCH(bool, brokenFlash);
+        QFETCH(Outcome, outcome);
+        QFETCH(bool, bootMessage);
         const QString brokenFlashText = QStringLiteral("Device flash memory is corrupted. Please upgrade firmware.");
 
         DisplayUnitSim unit;
@@ -135,6 +181,13 @@ private slots:
         }
         QTRY_VERIFY(page.startUpgradeButton->isEnabled());
         QTest::qWait(2 * DisplayLinkTiming::current().connectionCheckMs); // the connection check is over
+        if (corrupted) {
+            // The unit answered only from its bootloader: nothing to set, the upgrade offered.
+            QVERIFY(!page.settingsGroup->isEnabled());
+            QVERIFY(page.uploadImageButton->isEnabled());
+            QCOMPARE(page.statusBar->currentMessage(), brokenFlashText);
+        }
+        SettingsWatch watch(page);
 
         // Choose and check the image.
         QTemporaryDir folder;
@@ -166,6 +219,7 @@ private slots:
                 page.close();
         });
         progress.clear();
+        messages.clear();
         page.startUpgradeButton->click();
         QVERIFY(page.upgradeRequested);
         QVERIFY(!page.startUpgradeButton->isEnabled());
@@ -174,7 +228,7 @@ private slots:
         const QVector<Packet>& received = unit.unit().received();
         // The body as stored, zero-padded to whole 16-byte blocks.
         const QByteArray sent = displayimage::bootloaderBody(QByteArray(displayimage::kHeaderSize, '\0') + body);
-        if (succeeds) {
+        if (outcome == Outcome::Upgraded) {
             QTRY_VERIFY_WITH_TIMEOUT(unit.unit().mode() == DisplayUnitModel::Mode::Application &&
                                          lastIndexOf(received, StartApplication) > startedAt,
                                      20000);
@@ -196,6 +250,29 @@ private slots:
             QVERIFY(page.startUpgradeButton->isEnabled());
             QVERIFY(page.settingsGroup->isEnabled());
             QVERIFY(page.statusBar->currentMessage() != brokenFlashText);
+        } else if (outcome == Outcome::OldApplication) {
+            // Nothing was erased: the old application is started again and read as after a
+            // connection, and the upgrade may be tried again.
+            QTRY_VERIFY_WITH_TIMEOUT(rig.connected() && unit.unit().mode() == DisplayUnitModel::Mode::Application &&
+                                         page.settingsGroup->isEnabled(),
+                                     5000);
+            QCOMPARE(page.firmwareVersionValue->text(), QStringLiteral("1.4.2"));
+            QCOMPARE(page.sleepTime->text(), QStringLiteral("300"));
+            QVERIFY(unit.unit().erasedSectors().isEmpty());
+            QCOMPARE(ofType(received.mid(startedAt), WriteBlock).size(), 0);
+            QVERIFY(lastIndexOf(received, StartApplication) > startedAt);
+            QVERIFY(!page.upgradeRequested);
+            QVERIFY(page.startUpgradeButton->isEnabled());
+            QVERIFY(!page.upgradeWatchdog->isActive());
+            QCOMPARE(page.progressBar->value(), 0);
+            QVERIFY(!messages.contains(brokenFlashText));
+            QCOMPARE(messages.contains(QStringLiteral("Trying to boot device application... (1/2)")), bootMessage);
+            // The conversation comes to rest (the last packets may still be on their way).
+            QTest::qWait(DisplayLinkTiming::current().upgradeStepWatchdogMs);
+            const int after = received.size();
+            QTest::qWait(2 * DisplayLinkTiming::current().upgradeStepWatchdogMs);
+            QCOMPARE(received.size(), after);
+            QVERIFY(page.settingsGroup->isEnabled());
         } else {
             // The watchdog ends it: progress back to 0, the upgrade buttons usable again.
             QTRY_VERIFY_WITH_TIMEOUT(!page.upgradeRequested && page.startUpgradeButton->isEnabled() &&
@@ -211,10 +288,12 @@ private slots:
             const int after = received.size();
             QTest::qWait(2 * DisplayLinkTiming::current().upgradeStepWatchdogMs);
             QCOMPARE(received.size(), after);
-            // The unit sits in its bootloader either way; only an erased flash is worth a word,
-            // and the word stays.
-            QCOMPARE(page.statusBar->currentMessage(), brokenFlash ? brokenFlashText : QString());
+            // The unit sits in its bootloader without an application, and says so; only the
+            // upgrade is offered.
+            QCOMPARE(page.statusBar->currentMessage(), brokenFlashText);
+            QVERIFY(!page.settingsGroup->isEnabled());
         }
+        QVERIFY2(watch.emptyButEnabled.isEmpty(), qPrintable(watch.emptyButEnabled.join(QLatin1Char('\n'))));
     }
 
     void headerOnlyImageEndsByTheWatchdog()
