@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BluetoothCommunicator</name>
+    <message>
+        <source>The Bluetooth module did not answer in time.</source>
+        <translation>Das Bluetooth-Modul hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth dongle refused every data write to the module.</source>
+        <translation>Der Bluetooth-Dongle hat jede Datenübertragung an das Modul abgelehnt.</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothModule</name>
     <message>
         <source>Scan for Vosk BMS devices</source>

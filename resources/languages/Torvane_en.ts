@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BluetoothCommunicator</name>
+    <message>
+        <source>The Bluetooth module did not answer in time.</source>
+        <translation>The Bluetooth module did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth dongle refused every data write to the module.</source>
+        <translation>The Bluetooth dongle refused every data write to the module.</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothModule</name>
     <message>
         <source>Scan for Vosk BMS devices</source>

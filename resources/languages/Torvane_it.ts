@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>BluetoothCommunicator</name>
+    <message>
+        <source>The Bluetooth module did not answer in time.</source>
+        <translation>Il modulo Bluetooth non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth dongle refused every data write to the module.</source>
+        <translation>Il dongle Bluetooth ha rifiutato ogni invio di dati al modulo.</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothModule</name>
     <message>
         <source>Scan for Vosk BMS devices</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>BluetoothCommunicator</name>
+    <message>
+        <source>The Bluetooth module did not answer in time.</source>
+        <translation>Модуль Bluetooth не ответил вовремя.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth dongle refused every data write to the module.</source>
+        <translation>Bluetooth-адаптер отклонил все попытки передать данные модулю.</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothModule</name>
     <message>
         <source>Scan for Vosk BMS devices</source>

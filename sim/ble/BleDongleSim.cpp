@@ -544,7 +544,9 @@ void BleDongleSim::handleCommand(int row, const uint8_t* p, int length)
             respond(row, {connection, 0x0186});
             return;
         }
-        if (handle == HDataTo && (m_faults & FaultRefuseData)) {
+        if (handle == HDataTo && ((m_faults & FaultRefuseData) || m_dataWritesToRefuse > 0)) {
+            if (m_dataWritesToRefuse > 0)
+                --m_dataWritesToRefuse;
             respond(row, {connection, 0x0182});
             return;
         }

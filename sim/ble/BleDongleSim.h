@@ -67,6 +67,8 @@ public:
     int connectedModule() const { return m_connection >= 0 ? m_linked : -1; }
 
     void setFaults(uint32_t faults) { m_faults = faults; }
+    // The next `count` data writes are refused, as FaultRefuseData refuses them all.
+    void refuseNextDataWrites(int count) { m_dataWritesToRefuse = count; }
     static uint32_t faultByName(const std::string& name); // 0 when unknown
     static std::vector<std::string> faultNames();
 
@@ -163,6 +165,7 @@ private:
     int m_resets = 0;
     int m_dataWrites = 0;
     int m_maxDataWrite = 0;
+    int m_dataWritesToRefuse = 0;
     unsigned m_splitCounter = 0;
 
 public:

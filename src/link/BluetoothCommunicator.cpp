@@ -360,14 +360,35 @@ void BluetoothCommunicator::armAttemptDeadline(int ms)
 
 void BluetoothCommunicator::checkAttemptDeadline()
 {
-    if (attemptPending.load() && attemptClockMs() >= attemptDeadlineMs.load())
-        failAttempt(QStringLiteral("The Bluetooth module did not answer in time."));
+    if (attemptClockMs() < attemptDeadlineMs.load())
+        return;
+    if (attemptPending.load())
+        failAttempt(tr("The Bluetooth module did not answer in time."));
+    if (!dataCheckPending.exchange(false))
+        return;
+    BLED112_WriteAnswers now;
+    {
+        std::lock_guard<std::mutex> lock(driverMutex);
+        BLED112_write_answers(&now);
+    }
+    // Only refusals: a dongle whose answers are merely late, or a unit that never answers
+    // what the module passes on, leaves the connection to the keep-alive.
+    const uint32_t answers = now.answered - answersAtReady;
+    const uint32_t refusals = now.refused - refusalsAtReady;
+    if (answers > 0 && refusals == answers)
+        giveUpConnection(tr("The Bluetooth dongle refused every data write to the module."));
 }
 
 void BluetoothCommunicator::failAttempt(const QString& reason)
 {
     if (!attemptPending.exchange(false))
         return;
+    giveUpConnection(reason);
+}
+
+void BluetoothCommunicator::giveUpConnection(const QString& reason)
+{
+    dataCheckPending = false;
     emit connectionFailed(reason);
     int result = 0;
     {
@@ -385,6 +406,7 @@ void BluetoothCommunicator::handleLinkEvent(uint16_t code)
     switch (code) {
     case BLED112_EVENT_DISCONNECTED: {
         attemptPending = false;
+        dataCheckPending = false;
         deviceConnected = false;
         const bool linkWasUp = connected.exchange(false);
         emit Disconnected();
@@ -411,7 +433,14 @@ void BluetoothCommunicator::handleLinkEvent(uint16_t code)
             std::lock_guard<std::mutex> lock(driverMutex);
             BLED112_stop_scan();
             pinResult = BLED112_get_pin(passkey.digits);
+            // Ready is not yet usable: the sentences must get through the dongle as well.
+            BLED112_WriteAnswers now;
+            BLED112_write_answers(&now);
+            answersAtReady = now.answered;
+            refusalsAtReady = now.refused;
         }
+        armAttemptDeadline(bleTiming().connectAttemptMs);
+        dataCheckPending = true;
         if (pinResult == 0)
             emit PasskeyReceived(passkey);
         break;
@@ -492,6 +521,7 @@ int BluetoothCommunicator::connectDevice(const BTDevInfo& device)
 int BluetoothCommunicator::disconnectDevice()
 {
     attemptPending = false;
+    dataCheckPending = false;
     int result = 0;
     {
         std::lock_guard<std::mutex> lock(driverMutex);
@@ -612,12 +642,26 @@ qint64 BluetoothCommunicator::write(const char* data, qint64 size)
         BLED112_write_answers(&after);
     }
     // The dongle answers every piece; a refused piece means the sentence did not go out
-    // whole, so the write counts as failed instead of being lost silently.
-    return awaitWriteAnswers(after.sent, before.refused) ? size : -1;
+    // whole, so the write counts as failed instead of being lost silently. An answer that is
+    // only late (the dongle's output queued behind a stream of notifications) is no refusal:
+    // the dongle took the bytes, and the unit's reply may well follow.
+    switch (awaitWriteAnswers(before.sent, after.sent)) {
+    case WriteOutcome::Taken:
+    case WriteOutcome::Unconfirmed:
+        return size;
+    case WriteOutcome::Refused:
+    case WriteOutcome::PortClosed:
+        break;
+    }
+    return -1;
 }
 
-bool BluetoothCommunicator::awaitWriteAnswers(uint32_t sent, uint32_t refusedBefore)
+BluetoothCommunicator::WriteOutcome BluetoothCommunicator::awaitWriteAnswers(uint32_t sentBefore, uint32_t sentAfter)
 {
+    // This write's answers are numbered sentBefore + 1 to sentAfter; the counters may wrap.
+    const auto ours = [sentBefore, sentAfter](uint32_t answer) {
+        return answer - sentBefore - 1u < sentAfter - sentBefore;
+    };
     QElapsedTimer waited;
     waited.start();
     for (;;) {
@@ -626,17 +670,22 @@ bool BluetoothCommunicator::awaitWriteAnswers(uint32_t sent, uint32_t refusedBef
             std::lock_guard<std::mutex> lock(driverMutex);
             BLED112_write_answers(&now);
         }
-        if (now.refused != refusedBefore) {
+        // A late refusal of an earlier write is not this write's.
+        if (now.refused != 0 && ours(now.lastRefusedAnswer)) {
             writeLog(QStringLiteral("Bluetooth dongle refused to send data to the module (code 0x%1)")
                          .arg(now.lastRefusal, 4, 16, QLatin1Char('0')),
                      0);
-            return false;
+            return WriteOutcome::Refused;
         }
-        if (now.answered - sent < 0x80000000u) // answered >= sent, counting through a wrap
-            return true;
-        if (waited.elapsed() >= bleTiming().writeAnswerMs || !dongleOpened.load()) {
-            writeLog(QStringLiteral("Bluetooth dongle did not confirm data sent to the module"), 0);
-            return false;
+        if (now.answered - sentAfter < 0x80000000u) // answered >= sentAfter, through a wrap too
+            return WriteOutcome::Taken;
+        if (!dongleOpened.load()) {
+            writeLog(QStringLiteral("Bluetooth dongle closed before it confirmed data sent to the module"), 0);
+            return WriteOutcome::PortClosed;
+        }
+        if (waited.elapsed() >= bleTiming().writeAnswerMs) {
+            writeLog(QStringLiteral("Bluetooth dongle has not confirmed data sent to the module yet"), 3);
+            return WriteOutcome::Unconfirmed;
         }
         feedDongleInput(2);
     }

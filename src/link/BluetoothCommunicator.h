@@ -91,8 +91,10 @@ signals:
     void PasskeyReceived(BTDevPasskey passkey);
     // A connection attempt ended without the module becoming ready: the dongle refused the
     // connect, a step of it failed (discovery, parameters, notifications, pairing), or it
-    // made no progress within its limit. The transport has already asked the dongle to drop
-    // what it had; Disconnected follows. The reason is a short text for the user.
+    // made no progress within its limit. Also when the module became ready but the dongle
+    // refused every data write to it within the same limit. The transport has already asked
+    // the dongle to drop what it had; Disconnected follows. The reason is a short text for
+    // the user.
     void connectionFailed(QString reason);
 
 public slots:
@@ -109,11 +111,14 @@ private:
     void handleDriverError(int16_t category, uint16_t code, const QString& text);
     // Ends a connection attempt that cannot become ready: reports it, then disconnects.
     void failAttempt(const QString& reason);
+    // Reports a connection that is of no use, then disconnects.
+    void giveUpConnection(const QString& reason);
     void armAttemptDeadline(int ms);
     void checkAttemptDeadline();
-    // Feeds dongle input until the dongle has answered every write up to `sent`; false when a
-    // write was refused (refusals counted beyond refusedBefore) or no answer came in time.
-    bool awaitWriteAnswers(uint32_t sent, uint32_t refusedBefore);
+    enum class WriteOutcome { Taken, Refused, Unconfirmed, PortClosed };
+    // Feeds dongle input until the dongle has answered the writes numbered sentBefore + 1 to
+    // sentAfter, or refused one of them, or the wait for its answers ran out.
+    WriteOutcome awaitWriteAnswers(uint32_t sentBefore, uint32_t sentAfter);
 
     std::unique_ptr<DonglePort> dongle;
     // Written by the worker (open, close), read by whichever thread feeds dongle input.
@@ -122,4 +127,10 @@ private:
     // on the monotonic clock of attemptClockMs().
     std::atomic<bool> attemptPending{false};
     std::atomic<qint64> attemptDeadlineMs{0};
+    // The module of an attempt became ready; until the attempt's deadline (armed anew then)
+    // the dongle's answers to writes are counted from answersAtReady on. A dongle that refused
+    // every one of them carries no data to the module: the attempt fails after all.
+    std::atomic<bool> dataCheckPending{false};
+    uint32_t answersAtReady = 0;  // worker only
+    uint32_t refusalsAtReady = 0; // worker only
 };

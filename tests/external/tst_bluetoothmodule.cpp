@@ -163,14 +163,19 @@ class TestBluetoothModule : public QObject
         QTest::keyClicks(edit, text);
     }
 
-private slots:
-    void initTestCase()
+    static BleTiming fastBle()
     {
         BleTiming ble;
         ble.openRetryMs = 10;
         ble.openAttempts = 3;
         ble.teardownPauseMs = 5;
-        setBleTimingForTests(ble);
+        return ble;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        setBleTimingForTests(fastBle());
         BluetoothModuleTiming timing;
         timing.rowAgeingMs = 300;
         timing.hintFlashMs = 100;
@@ -199,6 +204,9 @@ private slots:
         server.reset();
         sim.reset();
         qputenv("VOSK_EXTRA_PORTS", "");
+        // The Bluetooth worker has ended with the selection above: timings a test shortened
+        // can change back.
+        setBleTimingForTests(fastBle());
         QVERIFY2(!leftOver, "an armed message box answer was not used");
         QVERIFY2(stray.empty(), "stray bytes reached the dongle");
     }
@@ -427,6 +435,30 @@ private slots:
         QCOMPARE(page->connectSwitch->state(), LabelToggleSwitch::Off);
         QVERIFY(!page->passkeyDialog->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!simConnected(), 2000);
+    }
+
+    // A module the dongle connects but whose data writes it refuses, every one until the
+    // attempt's limit, ends like any failed attempt: the box, and the page shows the module as
+    // not connected.
+    void refusedDataEndsWithTheBox()
+    {
+        BleTiming ble = fastBle();
+        ble.connectAttemptMs = 1500;
+        setBleTimingForTests(ble);
+        startSim({moduleConfig("Pack", 7)}, BleDongleSim::FaultRefuseData);
+        showPage();
+        scanOn();
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        connectTo("Pack");
+        QCOMPARE(MessageBox::callCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(MessageBox::callCount(), 1, 2 * ble.connectAttemptMs + 2000);
+        QVERIFY(MessageBox::lastText().startsWith("Could not connect to the Bluetooth module."));
+        QVERIFY(MessageBox::lastText().contains("refused"));
+        QCOMPARE(page->connectSwitch->state(), LabelToggleSwitch::Off);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->communicator->isDeviceConnected() && !simConnected(), 2000);
+        QTRY_VERIFY(!page->nameEdit->isEnabled());
+        QVERIFY(!page->lockButton->isEnabled());
+        QCOMPARE(page->scanSwitch->state(), LabelToggleSwitch::On); // the scan goes on
     }
 
     // The bytes the module receives for each settings operation on a connected module.

@@ -108,15 +108,18 @@ int BLED112_get_advertised_value(int32_t* value);
 int BLED112_send_data(const uint8_t* data, int length);
 
 // Every unacknowledged write (data pieces and module commands) gets a response from the
-// dongle saying whether it took the write. Counters since BLED112_open: writes sent, their
-// responses, the refusals among them and the result code of the latest refusal. A caller
-// that must know its data went out notes `sent` after its write and feeds input until
-// `answered` reaches it.
+// dongle saying whether it took the write, in the order of the writes. Counters since
+// BLED112_open: writes sent, their responses, the refusals among them, the result code of
+// the latest refusal and which response it was (the value `answered` took with it). A
+// caller that must know its data went out notes `sent` before and after its write and feeds
+// input until `answered` reaches the second; a refusal whose response number lies between
+// the two was one of its own.
 struct BLED112_WriteAnswers
 {
     uint32_t sent = 0;
     uint32_t answered = 0;
     uint32_t refused = 0;
     uint16_t lastRefusal = 0;
+    uint32_t lastRefusedAnswer = 0;
 };
 void BLED112_write_answers(BLED112_WriteAnswers* answers);

@@ -377,6 +377,7 @@ void ble_on_rsp_write_command(const BgapiMessage& m)
     if (result != 0) {
         ++g_writeAnswers.refused;
         g_writeAnswers.lastRefusal = result;
+        g_writeAnswers.lastRefusedAnswer = g_writeAnswers.answered;
         bgapi_error(15, result);
     }
 }

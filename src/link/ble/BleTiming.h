@@ -17,7 +17,9 @@ struct BleTiming
     int connectAttemptMs = 15000;
     // While the module waits for the user's passkey the attempt may take this long instead.
     int passkeyWaitMs = 120000;
-    // Longest wait for the dongle's answer to a data write (it answers within milliseconds).
+    // Longest wait for the dongle's answer to a data write (it answers within milliseconds,
+    // unless its output queues behind many notifications). A write still unanswered then
+    // counts as sent: the dongle took the bytes, and only a refusal says otherwise.
     int writeAnswerMs = 500;
 };
 

@@ -603,6 +603,101 @@ private slots:
         QCOMPARE(transport->write("CS1,?,00\r", 9), qint64(9));
     }
 
+    // A module that became ready while the dongle refuses every data write to it carries no
+    // sentence: once the attempt's limit has passed it is given up like an attempt that never
+    // got ready. A module that takes the writes keeps its connection however long the unit
+    // behind it stays silent; the handshake goes on asking.
+    void refusedDataEndsTheConnection_data()
+    {
+        QTest::addColumn<uint>("fault");
+        QTest::addColumn<bool>("givenUp");
+        QTest::newRow("every data write refused") << uint(BleDongleSim::FaultRefuseData) << true;
+        QTest::newRow("writes taken, the unit silent") << 0u << false;
+    }
+
+    void refusedDataEndsTheConnection()
+    {
+        QFETCH(uint, fault);
+        QFETCH(bool, givenUp);
+        BleTiming timing = fastTiming();
+        timing.connectAttemptMs = 1500;
+        setBleTimingForTests(timing);
+        startSim(fault); // the scripted unit never answers
+        startTransport();
+        QueuedSignalSpy failed(transport, &BluetoothCommunicator::connectionFailed);
+        QueuedSignalSpy disconnected(transport, &BluetoothCommunicator::Disconnected);
+        bringUp();
+        QElapsedTimer sinceReady;
+        sinceReady.start();
+        if (givenUp) {
+            QVERIFY(disconnected.count() > 0 || disconnected.wait(2 * timing.connectAttemptMs + 2000));
+            QVERIFY2(sinceReady.elapsed() >= timing.connectAttemptMs / 2, "given up before the attempt's limit");
+            QCOMPARE(failed.count(), 1);
+            QVERIFY(failed.first().first().toString().contains("refused"));
+            QVERIFY(!transport->isDeviceConnected());
+            QTRY_VERIFY_WITH_TIMEOUT(!simConnected(), 2000);
+        } else {
+            QTest::qWait(2 * timing.connectAttemptMs);
+            QCOMPARE(failed.count(), 0);
+            QCOMPARE(disconnected.count(), 0);
+            QVERIFY(transport->isDeviceConnected());
+            QVERIFY(simConnected());
+            QByteArray received;
+            withSim([&](BleDongleSim&) { received = unit.received; });
+            QVERIFY(received.count("VR1,?") >= 2);
+        }
+    }
+
+    // A write the dongle answers only after the wait for its answer ran out went out all the
+    // same. A refusal that comes late belongs to its own write, not to the one waiting then.
+    void lateAnswersAreNoRefusals()
+    {
+        BleTiming timing = fastTiming();
+        timing.writeAnswerMs = 50;
+        setBleTimingForTests(timing);
+        captureLog();
+        startSim();
+        startTransport();
+        bringUp();
+        stopWorkerOnly(); // only this thread feeds the dongle's input from here on
+        // The dongle is held while the write waits, so it answers (refuses) too late.
+        qint64 late = 0;
+        withSim([&](BleDongleSim& s) {
+            s.refuseNextDataWrites(1);
+            late = transport->write("CS1,?,00\r", 9);
+        });
+        QCOMPARE(late, qint64(9));
+        // That refusal reaches the panel while the next write waits for its own answer.
+        QCOMPARE(transport->write("CS2,?,00\r", 9), qint64(9));
+        QVERIFY2(!logText().contains("refused to send data"), qPrintable(logText()));
+        QByteArray received;
+        withSim([&](BleDongleSim&) { received = unit.received; });
+        QVERIFY(received.endsWith("CS2,?,00\r"));
+        QVERIFY(!received.contains("CS1,?,00"));
+    }
+
+    // With the dongle's output in pieces of a few bytes its answers to writes queue behind
+    // the unit's notifications and come late. The sentences went out all the same: the log
+    // never says a port refused them, and the unit gets them.
+    void splitOutputIsNoRefusal()
+    {
+        BleTiming timing = fastTiming();
+        timing.writeAnswerMs = 0; // no wait at all: every answer comes after it, as behind a long stream
+        setBleTimingForTests(timing);
+        captureLog();
+        controlUnit = std::make_unique<ControlUnitBehindModule>();
+        QVERIFY(controlUnit->isReady());
+        startSim(BleDongleSim::FaultSplitOutput, BleDongleSim::ModuleConfig(), controlUnit.get());
+        startTransport();
+        bringUp();
+        QTRY_VERIFY_WITH_TIMEOUT(transport->isConnected(), 10000);
+        transport->sendSentence("CF2,", "0100,?", 0);
+        QTRY_VERIFY_WITH_TIMEOUT(controlUnit->unit().receivedSentences().contains("CF2,0100,?"), 5000);
+        const QString log = logText();
+        QVERIFY2(!log.contains("Not sent"), qPrintable(log));
+        QVERIFY2(log.contains("has not confirmed"), "no answer came late: the case is not exercised");
+    }
+
     // A dongle whose port another link holds: the user hears the dongle was not found, the
     // log says the port was busy.
     void busyDonglePortIsLogged()
