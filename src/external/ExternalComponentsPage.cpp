@@ -3,6 +3,7 @@
 #include "external/BluetoothModule.h"
 #include "external/DisplayUnit.h"
 #include "widgets/ClickableLabel.h"
+#include "widgets/ContentScrollArea.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -47,6 +48,9 @@ ExternalComponentsPage::ExternalComponentsPage() : QWidget(nullptr)
 
     stack->addWidget(galleryPage);
     stack->setCurrentWidget(galleryPage);
+
+    // The component pages keep their fixed sizes; in a smaller window the page scrolls.
+    ContentScrollArea::wrapLayoutOf(this);
 }
 
 ExternalComponentsPage::~ExternalComponentsPage()

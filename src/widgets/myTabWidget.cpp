@@ -1,5 +1,7 @@
 #include "widgets/myTabWidget.h"
 
+#include "widgets/ContentScrollArea.h"
+
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QTabBar>
@@ -18,6 +20,9 @@ myTabWidget::myTabWidget(const QList<QWidget*>& pageList, const QStringList& tit
     for (int i = 0; i < pageList.size(); ++i) {
         QWidget* page = pageList.at(i);
         const QString title = titleList.value(i);
+        // A page taller or wider than the window scrolls, docked or floating, instead of
+        // pushing the window past the screen.
+        ContentScrollArea::wrapLayoutOf(page);
         addTab(page, title);
         // Pages that are not SignalWindowTab simply cannot dock back by closing.
         if (page->metaObject()->indexOfSignal("attachTab(bool,QString)") >= 0)
