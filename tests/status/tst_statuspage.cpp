@@ -317,7 +317,8 @@ private slots:
         }
     }
 
-    // A label bound to a field shows the unit's text as it stands, never as markup.
+    // A label bound to a field shows the unit's text as it stands (a long one cut short),
+    // never as markup.
     void boundLabelsShowPlainText()
     {
         Param* version = nullptr;
@@ -326,7 +327,7 @@ private slots:
         QCOMPARE(label->textFormat(), Qt::PlainText);
         const QString hostile = QStringLiteral("<b>2.1</b><img src=\"file:///x\">");
         map->dispatch(QStringLiteral("VR1,BMS2,0000ABCD,") + hostile);
-        QCOMPARE(label->text(), hostile);
+        QVERIFY2(label->text().startsWith(QStringLiteral("<b>2.1</b><img")), qPrintable(label->text()));
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
 

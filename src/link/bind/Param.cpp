@@ -4,6 +4,7 @@
 #include "link/bind/RecordView.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -17,6 +18,11 @@ QString gDistanceUnit;
 std::function<bool(int function)> gPinFunctionAssigned;
 
 namespace {
+
+// A text the unit sends for a label is shown at most as wide as this many digits and cut off
+// beyond: room for its longest real texts (a date and time, a customer firmware's version),
+// while a unit sending a long text cannot widen its page, or the window.
+constexpr int kLongestShownText = 24;
 
 int clampToInt(double v)
 {
@@ -68,6 +74,17 @@ void Param::setText(const QString& text)
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
             edit->setText(text);
     }
+}
+
+QString Param::fittedText(const QString& text) const
+{
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    if (!label)
+        return text;
+    QString line = text;
+    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QFontMetrics metrics(label->font());
+    return metrics.elidedText(line, Qt::ElideRight, metrics.horizontalAdvance(QLatin1Char('0')) * kLongestShownText);
 }
 
 // A spin box takes the value as it is (it clamps to its own range); a combo box takes it as
@@ -156,6 +173,8 @@ void Param::updateText(const QString& field, const QString& unit)
 {
     switch (widgetKind) {
     case LabelKind:
+        setText(fittedText(field) + unit);
+        break;
     case LineEditKind:
         setText(field + unit);
         break;
@@ -329,6 +348,6 @@ void Param::updateDateTime(const QString& field)
         setText(QString());
         return;
     }
-    setText(QStringLiteral("%1-%2-%3 %4:%5:%6")
-                .arg(parts.at(0), parts.at(1), parts.at(2), parts.at(3), parts.at(4), parts.at(5)));
+    setText(fittedText(QStringLiteral("%1-%2-%3 %4:%5:%6")
+                           .arg(parts.at(0), parts.at(1), parts.at(2), parts.at(3), parts.at(4), parts.at(5))));
 }

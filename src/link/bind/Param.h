@@ -108,6 +108,8 @@ private:
     void updateDateTime(const QString& field);
     void showInvalid();
     void setText(const QString& text);
+    // A text from the unit as its label shows it: on one line, cut to a bounded width.
+    QString fittedText(const QString& text) const;
     void setNumber(int value);
     QString bitListText(uint32_t raw) const;
     QString formatFixed(double v) const;
