@@ -40,11 +40,13 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 Torvane* gMainWindow = nullptr;
 const QString pageNames[5] = {QStringLiteral("status"), QStringLiteral("stats"), QStringLiteral("config"),
@@ -71,6 +73,8 @@ QString field(const QString& sentence, int index)
     const QStringList parts = sentence.split(QLatin1Char(','));
     return index < parts.size() ? parts.at(index) : QString();
 }
+
+QRect screenAreaOverride;
 
 } // namespace
 
@@ -585,8 +589,91 @@ void Torvane::slotUpdateStatus(int iStatus)
     if (firstReport) {
         firstReport = false;
         polishWidgets(this);
-        resize(10, 10);
+        // The pages scroll rather than set the window's minimum, so the window takes the size
+        // they ask for: where the screen has room, every page shows whole, as laid out.
+        lastPreferred = preferredSize();
+        if (!isMaximized() && !isFullScreen())
+            resizeOnScreen(lastPreferred.boundedTo(screenRoom()));
     }
+}
+
+// --- size and screen ---------------------------------------------------------------------
+
+QSize Torvane::preferredSize() const
+{
+    return layout() ? layout()->totalSizeHint() : sizeHint();
+}
+
+void Torvane::setScreenAreaForTests(const QRect& area)
+{
+    screenAreaOverride = area;
+}
+
+QRect Torvane::screenArea() const
+{
+    if (!screenAreaOverride.isEmpty())
+        return screenAreaOverride;
+    const QScreen* s = screen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+QSize Torvane::screenRoom() const
+{
+    const QRect area = screenArea();
+    if (area.isEmpty())
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The frame is known once the window manager has decorated the window; nothing before.
+    return area.size() - (frameGeometry().size() - geometry().size());
+}
+
+void Torvane::resizeOnScreen(const QSize& target)
+{
+    if (target != size())
+        resize(target);
+    const QRect area = screenArea();
+    if (area.isEmpty())
+        return;
+    // A window that grew past the screen's edge moves back onto it.
+    const QRect frame = frameGeometry();
+    QRect placed(frame.topLeft(), size() + frame.size() - geometry().size());
+    if (placed.right() > area.right())
+        placed.moveRight(area.right());
+    if (placed.bottom() > area.bottom())
+        placed.moveBottom(area.bottom());
+    if (placed.left() < area.left())
+        placed.moveLeft(area.left());
+    if (placed.top() < area.top())
+        placed.moveTop(area.top());
+    if (placed.topLeft() != frame.topLeft())
+        move(placed.topLeft());
+}
+
+void Torvane::growToContent()
+{
+    // Grows the way a window grows to its minimum: only where the pages ask for more than they
+    // did, and never smaller, so a size the user chose stays until the content needs more.
+    const QSize preferred = preferredSize();
+    QSize target = size();
+    if (preferred.width() > lastPreferred.width())
+        target.setWidth(std::max(target.width(), preferred.width()));
+    if (preferred.height() > lastPreferred.height())
+        target.setHeight(std::max(target.height(), preferred.height()));
+    lastPreferred = preferred;
+    if (target == size() || isMaximized() || isFullScreen())
+        return;
+    // Up to the screen's edge; a window the user made larger than the screen stays so.
+    target = target.boundedTo(screenRoom()).expandedTo(size());
+    if (target != size())
+        resizeOnScreen(target);
+}
+
+bool Torvane::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    // The layout has taken the new sizes by now.
+    if (event->type() == QEvent::LayoutRequest && !firstReport)
+        growToContent();
+    return handled;
 }
 
 void Torvane::slotReceivedVersionString(QString sentence)

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 #include <QMutex>
+#include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
@@ -95,6 +97,12 @@ public:
     // Connections by name that did not resolve at construction (empty when all did).
     QStringList failedConnections;
 
+    // The size the pages ask for: each shown whole, without scrolling.
+    QSize preferredSize() const;
+    // The part of the screen the window may cover, task bars left out; an area set here
+    // stands in for the screen's (tests; an empty one gives the screen back).
+    static void setScreenAreaForTests(const QRect& area);
+
 signals:
     void sigCurrentPageChanged(int index);
 
@@ -115,6 +123,7 @@ public slots:
     void slotLanguageChanged(QAction* action);
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void reject() override;
@@ -124,6 +133,13 @@ private:
     void createLanguageMenu();
     void createOptionsMenu();
     void setOutputHeld(bool held);
+    QRect screenArea() const;
+    // The largest client area whose window fits that part of the screen.
+    QSize screenRoom() const;
+    // Gives the window that size and keeps it on the screen.
+    void resizeOnScreen(const QSize& target);
+    // After the first fit: follows the pages when they ask for more room than before.
+    void growToContent();
     // The unit runs its application firmware: neither its bootloader nor test firmware.
     static bool runsApplication(Communicator* c);
 
@@ -133,6 +149,7 @@ private:
     uint8_t accessLevel = 0;
     int connectDots = 0;
     bool firstReport = true;
+    QSize lastPreferred;         // what the pages asked for at the last fit
     bool closeConfirmed = false; // asked and answered; the close waits for the link to settle
     bool outputHeld = false;
     // The last report said the link is down: while no unit answers, the worker reports that

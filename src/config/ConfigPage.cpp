@@ -68,9 +68,9 @@ ConfigPage::ConfigPage(CSntcMap* map, Communicator* transport, QWidget* parent) 
         shortcuts << shortcut;
     }
     tabWidget = new myTabWidget(tabPages, tabTitles, &shortcuts, this);
-    // No fixed minimum width: the tabs' own minimum reaches the window, so a tab whose captions
-    // are long (translations, customer firmware rows) widens the window instead of having its
-    // captions cut short.
+    // No fixed minimum width: the size the tabs ask for reaches the window, so a tab whose
+    // captions are long (translations, customer firmware rows) widens the window, as far as
+    // the screen allows, instead of having its captions cut short; beyond that it scrolls.
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(tabWidget);
 
