@@ -45,13 +45,16 @@ void removeKeys(QSettings& store, const QStringList& keys)
         store.remove(key);
 }
 
-// The identifier of a "CF2,<id>" key; -1 when the key names none.
+// The identifier of a key as the backup writes it, "CF2," and four upper-case hex digits; -1
+// for any other key. The store is a file anyone may edit, and a damaged key must name no
+// parameter: its text would otherwise go to the unit as the name of what it is sent.
 int keyIdentifier(const QString& key)
 {
-    const QString text = key.section(QLatin1Char(','), 1);
+    if (key.size() != 8 || !key.startsWith(QLatin1String("CF2,")))
+        return -1;
     bool ok = false;
-    const int identifier = text.toInt(&ok, 16);
-    return ok && text.size() == 4 ? identifier : -1;
+    const int identifier = key.mid(4).toInt(&ok, 16);
+    return ok && key == QString::asprintf("CF2,%04X", unsigned(identifier)) ? identifier : -1;
 }
 
 bool unitSerial(const QString& versionSentence, uint32_t* serial)
@@ -180,13 +183,14 @@ void ConfigPage::slotLoadConfigurationFromHardDrive()
             continue;
         }
         const QByteArray line = parameterLine(identifier, value);
+        const QString head = QString::fromLatin1(line.left(8));   // "CF2,<id>"
         const QString payload = QString::fromLatin1(line.mid(8)); // ",<value>"
         bool confirmed = false;
         for (int attempt = 0; attempt < kRestoreTries && !confirmed; ++attempt) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             if (!self)
                 return;
-            sendSentence(key, payload, 0);
+            sendSentence(head, payload, 0);
             confirmed = waitForParamReply(identifier);
             if (!self)
                 return;

@@ -172,6 +172,36 @@ private slots:
         }
     }
 
+    // The settings are a file anyone may edit. A key the backup does not write names no
+    // parameter: the restore leaves it out, and its text never reaches the unit (a line end
+    // in it would start a sentence of its own there).
+    void damagedKeysAreLeftOut()
+    {
+        ConfigTimingOverride timing(100);
+        LinkedPage linked(unitConfig(), addRuleFixture);
+        QVERIFY(linked.waitLoaded(30000));
+        QSettings store;
+        store.setValue(QStringLiteral("CF2,0D03"), 0x0123);
+        for (const char* key : {"CF2x,0D03", "CF2,0d03", "CF2,+D03", "CF2\rRS1,0D03", "CF2,0D03 "})
+            store.setValue(QLatin1String(key), 0x0321);
+        store.setValue(QStringLiteral("Serial Number"), qint32(0xF234ABCDu));
+        store.sync();
+        QTest::qWait(100); // what the read sent last has reached the unit
+        linked.sim.clearRecords();
+
+        QSignalSpy progress(linked.page.get(), &ConfigPage::sigFirmwareUpdateProgress);
+        linked.page->slotLoadConfigurationFromHardDrive();
+        QCOMPARE(progress.last(), (QVariantList{100, 2}));
+        QTRY_COMPARE(linked.received(QStringLiteral("RS1,")), 1);
+        QStringList sent;
+        for (const QString& s : linked.sim.receivedSentences()) {
+            if (!s.startsWith(QLatin1String("VR1,")) && !s.startsWith(QLatin1String("PW1,")))
+                sent << s;
+        }
+        QCOMPARE(sent, (QStringList{QStringLiteral("CF2,0D03,0123"), QStringLiteral("RS1,")}));
+        QCOMPARE(linked.sim.unit().params().value(0x0D03), 0x0123u);
+    }
+
     // Nothing is stored from a page that has not read the unit, nor over another unit's
     // backup the user keeps; the earlier keys stay as they were.
     void backupRefused()
