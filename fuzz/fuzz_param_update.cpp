@@ -1,14 +1,19 @@
 // libFuzzer target: a received sentence through the shared sentence map into one binding, of
-// any value type and any widget kind the pages use. The first four bytes describe the binding
-// (value type, widget kind, field index, bit number or offset); the rest is the sentence text.
+// any value type and any widget kind the pages use, with the pages' own cell graphs and
+// record views behind it. The first four bytes describe the binding (value type, widget kind,
+// field index and cell table, bit number or offset); the rest is the sentence text.
 #include "FuzzApplication.h"
 #include "link/bind/CSntcMap.h"
-#include "link/bind/CellArrayDecoder.h"
+#include "link/bind/CellGroupTable.h"
 #include "link/bind/Param.h"
-#include "link/bind/RecordView.h"
+#include "statistics/MyEventsView.h"
+#include "statistics/StatisticsView.h"
+#include "status/CCellsGraph.h"
+#include "status/GroupedCellsGraph.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -20,34 +25,60 @@
 
 namespace {
 
-// A cell graph that only checks what it is told.
-class GraphProbe : public QWidget, public cellarray::CellGraphSink
+// What the cell-array decoder promises a graph: a string number from 0 up and a finite
+// value. The cell number is any int: a cell outside the pack (one before its string, or
+// beyond int) comes as it is, or as -1, and the graph must leave it alone.
+void checkDelivered(int string, int set, double value)
+{
+    if (string < 0 || set < 0 || !std::isfinite(value))
+        __builtin_trap();
+}
+
+class CheckedBarGraph : public CCellsGraph
 {
 public:
-    explicit GraphProbe(bool sets) : m_sets(sets) {}
-    void setBarCell(int string, int cell, double value) override { check(string, cell, value); }
-    void clearBarCell(int string, int cell) override { check(string, cell, 0); }
-    void clearBars() override {}
-    bool takesValueSets() const override { return m_sets; }
-    void setValueSetCell(int string, int cell, int, double value) override { check(string, cell, value); }
-    void clearValueSetCell(int string, int cell, int) override { check(string, cell, 0); }
-
-private:
-    static void check(int string, int cell, double value)
+    void setBarCell(int string, int cell, double value) override
     {
-        if (string < 0 || cell < 0 || std::isnan(value))
-            __builtin_trap();
+        checkDelivered(string, 0, value);
+        CCellsGraph::setBarCell(string, cell, value);
     }
-    bool m_sets;
+    void clearBarCell(int string, int cell) override
+    {
+        checkDelivered(string, 0, 0);
+        CCellsGraph::clearBarCell(string, cell);
+    }
 };
 
-class RecordProbe : public QWidget, public RecordView
+class CheckedGroupedGraph : public GroupedCellsGraph
 {
 public:
-    void addRecord(const QString& text) override { m_last = text; }
-
-private:
-    QString m_last;
+    CheckedGroupedGraph()
+    {
+        // As the Cells tab sets up its temperature graph: an internal and an external value.
+        setValuesPerCell(2);
+        valueLabels = QStringList{QStringLiteral("Internal "), QStringLiteral("External ")};
+        valueFactors = {1.0f, 1.0f};
+    }
+    void setBarCell(int string, int cell, double value) override
+    {
+        checkDelivered(string, 0, value);
+        GroupedCellsGraph::setBarCell(string, cell, value);
+    }
+    void clearBarCell(int string, int cell) override
+    {
+        checkDelivered(string, 0, 0);
+        GroupedCellsGraph::clearBarCell(string, cell);
+    }
+    void setValueSetCell(int string, int cell, int set, double value) override
+    {
+        checkDelivered(string, set, value);
+        GroupedCellsGraph::setValueSetCell(string, cell, set, value);
+    }
+    void clearValueSetCell(int string, int cell, int set) override
+    {
+        checkDelivered(string, set, 0);
+        GroupedCellsGraph::clearValueSetCell(string, cell, set);
+    }
 };
 
 QWidget* widgetOfKind(int kind)
@@ -74,20 +105,47 @@ QWidget* widgetOfKind(int kind)
             widgets[kind] = new QCheckBox;
             break;
         case Param::CellsGraphKind:
-            widgets[kind] = new GraphProbe(false);
+            widgets[kind] = new CheckedBarGraph;
             break;
         case Param::GroupedCellsGraphKind:
-            widgets[kind] = new GraphProbe(true);
+            widgets[kind] = new CheckedGroupedGraph;
             break;
         case Param::TextEditKind:
             widgets[kind] = new QTextEdit;
             break;
+        case Param::EventsViewKind:
+            widgets[kind] = new MyEventsView;
+            break;
         default:
-            widgets[kind] = new RecordProbe;
+            widgets[kind] = new StatisticsView;
             break;
         }
+        widgets[kind]->resize(400, 200);
     }
     return widgets[kind];
+}
+
+// Every input starts from empty widgets: a finding then replays alone.
+void emptyWidget(QWidget* widget, int kind)
+{
+    switch (kind) {
+    case Param::TextEditKind:
+        static_cast<QTextEdit*>(widget)->clear();
+        break;
+    case Param::CellsGraphKind:
+    case Param::GroupedCellsGraphKind:
+        static_cast<CCellsGraph*>(widget)->clearValues();
+        static_cast<GroupedCellsGraph*>(widgetOfKind(Param::GroupedCellsGraphKind))->clearValues();
+        break;
+    case Param::EventsViewKind:
+        static_cast<MyEventsView*>(widget)->clear();
+        break;
+    case Param::StatisticsViewKind:
+        static_cast<StatisticsView*>(widget)->clearValues();
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
@@ -97,14 +155,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 4)
         return 0;
     ensureFuzzApplication();
-    // The text edit gathers every line it is given; start each input from an empty one.
-    if (auto* edit = qobject_cast<QTextEdit*>(widgetOfKind(Param::TextEditKind)))
-        edit->clear();
 
     Param param;
     param.valueType = data[0] % 15; // one past the last type: unknown codes show nothing
     param.widgetKind = data[1] % 10;
     param.widget = widgetOfKind(param.widgetKind);
+    emptyWidget(param.widget, param.widgetKind);
     param.fieldIndex = data[2] % 10 - 1; // -1: the whole sentence
     param.offset = static_cast<int8_t>(data[3]);
     param.scale = (data[3] & 1) ? 0.001 : 10.0;
@@ -117,6 +173,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         param.bitNames.insert(0, QStringLiteral("first"));
         param.bitNames.insert(31, QStringLiteral("last"));
     }
+    // The pack the cell sentences are read against, as the configuration fills the table
+    // from the unit: none, or up to four strings of 12 cells, the last one maybe shorter.
+    cellgroups::reset();
+    const int strings = (data[2] / 10) % 5;
+    cellgroups::setStringCount(unsigned(strings));
+    for (int i = 0; i < strings; ++i)
+        cellgroups::setCellsInString(i, i + 1 < strings ? 12 : 12 - 3 * (data[2] / 50));
 
     const QString sentence = QString::fromLatin1(reinterpret_cast<const char*>(data + 4), static_cast<int>(size - 4));
     const QString name = sentence.section(QLatin1Char(','), 0, 0);
@@ -125,5 +188,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     map.addParam(name, param.fieldIndex, &param);
     map.dispatch(sentence);
     map.removeParam(name, param.fieldIndex, &param);
+
+    // The graphs draw what they were given, as the Cells tab shows it.
+    if (param.widgetKind == Param::CellsGraphKind || param.widgetKind == Param::GroupedCellsGraphKind) {
+        static QImage canvas(400, 200, QImage::Format_ARGB32_Premultiplied);
+        param.widget->render(&canvas);
+    }
     return 0;
 }

@@ -7,7 +7,9 @@
 #include "link/Communicator.h"
 #include "link/LinkTiming.h"
 #include "link/SentenceCodec.h"
+#include "link/bind/Param.h"
 
+#include <QRegExp>
 #include <QStringList>
 
 namespace {
@@ -23,6 +25,9 @@ const QStringList kQueries = {
     QStringLiteral("IN1,?"),      QStringLiteral("OT1,?"),
     QStringLiteral("DT1,?"),      QStringLiteral("TD1,?"),
     QStringLiteral("LG1,?"),      QStringLiteral("CN1,1FFFFEE5,1,0,8,00FF000000000000"),
+    QStringLiteral("BV2,?"),      QStringLiteral("BT2,?"),
+    QStringLiteral("BB2,?"),      QStringLiteral("BT4,?"),
+    QStringLiteral("BB4,?"),
 };
 
 // The unit's whole answer to one query, framed as on the wire.
@@ -149,9 +154,13 @@ bool seeds::makeLinkSeeds(const QString& root)
     for (int i = 0; i < sentences.size(); ++i) {
         const QByteArray text = sentences.at(i).toLatin1();
         ok = write(root, QStringLiteral("fuzz_sentence_fields"), QStringLiteral("sentence%1").arg(i), text) && ok;
-        // Binding: value type, widget kind, field index, offset; spread so that every value
-        // type and widget kind meets some sentence.
-        const char binding[4] = {char(i % 14), char(i % 10), char(2 + i % 3), char(i)};
+        // Binding: value type, widget kind, field index and cell table (three strings of 12
+        // cells, as the simulated pack), offset; spread so that every value type and widget
+        // kind meets some sentence. The cell sentences also go to the cell graphs, field 3.
+        const bool cells = QRegExp(QStringLiteral("B[VTB][24]")).exactMatch(text.left(3));
+        const char binding[4] = {char(cells ? Param::CellArrayValue : i % 14),
+                                 char(cells ? Param::CellsGraphKind + i % 2 : i % 10),
+                                 char(30 + (cells ? 4 : 2 + i % 3)), char(i)};
         ok = write(root, QStringLiteral("fuzz_param_update"), QStringLiteral("sentence%1").arg(i),
                    QByteArray(binding, 4) + text) &&
              ok;
