@@ -1,4 +1,6 @@
-// libFuzzer target: a control-unit firmware file as read from disk.
+// libFuzzer target: a control-unit firmware file as read from disk, in pieces of varying size
+// (see Pieces.h). Read in pieces it must come out exactly as read whole.
+#include "Pieces.h"
 #include "update/ControlUnitFirmwareFile.h"
 
 #include <cstddef>
@@ -6,8 +8,22 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray text(reinterpret_cast<const char*>(data), static_cast<int>(size));
-    const ControlUnitFirmwareFile file = ControlUnitFirmwareFile::parse(text);
+    Pieces pieces(data, size);
+    ControlUnitFirmwareFile::Reader reader;
+    const char* piece = nullptr;
+    size_t length = 0;
+    while (pieces.next(&piece, &length)) {
+        if (!reader.feed(piece, qint64(length)))
+            break;
+    }
+    const ControlUnitFirmwareFile file = reader.finish();
+
+    const QByteArray text(pieces.text(), static_cast<int>(pieces.size()));
+    const ControlUnitFirmwareFile whole = ControlUnitFirmwareFile::parse(text);
+    if (file.error != whole.error || file.deviceIdRead != whole.deviceIdRead || file.deviceId != whole.deviceId ||
+        file.version != whole.version || file.serial != whole.serial || file.image != whole.image)
+        __builtin_trap();
+
     // A loaded image is made of whole records and never larger than the file's bytes.
     if (file.ok()) {
         if (file.image.size() > text.size() / 2)

@@ -51,18 +51,23 @@ QByteArray statisticsExport()
 bool seeds::makeFileSeeds(const QString& root)
 {
     bool ok = true;
+    // The firmware files: the first byte picks the sizes of the pieces they are read in (0:
+    // at once).
     const QByteArray head = record("BMS1") + record("2.0.19") + record(QByteArray::fromHex("00000001"));
-    ok = write(root, QStringLiteral("fuzz_control_unit_firmware"), QStringLiteral("one-record"),
-               head + record(QByteArray::fromHex("AABBCC"))) &&
-         ok;
-    ok = write(root, QStringLiteral("fuzz_control_unit_firmware"), QStringLiteral("short"), head.chopped(3)) && ok;
-
-    ok = write(root, QStringLiteral("fuzz_can_firmware"), QStringLiteral("crlf"),
-               "TYPE$0009$0015\r\n:0400000001020304F2\r\n:00000001FF\r\n") &&
-         ok;
-    ok = write(root, QStringLiteral("fuzz_can_firmware"), QStringLiteral("lf"),
-               "TYPE$000D$0015\n:020000000102FB\n:00000001FF") &&
-         ok;
+    const QByteArray controlUnit = head + record(QByteArray::fromHex("AABBCC")) + record(QByteArray(300, '\x5a'));
+    const QByteArray canCrLf = "TYPE$0009$0015\r\n:0400000001020304F2\r\n:00000001FF\r\n";
+    const QByteArray canLf = "TYPE$000D$0015\n:020000000102FB\n:00000001FF";
+    for (char pieces : {char(0), char(3), char(40)}) {
+        const QString suffix = QString::number(int(pieces));
+        ok = write(root, QStringLiteral("fuzz_control_unit_firmware"), QStringLiteral("records") + suffix,
+                   pieces + controlUnit) &&
+             ok;
+        ok = write(root, QStringLiteral("fuzz_can_firmware"), QStringLiteral("crlf") + suffix, pieces + canCrLf) && ok;
+        ok = write(root, QStringLiteral("fuzz_can_firmware"), QStringLiteral("lf") + suffix, pieces + canLf) && ok;
+    }
+    ok =
+        write(root, QStringLiteral("fuzz_control_unit_firmware"), QStringLiteral("short"), char(0) + head.chopped(3)) &&
+        ok;
 
     const QByteArray line = passwordLine();
     const QByteArray configHead = "BMSCFG\r\nVR1,BMS1,0000ABCD,2.0.21.0\r\n";
