@@ -14,5 +14,7 @@ bool makeBleSeeds(const QString& root);
 bool makeLinkSeeds(const QString& root);
 bool makeDisplaySeeds(const QString& root);
 bool makeFileSeeds(const QString& root);
+bool makePageSeeds(const QString& root);
+bool makeEngineSeeds(const QString& root);
 
 } // namespace seeds

@@ -2,7 +2,7 @@
 // seeds always follow the encoders; the replay tests and fuzz/run.sh read them from there.
 #include "Seeds.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -19,14 +19,15 @@ bool seeds::write(const QString& root, const QString& target, const QString& nam
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The page seeds come from the program's own pages, which are widgets.
+    QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_seeds <folder>\n");
         return 2;
     }
     const QString root = QFile::decodeName(argv[1]);
     const bool ok = seeds::makeBleSeeds(root) && seeds::makeLinkSeeds(root) && seeds::makeDisplaySeeds(root) &&
-                    seeds::makeFileSeeds(root);
+                    seeds::makeFileSeeds(root) && seeds::makePageSeeds(root) && seeds::makeEngineSeeds(root);
     if (!ok)
         std::fprintf(stderr, "make_seeds: could not write the seeds under %s\n", argv[1]);
     return ok ? 0 : 1;
