@@ -16,6 +16,15 @@
 namespace {
 const char* const kClearedStyle = "QLineEdit, QSpinBox, QComboBox{color: white; background: white;}";
 const char* const kShownStyle = "QLineEdit, QSpinBox, QComboBox{color: black; background: white;}";
+
+// Setting a style sheet polishes the widget again even when it is the one it has; a link that
+// goes down clears every parameter, and most of them show the cleared style already.
+void applyStyleSheet(QWidget* widget, const char* style)
+{
+    if (widget->styleSheet() != QLatin1String(style))
+        widget->setStyleSheet(QLatin1String(style));
+}
+
 // Seconds from 1970-01-01 to 2000-01-01, where the unit's clock starts.
 constexpr qint64 kBmsEpochOffset = 946684800;
 } // namespace
@@ -25,18 +34,18 @@ void ConfigPage::showParamValue(ConfigParam* param)
     if (!param || !param->group)
         return;
     if (param->widget) {
+        if (!param->group->received) {
+            param->widget->setEnabled(false);
+            applyStyleSheet(param->widget, kClearedStyle);
+            param->editState = kUnread;
+            return;
+        }
         const QString firmware = firmwareText();
         // Below 2.0.21.0 a level 1 login edits the parameters, from it on level 2 does.
         const bool newLogin = !isVersionUnsupported(QStringLiteral("2.0.21.0"), QString(), firmware);
         const bool editable = loginLevel >= (newLogin ? 2 : 1);
-        if (!param->group->received) {
-            param->widget->setEnabled(false);
-            param->widget->setStyleSheet(QLatin1String(kClearedStyle));
-            param->editState = kUnread;
-            return;
-        }
         param->widget->setEnabled(editable);
-        param->widget->setStyleSheet(QLatin1String(kShownStyle));
+        applyStyleSheet(param->widget, kShownStyle);
         param->editState = kInSync;
         showValueInWidget(param, editable);
     }
