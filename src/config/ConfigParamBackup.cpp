@@ -291,7 +291,9 @@ void ConfigPage::offerBackupAsFile(const QString& versionSentence)
         const int identifier = keyIdentifier(key);
         bool ok = false;
         const uint32_t value = store.value(key).toUInt(&ok);
-        if (identifier >= 0 && ok && configparam::widthOf(identifier) <= 4 &&
+        // Only parameters this program has a group for: the load refuses a file that names
+        // any other (a key left by another version of the program) as a whole.
+        if (identifier >= 0 && paramGroups.contains(identifier) && ok && configparam::widthOf(identifier) <= 4 &&
             value <= configparam::widthMaximum(identifier))
             text += parameterLine(identifier, value) + "\r\n";
     }

@@ -2,6 +2,7 @@
 #include "RuleFixture.h"
 #include "TestSupport.h"
 
+#include "config/ConfigFileCheck.h"
 #include "widgets/FileDialog.h"
 #include "widgets/MessageBox.h"
 
@@ -200,6 +201,44 @@ private slots:
         }
         QCOMPARE(sent, (QStringList{QStringLiteral("CF2,0D03,0123"), QStringLiteral("RS1,")}));
         QCOMPARE(linked.sim.unit().params().value(0x0D03), 0x0123u);
+    }
+
+    // The values kept after the last failed restore, saved as a file, load back by hand: a key
+    // of a parameter this program has no group for (left by another version of it) stays out
+    // of the file, which the load would refuse as a whole.
+    void keptValuesLoadBack()
+    {
+        ConfigTimingOverride timing(100);
+        LinkedPage linked(unitConfig(), addRuleFixture);
+        QVERIFY(linked.waitLoaded(30000));
+        BmsSimConfig config = linked.sim.config();
+        QString error;
+        QVERIFY(BmsFault::parseList(QStringLiteral("param-silent=0D03"), &config.faults, &error));
+        linked.sim.setConfig(config);
+        QSettings store;
+        store.setValue(QStringLiteral("CF2,0010"), 0x21);
+        store.setValue(QStringLiteral("CF2,0D03"), 0x0123);
+        store.setValue(QStringLiteral("CF2,0200"), 1);
+        store.setValue(QStringLiteral("Serial Number"), qint32(0xF234ABCDu));
+        store.setValue(QStringLiteral("Restore Failures"), 2);
+        store.sync();
+
+        const QString kept = dir.filePath(QStringLiteral("kept-by-hand.bcf"));
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        FileDialog::setNextFileName(kept);
+        linked.page->slotLoadConfigurationFromHardDrive();
+
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        configfile::Catalogue catalogue;
+        for (const ParamGroup* g : linked.page->groups())
+            catalogue.insert(g->identifier, ConfigPage::isGroupAvailable(g, QStringLiteral("2.0.21.0")));
+        const configfile::CheckResult check = configfile::checkFile(file.readAll(), catalogue, QStringLiteral("BMS2"));
+        QVERIFY2(check.ok(), qPrintable(check.problems.value(0).reason));
+        QList<int> identifiers;
+        for (const configfile::Line& line : check.lines)
+            identifiers << line.identifier;
+        QCOMPARE(identifiers, (QList<int>{0x0010, 0x0D03}));
     }
 
     // Nothing is stored from a page that has not read the unit, nor over another unit's
