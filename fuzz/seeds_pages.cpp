@@ -112,17 +112,16 @@ bool makeDialogSeeds(const QString& root)
     };
     // Switches (see the target): 0x05 the status page's Cells tab in view, 0x06 its
     // Master/Slave tab, 0x12 the configuration page with a login waiting, 0x0B the update
-    // page with Active Polling, 0x21 the statistics page while a manual export runs, 0x60 the
-    // automatic export. Only one session carries the whole configuration read: the page
-    // reads its parameters all over again for every input, and each of them costs; it is
-    // kept within the length fuzz/run.sh gives every input.
+    // page with Active Polling, 0x21 the statistics page while a manual export runs. Only one
+    // session carries the whole configuration read: the page reads its parameters all over
+    // again for every input, and each of them costs; it is kept within the length fuzz/run.sh
+    // gives every input.
     const Session sessions[] = {
         {"status", 0x05, "2.0.19_RC9", Lines::FullRead, false},
         {"masterslave", 0x06, "2.1.2_RC3", Lines::KeyParameters, true},
         {"login", 0x12, "2.0.21.0", Lines::KeyParameters, false},
         {"update", 0x0B, "LED_TEST", Lines::KeyParameters, false},
         {"export", 0x21, "2.0.21.0", Lines::Statistics, false},
-        {"automatic-export", 0x60, "2.0.19_RC9", Lines::Statistics, false},
     };
     // The parameters the pages react to beyond showing them: the cell table, the flags, the
     // charger, the CAN speed, the periods, the network.
