@@ -109,7 +109,14 @@ void ConfigPage::updateCellTopology()
     uint32_t stringCount = strings->rawValue;
     if (stringCount == 0)
         stringCount = 1;
-    const uint32_t perString = cells->rawValue / stringCount;
+    // A cell count beyond the parameter's range is a damaged value: every cell graph would
+    // hold that many cells and go through all of them for each value it is given, and
+    // millions of them freeze the window. The strings then hold no cells until the unit
+    // reports a count that fits.
+    bool fits = true;
+    for (const ConfigParam* p : cells->params)
+        fits = fits && (static_cast<double>(cells->rawValue & p->mask) + p->offset) * p->step <= p->maximum;
+    const uint32_t perString = fits ? cells->rawValue / stringCount : 0;
     cellgroups::setStringCount(stringCount);
     for (uint32_t i = 0; i < stringCount && i < uint32_t(cellgroups::kMaxStrings); ++i)
         cellgroups::setCellsInString(static_cast<int>(i), static_cast<int>(perString));

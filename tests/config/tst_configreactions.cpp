@@ -137,6 +137,8 @@ private slots:
         QTest::newRow("2 strings of 48") << 2u << 96u << 2 << 48;
         QTest::newRow("0 strings count as 1") << 0u << 96u << 1 << 96;
         QTest::newRow("32 strings are refused") << 32u << 96u << 0 << 0;
+        QTest::newRow("the most cells the parameter allows") << 1u << 8128u << 1 << 8128;
+        QTest::newRow("more cells than it allows: none") << 3u << 0xF024C0u << 3 << 0;
     }
 
     void cellTopology()
