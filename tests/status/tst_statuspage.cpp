@@ -322,7 +322,9 @@ private slots:
     void boundLabelsShowPlainText()
     {
         Param* version = nullptr;
-        auto* label = qobject_cast<QLabel*>(page->createParamWidget("Version", "VR1", 2, 0, 0, 1.0, 0, 0, &version));
+        QWidget* w = page->createParamWidget("Version", "VR1", 2, 0, 0, 1.0, 0, 0, &version);
+        w->setParent(page.get()); // as a layout would
+        auto* label = qobject_cast<QLabel*>(w);
         QVERIFY(label);
         QCOMPARE(label->textFormat(), Qt::PlainText);
         const QString hostile = QStringLiteral("<b>2.1</b><img src=\"file:///x\">");
