@@ -11,6 +11,11 @@ namespace {
 
 constexpr int kMinHeaderLength = 14;
 constexpr int kMinRecordLength = 15;
+// No line of the format is longer than its longest record: ":" and the hex digits of a count
+// byte, two address bytes, a type byte, 255 data bytes and a checksum byte (the header is
+// about 15 characters). A longer line is refused as soon as it has grown past that, so a
+// wrong file without line feeds is never held as one huge line.
+constexpr int kMaxLineLength = 1 + 2 * (255 + 5);
 
 // The end-of-file record is shorter than any data record and still belongs in the file.
 bool isEndRecord(const QByteArray& line)
@@ -66,6 +71,11 @@ bool CanFirmwareFile::Reader::feed(const char* bytes, qint64 size)
             m_done = true;
             break;
         }
+        // One byte more than the longest line may be its CR.
+        if (m_line.size() + take > kMaxLineLength + 1) {
+            refuseLongLine();
+            break;
+        }
         m_line.append(bytes + at, static_cast<int>(take));
         at += take;
         if (!end)
@@ -74,10 +84,28 @@ bool CanFirmwareFile::Reader::feed(const char* bytes, qint64 size)
         // A CR LF line end goes whole; a bare LF is a line end too.
         if (m_line.endsWith('\r'))
             m_line.chop(1);
+        if (m_line.size() > kMaxLineLength) {
+            refuseLongLine();
+            break;
+        }
         m_done = !takeLine(m_line);
         m_line.clear();
     }
     return !m_done;
+}
+
+// A line longer than the format allows settles the result: a header that long is no header,
+// a record line that long is a damaged record.
+void CanFirmwareFile::Reader::refuseLongLine()
+{
+    if (!m_headerRead)
+        m_file.error = Error::WrongHeader;
+    else if (m_file.recordError.isEmpty())
+        m_file.recordError =
+            QStringLiteral("line %1: longer than a record can be (%2 characters)").arg(m_number).arg(kMaxLineLength);
+    m_headerRead = true;
+    m_line.clear();
+    m_done = true;
 }
 
 bool CanFirmwareFile::Reader::takeLine(const QByteArray& line)

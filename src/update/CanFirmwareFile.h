@@ -13,10 +13,10 @@ struct CanFirmwareFile
 {
     enum class Error {
         None,
-        WrongHeader, // no "$" in the first line, or shorter than 14 characters
+        WrongHeader, // no "$" in the first line, shorter than 14 characters or longer than a record
         BadLines,    // record lines without ":" or too short; their numbers in badLines
         NoRecords,   // a header and nothing to send (an end record alone included)
-        BadRecords,  // the records do not decode (hex, length or checksum); see recordError
+        BadRecords,  // the records do not decode (hex, length, checksum, a line too long); see recordError
         TooLarge,    // the records, or one line, would not fit in memory
     };
 
@@ -52,6 +52,7 @@ public:
 
 private:
     bool takeLine(const QByteArray& line);
+    void refuseLongLine();
 
     CanFirmwareFile m_file;
     qint64 m_maxDataBytes;

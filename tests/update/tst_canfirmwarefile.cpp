@@ -1,6 +1,9 @@
 #include "TestSupport.h"
 
 #include "update/CanFirmwareFile.h"
+#include "update/FirmwareFileRead.h"
+
+#include <QTemporaryDir>
 
 using Error = CanFirmwareFile::Error;
 Q_DECLARE_METATYPE(Error)
@@ -11,6 +14,21 @@ const QByteArray kHeader = "TYPE$0009$0015";       // 14 characters: type 9, ver
 const QByteArray kRecord = ":0400000001020304F2";  // a data record with its checksum
 const QByteArray kShortRecord = ":020000000102FB"; // 15 characters
 const QByteArray kEnd = ":00000001FF";
+
+// One Intel-HEX data record of `size` bytes with its checksum.
+QByteArray record(int size)
+{
+    QByteArray bytes(size + 5, Qt::Uninitialized);
+    bytes[0] = static_cast<char>(size);
+    bytes[1] = bytes[2] = bytes[3] = 0;
+    for (int i = 0; i < size; ++i)
+        bytes[4 + i] = static_cast<char>(i);
+    uint8_t sum = 0;
+    for (int i = 0; i < size + 4; ++i)
+        sum = static_cast<uint8_t>(sum + static_cast<uint8_t>(bytes[i]));
+    bytes[size + 4] = static_cast<char>(0x100 - sum);
+    return ":" + bytes.toHex().toUpper();
+}
 
 QByteArray lines(const QList<QByteArray>& list, const QByteArray& end = "\r\n")
 {
@@ -71,6 +89,18 @@ private slots:
                                         << QByteArray() << QList<int>();
         QTest::newRow("text before the colon")
             << lines({kHeader, "rec" + kRecord}) << Error::BadRecords << 9 << 0x15u << QByteArray() << QList<int>();
+
+        // No line is longer than the longest record (255 data bytes, 521 characters).
+        const QByteArray longest = record(255);
+        QTest::newRow("longest record") << lines({kHeader, longest, kEnd}) << Error::None << 9 << 0x15u
+                                        << longest + kEnd << QList<int>();
+        QTest::newRow("longest record without line end")
+            << lines({kHeader}) + longest << Error::None << 9 << 0x15u << longest << QList<int>();
+        QTest::newRow("two records on a line longer than one can be")
+            << lines({kHeader, longest + kRecord, kEnd}) << Error::BadRecords << 9 << 0x15u << QByteArray()
+            << QList<int>();
+        QTest::newRow("header longer than a record") << lines({"TYPE$0009$0015$" + QByteArray(507, 'x'), kRecord})
+                                                     << Error::WrongHeader << 0 << 0u << QByteArray() << QList<int>();
     }
     void parse()
     {
@@ -135,12 +165,44 @@ private slots:
         QTest::newRow("damaged record named by its line")
             << lines({kHeader, kRecord, kRecord.chopped(2) + "00"})
             << QStringList{"Damaged firmware record in the file: line 3: checksum does not match"};
+        QTest::newRow("line too long named by its line")
+            << lines({kHeader, kRecord, kRecord + record(255)})
+            << QStringList{"Damaged firmware record in the file: line 3: longer than a record can be (521 characters)"};
     }
     void messages()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, messages);
         QCOMPARE(CanFirmwareFile::parse(bytes).messages(), messages);
+    }
+
+    // A wrong file of gigabytes without a line feed (here a sparse one) is refused within the
+    // first piece read from disk, not held as one line until it is too large.
+    void hugeLineIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("no header") << QByteArray() << QStringList{"Wrong file specified!"};
+        QTest::newRow("a record line without end")
+            << kHeader + "\r\n:"
+            << QStringList{"Damaged firmware record in the file: line 2: longer than a record "
+                           "can be (521 characters)"};
+    }
+    void hugeLineIsRefusedAtOnce()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(QStringList, messages);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("huge.hex")));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(start), qint64(start.size()));
+        QVERIFY(file.resize(qint64(2) << 30));
+        QVERIFY(file.seek(0));
+
+        CanFirmwareFile::Reader reader;
+        QCOMPARE(readFirmwareFile(&file, &reader), FirmwareFileRead::Done);
+        QCOMPARE(file.pos(), qint64(64 * 1024));
+        QCOMPARE(reader.finish().messages(), messages);
     }
 };
 

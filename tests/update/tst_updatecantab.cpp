@@ -110,6 +110,9 @@ private slots:
         QTest::newRow("13-character header")
             << canFile("$0009$0015$00", {r16, kEnd}) << QStringList{wrongFile} << false << "CAN Current Sensor"
             << "0.7";
+        QTest::newRow("header of a megabyte") << canFile(kHeader9 + QByteArray(1 << 20, '0'), {r16, kEnd})
+                                              << QStringList{wrongFile} << false << "CAN Current Sensor"
+                                              << "0.7";
         QTest::newRow("14-character header")
             << canFile("$0009$0015$000", {r16, kEnd}) << QStringList() << true << "CAN Group Module Gen2"
             << "2.1";
