@@ -129,6 +129,11 @@ public:
     ~WorkerHarness() override
     {
         stop();
+        // The transport goes only once its worker has ended, however long a loaded machine
+        // (or a sanitizer) makes that take: a worker that outlived its test would use a freed
+        // transport and go on trying the test's ports, which later tests' ptys may carry.
+        if (!thread.wait(kWorkerEndLimitMs))
+            qFatal("WorkerHarness: the worker did not end within %d ms of the stop request", kWorkerEndLimitMs);
         std::lock_guard<std::mutex> lock(workerEnd);
         delete comm;
     }
@@ -146,6 +151,8 @@ public:
         thread.wait(5000);
         return finished;
     }
+
+    static constexpr int kWorkerEndLimitMs = 120000;
 
     Communicator* comm;
     QThread thread;

@@ -12,6 +12,7 @@
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -41,6 +42,28 @@ struct BarePty
         return n > 0 ? QByteArray(buffer, int(n)) : QByteArray();
     }
 };
+
+// A pseudo-terminal claimed with `claim`, as a link claims its port. The kernel hands out the
+// lowest free pty number, so a new pty may carry the path of one that another program (a test
+// running beside this one) still has in its port list and tries: with the claim held, no link
+// of any program opens it. A pty someone holds already is passed over, and whatever reached
+// one before the claim is read away.
+std::unique_ptr<BarePty> claimedPty(PortLock* claim)
+{
+    std::vector<std::unique_ptr<BarePty>> passedOver;
+    for (int tries = 0; tries < 16; ++tries) {
+        auto pty = std::make_unique<BarePty>();
+        if (pty->path.isEmpty())
+            return nullptr;
+        if (claim->tryLock(pty->path)) {
+            while (!pty->written().isEmpty()) {
+            }
+            return pty;
+        }
+        passedOver.push_back(std::move(pty));
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -387,26 +410,30 @@ private slots:
 
     // The dongle speaks BGAPI and never finds its step again after a "VR1,?": the
     // handshake leaves its port out, opens nothing there and leaves its line settings alone.
+    // The dongle's port is claimed as the Bluetooth transport claims it, which keeps the
+    // links of other programs off it; the handshake must leave it out before any claim
+    // counts, so it never even tries it.
     void dongleIsLeftAlone()
     {
         TimingOverride timing(quick());
         LogCapture log;
-        BarePty dongle;
-        QVERIFY(!dongle.path.isEmpty());
+        PortLock bluetooth(PortLock::Link::Bluetooth);
+        const std::unique_ptr<BarePty> dongle = claimedPty(&bluetooth);
+        QVERIFY(dongle);
         termios before{};
-        QCOMPARE(tcgetattr(dongle.slave, &before), 0);
+        QCOMPARE(tcgetattr(dongle->slave, &before), 0);
         auto unit = startUnit();
         QVERIFY(unit);
-        auto* transport = new SimPortCommunicator({dongle.path, unit->slavePath()});
+        auto* transport = new SimPortCommunicator({dongle->path, unit->slavePath()});
         qputenv("VOSK_EXTRA_PORTS",
-                (dongle.path + "|Bluegiga Bluetooth Low Energy;" + unit->slavePath()).toLocal8Bit());
+                (dongle->path + "|Bluegiga Bluetooth Low Energy;" + unit->slavePath()).toLocal8Bit());
         WorkerHarness worker(transport);
         QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
         QVERIFY(worker.stop());
-        QCOMPARE(dongle.written(), QByteArray());
-        QCOMPARE(log.count("Trying to connect on port " + dongle.path), 0);
+        QCOMPARE(dongle->written(), QByteArray());
+        QCOMPARE(log.count("Trying to connect on port " + dongle->path), 0);
         termios after{};
-        QCOMPARE(tcgetattr(dongle.slave, &after), 0);
+        QCOMPARE(tcgetattr(dongle->slave, &after), 0);
         QCOMPARE(after.c_iflag, before.c_iflag);
         QCOMPARE(after.c_cflag, before.c_cflag);
     }
