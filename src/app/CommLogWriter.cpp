@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QStringList>
 
 #include <cerrno>
@@ -26,13 +25,13 @@ CommLogWriter::CommLogWriter(const QString& logDirectory, Clock clockSource, qin
 
 CommLogWriter::~CommLogWriter()
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     closeFile();
 }
 
 void CommLogWriter::setLinkProbe(LinkProbe probe)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     linkProbe = std::move(probe);
 }
 
@@ -76,7 +75,7 @@ void CommLogWriter::observeLink(bool connected)
 
 void CommLogWriter::writeLine(const QString& text, int32_t level)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     const bool connected = linkProbe ? linkProbe() : false;
     const QDate today = now().date();
 
@@ -258,7 +257,7 @@ void CommLogWriter::writeFormatted(const QByteArray& line)
 
 bool CommLogWriter::takeSerialNumber(uint32_t serialNumber)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     if (known)
         return false;
     serial = serialNumber;
@@ -280,19 +279,19 @@ bool CommLogWriter::takeVersionSentence(const QString& sentence)
 
 uint32_t CommLogWriter::serialNumber() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     return serial;
 }
 
 bool CommLogWriter::serialNumberKnown() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     return known;
 }
 
 void CommLogWriter::linkLost()
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     known = false;
     closeFile();
     // A transport that has already connected again keeps what it logged since.
@@ -303,18 +302,18 @@ void CommLogWriter::linkLost()
 
 QString CommLogWriter::logDirectory() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     return logDir;
 }
 
 void CommLogWriter::setLogDirectory(const QString& directory)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     logDir = directory;
 }
 
 QString CommLogWriter::currentFilePath() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     return openPath;
 }

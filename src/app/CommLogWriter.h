@@ -4,11 +4,11 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
-#include <QMutex>
 #include <QString>
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 
 // Writes the communication log: one file per control unit and day in the chosen directory,
 // lines held in memory while no unit with a known serial number is connected.
@@ -16,6 +16,8 @@
 // Every call is serialised by the writer's own mutex, so the worker thread and the GUI thread
 // may log at the same time. The writer takes no transport lock itself; the link probe it is
 // given may take the main dialog's transport mutex (lock order: log first, then transport).
+// Both are standard mutexes, which ThreadSanitizer sees: a QMutex locks inside Qt's
+// uninstrumented library and looks to it like no lock at all.
 class CommLogWriter
 {
 public:
@@ -89,7 +91,7 @@ private:
     void hold(const QByteArray& line, int owner);
     QString buildPath(const QDate& date) const;
 
-    mutable QMutex mutex;
+    mutable std::mutex mutex;
     Clock clock;
     LinkProbe linkProbe;
     std::atomic<bool> enabled{true};

@@ -88,7 +88,7 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
     logWriter = std::make_shared<CommLogWriter>(settings.value(QStringLiteral("LogFileDir")).toString());
     logWriter->setEnabled(settings.value(QStringLiteral("WriteLog"), true).toBool());
     logWriter->setLinkProbe([this] {
-        QMutexLocker lock(&communicatorMutex);
+        std::lock_guard<std::mutex> lock(communicatorMutex);
         return communicator && communicator->isConnected();
     });
 
@@ -454,7 +454,7 @@ void Torvane::connectCommunicatorSignals()
 void Torvane::onCommunicatorChanged(CommunicatorSelector::Selection, AbstractCommunicator* newCommunicator)
 {
     {
-        QMutexLocker lock(&communicatorMutex);
+        std::lock_guard<std::mutex> lock(communicatorMutex);
         communicator = newCommunicator;
     }
     connectCommunicatorSignals();

@@ -4,12 +4,12 @@
 #include "link/bind/CSntcMap.h"
 
 #include <QDialog>
-#include <QMutex>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 class QAction;
 class QListWidget;
@@ -143,7 +143,10 @@ private:
     // The unit runs its application firmware: neither its bootloader nor test firmware.
     static bool runsApplication(Communicator* c);
 
-    QMutex communicatorMutex;
+    // Held while `communicator` is replaced, and by the log writer's link probe, which reads
+    // it from the worker thread; GUI-thread readers go without. A standard mutex, so
+    // ThreadSanitizer sees the worker and the GUI thread meet here.
+    std::mutex communicatorMutex;
     QString languageDir;
     bool charging = false;
     uint8_t accessLevel = 0;
