@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ScriptedPort port(data + 1, size - 1, (data[0] % 64) + 1);
     port.moveToThread(&elsewhere);
     port.connected = true;
-    port.firmwareImage = &image;
+    port.firmwareImage = image;
     port.firmwareUpdateRequested = true;
     port.updateFirmware();
     if (port.firmwareUpdateRunning || port.firmwareUpdateRequested || port.lineLength < 0 ||

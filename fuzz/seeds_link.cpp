@@ -107,7 +107,7 @@ QByteArray transferTranscript(const QString& firmware)
     RecordingPort port(&unit);
     QByteArray image = QByteArray::fromHex("0003AABBCC0000000401020304");
     port.connected = true;
-    port.firmwareImage = &image;
+    port.firmwareImage = image;
     port.firmwareUpdateRequested = true;
     port.updateFirmware();
     return port.heard;

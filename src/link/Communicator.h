@@ -90,9 +90,11 @@ public:
     bool leaveConfigMode();
     bool login();
 
-    // False (and logged) when the link is down or a transfer is requested or running.
+    // False (and logged) when the link is down or a transfer is requested or running. The
+    // transport keeps a copy of the image; the caller's may change or go at once.
     bool requestFirmwareUpdate(QByteArray* image);
-    // False (and logged) when the link is down or a transfer is requested or running.
+    // False (and logged) when the link is down or a transfer is requested or running. The
+    // image is copied as above.
     bool requestCanDeviceUpdate(QByteArray* image, uint16_t deviceType, uint32_t serial);
     void sendCanFrame(uint32_t identifier, const uint8_t* data, uint8_t length, bool extended);
     bool updateCanDevice();
@@ -109,8 +111,10 @@ public:
     int keepAliveThreshold = 1000;
     QElapsedTimer keepAliveTimer;
 
-    QByteArray* firmwareImage = nullptr;
-    QByteArray* canImage = nullptr;
+    // The images of the transfers, copied when they are requested: the worker sends its own
+    // copy, so the page may load another file meanwhile.
+    SharedBytes firmwareImage;
+    SharedBytes canImage;
     uint16_t canDeviceType = 0;
     uint32_t canDeviceSerial = 0;
 

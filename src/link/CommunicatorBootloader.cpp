@@ -65,7 +65,7 @@ bool Communicator::requestFirmwareUpdate(QByteArray* image)
         writeLog(QStringLiteral("Firmware update refused: a firmware transfer is already under way"), 0);
         return false;
     }
-    firmwareImage = image;
+    firmwareImage = image ? *image : QByteArray();
     firmwareUpdateRequested = true;
     return true;
 }
@@ -73,8 +73,8 @@ bool Communicator::requestFirmwareUpdate(QByteArray* image)
 bool Communicator::updateFirmware()
 {
     const LinkTiming& timing = LinkTiming::current();
-    QByteArray* image = firmwareImage;
-    if (!image || image->isEmpty()) {
+    const QByteArray image = firmwareImage.get();
+    if (image.isEmpty()) {
         firmwareUpdateRequested = false;
         return false;
     }
@@ -203,8 +203,8 @@ bool Communicator::updateFirmware()
     sleepUnlessStopped(timing.bootQueryWaitMs);
     processPendingEvents();
 
-    const int size = image->size();
-    const char* bytes = image->constData();
+    const int size = image.size();
+    const char* bytes = image.constData();
     int offset = 0;
     qint64 accepted = 0;
     int rejections = 0;

@@ -210,7 +210,7 @@ bool Communicator::requestCanDeviceUpdate(QByteArray* image, uint16_t deviceType
         writeLog(QStringLiteral("CAN device update refused: a firmware transfer is already under way"), 0);
         return false;
     }
-    canImage = image;
+    canImage = image ? *image : QByteArray();
     canDeviceType = deviceType;
     canDeviceSerial = serial;
     canUpdateRequested = true;
@@ -234,10 +234,10 @@ bool Communicator::updateCanDevice()
     if (!canUpdateRequested)
         return false;
     // Copied while the request flag still refuses new requests.
-    QByteArray* image = canImage;
+    const QByteArray image = canImage.get();
     const uint16_t deviceType = canDeviceType;
     const uint32_t deviceSerial = canDeviceSerial;
-    if (!image || image->isEmpty()) {
+    if (image.isEmpty()) {
         canUpdateRequested = false;
         return false;
     }
@@ -245,7 +245,7 @@ bool Communicator::updateCanDevice()
     // A damaged image is refused before the device is touched.
     QList<CanFirmwareRecord> records;
     QString error;
-    if (!CanFirmwareImage::parse(*image, &records, &error)) {
+    if (!CanFirmwareImage::parse(image, &records, &error)) {
         canUpdateRequested = false;
         writeLog(QStringLiteral("CAN device firmware image refused, ") + error, 0);
         emit sigCanDeviceOperationStatus(0, kCanUpdateOperation);
@@ -266,7 +266,7 @@ bool Communicator::updateCanDevice()
     canUpdateRunning = true;
     canUpdateRequested = false;
 
-    CanTransfer transfer(*this, *image, deviceType, deviceSerial);
+    CanTransfer transfer(*this, image, deviceType, deviceSerial);
     emit sigCanDeviceOperationStatus(0, kCanUpdateOperation);
     emit sigCanUpdateProgress(0);
     emit sigCanUpdateStatus(1, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,12 @@
 // out a copy, so a reader never sees a string in the middle of being replaced. Reads keep
 // the look of a QString member: it converts to QString and offers the few read-only calls
 // the program uses on it.
+//
+// Why a wrapper and not a QString member read and written by two threads: QString's own code
+// (assignment, append, clear) runs inside Qt's library, which ThreadSanitizer does not see,
+// so a race on such a member would go unreported. Here each thread holds its own QString
+// object and only this standard mutex is shared; the copies share their characters through
+// Qt's atomic count, and nobody writes shared characters in place (Qt copies them first).
 class SharedText
 {
 public:
@@ -49,4 +56,33 @@ public:
 private:
     mutable std::mutex m_mutex;
     QString m_text;
+};
+
+// The same for bytes: one thread hands them over, another takes its own copy (the page hands
+// the transport a firmware image that the worker then sends).
+class SharedBytes
+{
+public:
+    SharedBytes() = default;
+    SharedBytes(const SharedBytes&) = delete;
+    SharedBytes& operator=(const SharedBytes&) = delete;
+
+    SharedBytes& operator=(const QByteArray& bytes)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bytes = bytes;
+        return *this;
+    }
+
+    QByteArray get() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_bytes;
+    }
+    bool isEmpty() const { return get().isEmpty(); }
+    void clear() { *this = QByteArray(); }
+
+private:
+    mutable std::mutex m_mutex;
+    QByteArray m_bytes;
 };

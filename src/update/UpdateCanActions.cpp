@@ -83,14 +83,12 @@ void UpdatePage::slotCanDevicesStartUpdate()
         return;
     }
 
-    // The transport reads its copy from the worker thread until its end report; it is
-    // replaced only while no CAN transfer of ours is outstanding.
+    // The transport sends a copy of its own, so loading another file never changes what the
+    // device is being sent.
     Communicator* t = currentTransport();
     bool taken = false;
-    if (t && !canTransferPending && !t->canUpdateRequested && !t->canUpdateRunning) {
-        canTransferData = canFirmwareData;
-        taken = t->requestCanDeviceUpdate(&canTransferData, type, serial);
-    }
+    if (t && !canTransferPending && !t->canUpdateRequested && !t->canUpdateRunning)
+        taken = t->requestCanDeviceUpdate(&canFirmwareData, type, serial);
     if (!taken) {
         canStatusLabel->setText(tr("Update failed! Device not responding."));
         return;

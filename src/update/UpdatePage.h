@@ -160,9 +160,7 @@ private:
 
     QByteArray firmwareImage;   // the loaded control-unit image (records 4 and later)
     QString firmwareDeviceId;   // record 1 of the loaded file
-    QByteArray transferImage;   // the copy the transport reads during a transfer
     QByteArray canFirmwareData; // the loaded CAN firmware records
-    QByteArray canTransferData; // the copy the transport reads during a CAN transfer
     bool canTransferPending = false;
 
     unsigned chargingBits = 0;

@@ -60,14 +60,12 @@ void UpdatePage::slotStartUpdateClicked(bool)
     updateRunning = true;
     startUpdateButton->setEnabled(false);
 
-    // The transport reads its copy from the worker thread until the transfer ends, so the
-    // copy is replaced only while no transfer of that transport is requested or running.
+    // The transport sends a copy of its own, so loading another file never changes what the
+    // unit is being sent.
     bool taken = false;
     t = currentTransport();
-    if (t && t->isConnected() && !t->firmwareUpdateRequested && !t->firmwareUpdateRunning) {
-        transferImage = firmwareImage;
-        taken = t->requestFirmwareUpdate(&transferImage);
-    }
+    if (t && t->isConnected() && !t->firmwareUpdateRequested && !t->firmwareUpdateRunning)
+        taken = t->requestFirmwareUpdate(&firmwareImage);
     if (!taken) {
         failStart(tr("Update failed! Device not responding."), configurationSaved);
         return;

@@ -260,9 +260,8 @@ private slots:
         comm.requestFirmwareUpdate(&a);
         comm.requestFirmwareUpdate(&b);
         QVERIFY(comm.firmwareUpdateRequested);
-        QCOMPARE(comm.firmwareImage, &a);
-        QByteArray empty;
-        comm.firmwareImage = &empty;
+        QCOMPARE(comm.firmwareImage.get(), a);
+        comm.firmwareImage = QByteArray();
         QVERIFY(!comm.updateFirmware());
         QVERIFY(!comm.firmwareUpdateRequested);
     }

@@ -370,10 +370,11 @@ private slots:
         QVERIFY(!page.discoverButton->isEnabled());
         QVERIFY(!page.canOpenButton->isEnabled());
         // The image handed over stays while another file is loaded.
-        const QByteArray handed = *comm.canImage;
+        const QByteArray handed = comm.canImage.get();
+        QVERIFY(handed.startsWith(':'));
         FileDialog::setNextFileName(writeFile(canFile(kHeader9, {hexRecord(0, QByteArray(4, 'z')), kEnd})));
         page.slotCanDevicesOpenFirmware();
-        QCOMPARE(*comm.canImage, handed);
+        QCOMPARE(comm.canImage.get(), handed);
 
         // The worker's part, run here.
         QVERIFY(comm.updateCanDevice());

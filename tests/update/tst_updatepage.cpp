@@ -347,7 +347,7 @@ private slots:
         QCOMPARE(page->statusLabel->text(), status);
         if (requested) {
             QCOMPARE(statisticsOff, 1);
-            QCOMPARE(*comm->firmwareImage, QByteArray::fromHex("0003AABBCC"));
+            QCOMPARE(comm->firmwareImage.get(), QByteArray::fromHex("0003AABBCC"));
             QVERIFY(!page->startUpdateButton->isEnabled());
         } else if (!status.isEmpty()) {
             // A start that failed after saving began gives the button back and leaves no
@@ -365,9 +365,8 @@ private slots:
         backupAnswers(true);
         page->slotStartUpdateClicked(false);
         QVERIFY(comm->firmwareUpdateRequested);
-        const QByteArray* handed = comm->firmwareImage;
         load(rec("BMS1") + rec("2.0.21") + rec("") + rec("\x01\x02\x03\x04"));
-        QCOMPARE(*handed, QByteArray::fromHex("0003AABBCC"));
+        QCOMPARE(comm->firmwareImage.get(), QByteArray::fromHex("0003AABBCC"));
         QCOMPARE(page->controlUnitImage(), QByteArray::fromHex("000401020304"));
     }
 
