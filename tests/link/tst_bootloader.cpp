@@ -261,6 +261,9 @@ private slots:
         comm.requestFirmwareUpdate(&b);
         QVERIFY(comm.firmwareUpdateRequested);
         QCOMPARE(comm.firmwareImage.get(), a);
+        // The transport sends a copy: the caller's image may change at once.
+        a[2] = 'z';
+        QCOMPARE(comm.firmwareImage.get(), QByteArray("\x00\x01x", 3));
         comm.firmwareImage = QByteArray();
         QVERIFY(!comm.updateFirmware());
         QVERIFY(!comm.firmwareUpdateRequested);
