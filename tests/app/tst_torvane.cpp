@@ -48,7 +48,10 @@ class TestTorvane : public QObject
             for (const QString& s : sentences)
                 link->receiveQueue.enqueue(s);
         }
-        dialog->slotReceivedSentence();
+        // The transport signals once per sentence, and each call of the dialog works for a
+        // bounded time only: on a slow run one call may leave sentences to the next.
+        for (int i = 0; i < sentences.size(); ++i)
+            dialog->slotReceivedSentence();
     }
 
 private slots:

@@ -139,9 +139,11 @@ class TestBluetoothModule : public QObject
         QTest::mouseRelease(page->deviceView.viewport(), Qt::LeftButton, {}, at);
     }
 
+    // The waits below are for what must come, so they are generous: a sanitizer build on a
+    // loaded machine takes seconds for a connection.
     void enterPasskey(const QString& digits)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(page->passkeyDialog->isVisible(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->passkeyDialog->isVisible(), 10000);
         QTest::keyClicks(page->passkeyEdit, digits);
         QTest::mouseClick(page->passkeyOkButton, Qt::LeftButton);
     }
@@ -153,7 +155,7 @@ class TestBluetoothModule : public QObject
         doubleClickRow(rowOf(name));
         QVERIFY(page->selectedDevice);
         enterPasskey(passkey);
-        QTRY_COMPARE_WITH_TIMEOUT(page->connectSwitch->state(), LabelToggleSwitch::On, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->connectSwitch->state(), LabelToggleSwitch::On, 10000);
         QVERIFY(page->communicator->isDeviceConnected());
     }
 

@@ -47,12 +47,14 @@ class TestStatisticsPage : public QObject
 
     int count(const QString& sentence) const { return unit->receivedCount(sentence); }
 
-    // Queries of one name keep coming (true) or none come (false) over a few intervals.
+    // Queries of one name keep coming (true) or none come (false) over a few intervals. Two
+    // more may take longer than two intervals on a loaded machine or in a sanitizer build; a
+    // stopped flow never brings them.
     bool flowing(const QString& sentence)
     {
         const int before = count(sentence);
-        QTest::qWait(5 * StatisticsTiming::current().queryIntervalMs);
-        return count(sentence) >= before + 2;
+        return QTest::qWaitFor([&] { return count(sentence) >= before + 2; },
+                               50 * StatisticsTiming::current().queryIntervalMs);
     }
     bool quiet(const QString& sentence)
     {

@@ -515,7 +515,15 @@ private slots:
         status.clear();
         controlUnit->unit().setFaults({BmsFault{BmsFault::Silent, 0}});
         QTRY_VERIFY_WITH_TIMEOUT(!transport->isConnected(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.first().first().toInt() == 0, 1000);
+        // The report of the connection may reach this thread only after the clear above.
+        auto lossReported = [&status] {
+            for (int i = 0; i < status.size(); ++i) {
+                if (status.at(i).first().toInt() == 0)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(lossReported(), 5000);
         QVERIFY(transport->isDeviceConnected());
         controlUnit->unit().setFaults({});
         QTRY_VERIFY_WITH_TIMEOUT(transport->isConnected(), 5000);
