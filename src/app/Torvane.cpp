@@ -461,6 +461,12 @@ void Torvane::onCommunicatorChanged(CommunicatorSelector::Selection, AbstractCom
     setOutputHeld(newCommunicator && newCommunicator->isOutputHeld());
 }
 
+void Torvane::setCommunicatorForTests(Communicator* newCommunicator)
+{
+    std::lock_guard<std::mutex> lock(communicatorMutex);
+    communicator = newCommunicator;
+}
+
 void Torvane::setOutputHeld(bool held)
 {
     if (outputHeld == held)

@@ -60,6 +60,10 @@ public:
 
     void connectCommunicatorSignals();
     void onCommunicatorChanged(CommunicatorSelector::Selection selection, AbstractCommunicator* newCommunicator);
+    // Puts a transport in place as onCommunicatorChanged does, under the lock the log
+    // writer's link probe takes from the worker thread, but without renewing the signal
+    // connections: for tests that drive the dialog with a transport of their own.
+    void setCommunicatorForTests(Communicator* newCommunicator);
     void applyLanguage(const QString& code);
 
     // Read by other parts through gMainWindow.

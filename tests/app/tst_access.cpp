@@ -31,12 +31,12 @@ private slots:
         QSettings().clear();
         link = std::make_unique<Communicator>();
         dialog = std::make_unique<Torvane>();
-        dialog->communicator = link.get();
+        dialog->setCommunicatorForTests(link.get());
     }
 
     void cleanup()
     {
-        dialog->communicator = nullptr;
+        dialog->setCommunicatorForTests(nullptr);
         dialog.reset();
         link.reset();
         QSettings(QStringLiteral("Korvaliteron"),

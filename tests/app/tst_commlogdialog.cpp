@@ -59,7 +59,7 @@ class TestCommLogDialog : public QObject
         QObject::disconnect(CommunicatorSelector::instance().getCommunicator(), nullptr, dialog.get(), nullptr);
         QCoreApplication::sendPostedEvents(dialog.get(), QEvent::MetaCall);
         link = std::make_unique<Communicator>();
-        dialog->communicator = link.get();
+        dialog->setCommunicatorForTests(link.get());
     }
 
     void connectUnit(const QString& serialHex)
@@ -92,7 +92,7 @@ private slots:
     void cleanup()
     {
         if (dialog)
-            dialog->communicator = nullptr;
+            dialog->setCommunicatorForTests(nullptr);
         dialog.reset();
         link.reset();
         CommunicatorSelector::instance().selectCommunicator(CommunicatorSelector::Dummy);
@@ -193,7 +193,7 @@ private slots:
         makeDialog();
         connectUnit(QStringLiteral("00000009"));
         writeLog(QStringLiteral("kept"), 0);
-        dialog->communicator = nullptr;
+        dialog->setCommunicatorForTests(nullptr);
         dialog.reset();
         writeLog(QStringLiteral("dropped"), 0);
         QCOMPARE(linesOf(logDir() + "/" + todaysFile(9)).mid(2), QStringList{"0,kept"});

@@ -73,12 +73,12 @@ private slots:
         QSettings().clear();
         dialog = std::make_unique<Torvane>();
         link = std::make_unique<Communicator>();
-        dialog->communicator = link.get();
+        dialog->setCommunicatorForTests(link.get());
     }
 
     void cleanup()
     {
-        dialog->communicator = nullptr;
+        dialog->setCommunicatorForTests(nullptr);
         dialog.reset();
         link.reset();
         CommunicatorSelector::instance().selectCommunicator(CommunicatorSelector::Dummy);

@@ -84,7 +84,10 @@ public slots:
 struct ProductionAddress
 {
     ProductionAddress() { FirmwareWebCheck::setDefaultPageUrlForTest(QUrl()); }
-    ~ProductionAddress() { FirmwareWebCheck::setDefaultPageUrlForTest(QUrl(QStringLiteral("http://127.0.0.1:9/support"))); }
+    ~ProductionAddress()
+    {
+        FirmwareWebCheck::setDefaultPageUrlForTest(QUrl(QStringLiteral("http://127.0.0.1:9/support")));
+    }
 };
 
 class TestWebCheck : public QObject
@@ -315,7 +318,7 @@ private slots:
             // the reports made here may reach the dialog.
             QObject::disconnect(CommunicatorSelector::instance().getCommunicator(), nullptr, &dialog, nullptr);
             QCoreApplication::sendPostedEvents(&dialog, QEvent::MetaCall);
-            dialog.communicator = &link;
+            dialog.setCommunicatorForTests(&link);
             QSignalSpy shown(dialog.trayIcon, &TrayNotifier::messageShown);
 
             link.connected = true;
@@ -337,7 +340,7 @@ private slots:
             link.connected = false;
             dialog.slotUpdateStatus(0);
             QVERIFY(!dialog.firmwareCheckTimer->isActive());
-            dialog.communicator = nullptr;
+            dialog.setCommunicatorForTests(nullptr);
         }
         FirmwareWebCheck::setDefaultPageUrlForTest(QUrl(QStringLiteral("http://127.0.0.1:9/support")));
         CommunicatorSelector::instance().selectCommunicator(CommunicatorSelector::Dummy);

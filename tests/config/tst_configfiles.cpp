@@ -329,8 +329,8 @@ private slots:
         fast.configModeSettleMs = 10;
         fast.configModeEnterWaitMs = 50;
         fast.configModeLeaveWaitMs = 50;
-        LinkedPage linked(unitConfig(level), addRuleFixture, changeValues);
-        TimingOverride quick(fast);
+        // The worker reads the timings from its start: they are set before it runs.
+        LinkedPage linked(unitConfig(level), addRuleFixture, changeValues, fast);
         QVERIFY(linked.waitLoaded(30000));
         QTRY_COMPARE(linked.page->loginLevel, level);
         const QString path = writeFile(QStringLiteral("frame.bcf"), "BMSCFG\r\nVR1,BMS2,00000001,2.0.21.0\r\n"
