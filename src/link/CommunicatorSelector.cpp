@@ -139,7 +139,11 @@ void CommunicatorSelector::switchTo(Selection kind)
         Qt::QueuedConnection);
     connect(worker, &QThread::finished, created, &QObject::deleteLater, Qt::DirectConnection);
     connect(worker, &QThread::finished, worker, &QObject::deleteLater, Qt::DirectConnection);
-    connect(worker, &QThread::finished, this, &CommunicatorSelector::allowCommunicatorSelection, Qt::DirectConnection);
+    // The next transport may come once this one is deleted, not merely once its thread
+    // finished: the deletion runs after `finished`, and a transport's destructor still works
+    // in that thread (the Bluetooth one closes the dongle and pauses for it).
+    connect(created, &QObject::destroyed, this, &CommunicatorSelector::allowCommunicatorSelection,
+            Qt::DirectConnection);
 
     qDebug().noquote().nospace() << "CommunicatorChanged signal " << QMetaEnum::fromType<Selection>().valueToKey(kind);
     emit CommunicatorChanged(kind, created);

@@ -52,6 +52,7 @@ public:
     AbstractCommunicator* getCommunicator() const { return current; }
     QThread* getThread() const { return thread; }
 
+    // False from startWorker() until that worker's transport has been deleted.
     std::atomic<bool> selectionAllowed{true};
 
     // Creates the transport of one kind. USB and Dummy have built-in factories; the

@@ -4,6 +4,7 @@
 #include "link/CommunicatorSelector.h"
 
 #include <QPointer>
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -19,6 +20,20 @@ public:
         emit done();
     }
 };
+
+// A transport whose destructor still works for a while in its thread, as the Bluetooth one
+// closes the dongle and pauses for it.
+class SlowToDelete : public DummyCommunicator
+{
+public:
+    static std::atomic<bool> deleted;
+    ~SlowToDelete() override
+    {
+        QThread::msleep(300);
+        deleted = true;
+    }
+};
+std::atomic<bool> SlowToDelete::deleted{false};
 } // namespace
 
 // The one selector of the active transport, switching real worker threads while the
@@ -226,6 +241,21 @@ private slots:
                  (QList<CommunicatorSelector::Selection>{CommunicatorSelector::Dummy, CommunicatorSelector::USB,
                                                          CommunicatorSelector::Dummy, CommunicatorSelector::Dummy}));
         QVERIFY(!selector().hasQueuedSelection());
+    }
+
+    // The next transport is made only once the old one is gone, destructor and all: the two
+    // never work at the same time.
+    void switchWaitsUntilTheOldTransportIsDeleted()
+    {
+        selector().setTransportFactory(CommunicatorSelector::Bluetooth, [] { return new SlowToDelete; });
+        select(CommunicatorSelector::Bluetooth);
+        selector().startWorker();
+        QPointer<QThread> worker = selector().getThread();
+        QTRY_VERIFY(worker->isRunning());
+        SlowToDelete::deleted = false;
+        select(CommunicatorSelector::Dummy);
+        QVERIFY(SlowToDelete::deleted.load());
+        QVERIFY(selector().selectionAllowed.load());
     }
 
     void cleanupTestCase() { m_unit->stop(); }
