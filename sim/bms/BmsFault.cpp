@@ -2,6 +2,8 @@
 
 #include "FaultList.h"
 
+#include <algorithm>
+
 namespace {
 
 struct FaultInfo
@@ -12,7 +14,8 @@ struct FaultInfo
     bool takesValue;
     int defaultValue;
     const char* help;
-    bool hexValue = false; // the value is a parameter identifier in hexadecimal ("0C07", "0x0C07")
+    bool hexValue = false;  // the value is a parameter identifier in hexadecimal ("0C07", "0x0C07")
+    bool nameValue = false; // the value is a sentence name ("RS2")
 };
 
 const FaultInfo kFaults[] = {
@@ -40,6 +43,7 @@ const FaultInfo kFaults[] = {
     {BmsFault::ParamExtraField, "param-extra-field", true, true, 0, "adds a fourth field to replies of ID (hex)", true},
     {BmsFault::KeepParam, "keep-param", true, true, 0, "keeps parameter ID (hex) on a write, echoes the old value",
      true},
+    {BmsFault::NoAnswer, "no-answer", true, true, 0, "never answers a sentence named NAME (e.g. RS2)", false, true},
 };
 
 } // namespace
@@ -55,7 +59,17 @@ bool BmsFault::parse(const QString& text, BmsFault* fault, QString* error)
         BmsFault parsed;
         parsed.kind = info.kind;
         parsed.value = info.defaultValue;
-        if (eq >= 0) {
+        if (eq >= 0 && info.nameValue) {
+            parsed.name = trimmed.mid(eq + 1).trimmed();
+            const bool plain = !parsed.name.isEmpty() &&
+                               std::all_of(parsed.name.cbegin(), parsed.name.cend(),
+                                           [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; });
+            if (!plain) {
+                if (error)
+                    *error = QStringLiteral("bad sentence name in fault \"%1\"").arg(trimmed);
+                return false;
+            }
+        } else if (eq >= 0) {
             bool ok = false;
             QString number = trimmed.mid(eq + 1);
             if (info.hexValue && number.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
@@ -73,7 +87,8 @@ bool BmsFault::parse(const QString& text, BmsFault* fault, QString* error)
             }
         } else if (info.needsValue) {
             if (error)
-                *error = QStringLiteral("fault \"%1\" needs a value (%1=N)").arg(name);
+                *error = QStringLiteral("fault \"%1\" needs a value (%1=%2)")
+                             .arg(name, QLatin1String(info.nameValue ? "NAME" : "N"));
             return false;
         }
         if (parsed.kind == SplitLines && parsed.value == 0)
@@ -96,6 +111,8 @@ QString BmsFault::toString() const
     for (const FaultInfo& info : kFaults) {
         if (info.kind != kind)
             continue;
+        if (info.nameValue)
+            return QStringLiteral("%1=%2").arg(QLatin1String(info.name), name);
         if (info.hexValue)
             return QStringLiteral("%1=%2").arg(QLatin1String(info.name),
                                                QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper());
@@ -110,7 +127,8 @@ QStringList BmsFault::descriptions()
 {
     QStringList lines;
     for (const FaultInfo& info : kFaults) {
-        const QString name = QString::fromLatin1(info.name) + (info.hexValue     ? QStringLiteral("=ID")
+        const QString name = QString::fromLatin1(info.name) + (info.nameValue    ? QStringLiteral("=NAME")
+                                                               : info.hexValue   ? QStringLiteral("=ID")
                                                                : info.needsValue ? QStringLiteral("=N")
                                                                : info.takesValue ? QStringLiteral("[=N]")
                                                                                  : QString());

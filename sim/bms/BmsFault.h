@@ -36,12 +36,18 @@ struct BmsFault
         ParamDrop,       // the first reply of parameter <value> is lost
         ParamExtraField, // replies of parameter <value> carry a fourth field
         KeepParam,       // writes to parameter <value> are echoed with the old value
+        NoAnswer,        // never answers a sentence named <name> (a relay that drops them)
     };
+
+    BmsFault() = default;
+    BmsFault(Kind kind, int value = 0, const QString& name = QString()) : kind(kind), value(value), name(name) {}
 
     Kind kind = Silent;
     int value = 0;
+    QString name; // the sentence name of NoAnswer
 
-    // Parses "name" or "name=value"; false with a message for an unknown name or a bad value.
+    // Parses "name" or "name=value" (a number, or a sentence name for no-answer); false with a message for an unknown
+    // name or a bad value.
     static bool parse(const QString& text, BmsFault* fault, QString* error);
     // Parses a comma-separated list of faults.
     static bool parseList(const QString& text, QList<BmsFault>* faults, QString* error);

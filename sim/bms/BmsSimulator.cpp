@@ -171,6 +171,8 @@ void BmsSimulator::deliver(const BmsUnit::Output& out)
     } else {
         writeBytes(out.bytes);
     }
+    if (m_written && !out.sentence.isEmpty())
+        m_written(nowMs(), out.sentence);
     if (out.closePort)
         closePort();
 }

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -52,6 +53,12 @@ public:
     void setLineRate(int bytesPerSecond) { m_lineRate = bytesPerSecond; }
     // Closes the pty as if the USB cable were pulled.
     void closePort();
+    // Called with the time (nowMs) and the text of every sentence once its last byte is
+    // written to the port; set it before start().
+    void setWrittenObserver(std::function<void(qint64 atMs, const QString& sentence)> observer)
+    {
+        m_written = std::move(observer);
+    }
 
     QList<Record> received() const { return m_unit.received(); }
     QList<Record> sent() const { return m_unit.sent(); }
@@ -81,6 +88,7 @@ private:
     std::chrono::steady_clock::time_point m_outputFree; // serving thread and sendSentence, under m_deliverMutex
     std::mutex m_deliverMutex;
     std::thread m_thread;
+    std::function<void(qint64, const QString&)> m_written;
     std::unique_ptr<HostileTraffic> m_hostile;
     bool m_hostileStarted = false;
     int64_t m_nextHostileMs = 0;

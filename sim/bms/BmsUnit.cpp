@@ -159,6 +159,10 @@ void BmsUnit::handleSentence(const QString& sentence)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_received.append({nowMs(), sentence});
         handler = m_handlers.value(name);
+        for (const BmsFault& fault : m_config.faults) {
+            if (fault.kind == BmsFault::NoAnswer && fault.name == name)
+                return;
+        }
     }
     if (!handler)
         return;
@@ -187,6 +191,7 @@ void BmsUnit::queueReply(const QString& sentence, int delayMs)
 {
     Output out;
     out.bytes = SentenceCodec::frameText(sentence);
+    out.sentence = sentence;
     out.delayMs = delayMs;
     std::lock_guard<std::mutex> lock(m_mutex);
     const int index = m_replies++;
@@ -271,6 +276,7 @@ void BmsUnit::tick()
     const QString banner = QStringLiteral("DB1,") + QLatin1String(UnitSessions::kStartupBanner);
     Output out;
     out.bytes = SentenceCodec::frameText(banner);
+    out.sentence = banner;
     m_sent.append({nowMs(), banner});
     m_outbox.append(out);
 }
@@ -311,6 +317,7 @@ void BmsUnit::queueSentence(const QString& sentence, int delayMs, bool dropInput
 {
     Output out;
     out.bytes = SentenceCodec::frameText(sentence);
+    out.sentence = sentence;
     out.delayMs = delayMs;
     out.dropInput = dropInput;
     std::lock_guard<std::mutex> lock(m_mutex);

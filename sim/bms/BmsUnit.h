@@ -51,6 +51,7 @@ public:
     struct Output
     {
         QByteArray bytes;
+        QString sentence;       // the sentence the bytes frame; empty for other bytes
         int delayMs = 0;        // wait before writing
         int splitBytes = 0;     // write in pieces of this size (0: at once)
         bool closePort = false; // close the port after writing

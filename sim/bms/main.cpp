@@ -71,7 +71,9 @@ int main(int argc, char* argv[])
     const QCommandLineOption quiet(QStringLiteral("no-broadcast"),
                                    QStringLiteral("Answer queries only; send no status sentences unasked."));
     const QCommandLineOption verbose(QStringList{QStringLiteral("v"), QStringLiteral("verbose")},
-                                     QStringLiteral("Print every sentence received and sent on stderr."));
+                                     QStringLiteral("Print every sentence received and sent on stderr, after the "
+                                                    "milliseconds since the start: when its last byte arrived or "
+                                                    "was written."));
     const QCommandLineOption passwords(QStringLiteral("passwords"),
                                        QStringLiteral("Passwords of login levels 1, 2, ..., comma-separated."),
                                        QStringLiteral("list"), config.passwords.join(QLatin1Char(',')));
@@ -254,6 +256,15 @@ int main(int argc, char* argv[])
     if (network.masterSlave) // configured for master/slave operation, with per-cell balancing currents
         pack.setParameter(0x1600, pack.parameter(0x1600) | 0x4804200u);
     live.installPerCell(unit);
+    const bool chatty = parser.isSet(verbose);
+    const qint64 startMs = BmsSimulator::nowMs();
+    if (chatty) {
+        // Sent sentences are printed as they leave, which on a throttled line is long after
+        // the unit queued them.
+        unit.setWrittenObserver([startMs](qint64 atMs, const QString& sentence) {
+            std::fprintf(stderr, "%8lld <- %s\n", static_cast<long long>(atMs - startMs), qPrintable(sentence));
+        });
+    }
     if (!unit.start()) {
         std::fprintf(stderr, "bms-sim: cannot open a pseudo-terminal\n");
         return 1;
@@ -271,9 +282,7 @@ int main(int argc, char* argv[])
 
     const CellsAndNetwork& perCell = live.perCell();
     qint64 nextBroadcast = BmsSimulator::nowMs();
-    const bool chatty = parser.isSet(verbose);
     int shownIn = 0;
-    int shownOut = 0;
     while (!g_stop && unit.isPortOpen()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         // A unit a fault made go quiet sends nothing by itself either.
@@ -293,17 +302,16 @@ int main(int argc, char* argv[])
             const QStringList did = bus->takeLog();
             for (const QString& line : did) {
                 if (chatty)
-                    std::fprintf(stderr, "CAN %s\n", qPrintable(line));
+                    std::fprintf(stderr, "%8lld CAN %s\n", static_cast<long long>(BmsSimulator::nowMs() - startMs),
+                                 qPrintable(line));
             }
         }
         if (!chatty)
             continue;
         const QList<BmsSimulator::Record> in = unit.received();
         for (; shownIn < in.size(); ++shownIn)
-            std::fprintf(stderr, "-> %s\n", qPrintable(in.at(shownIn).sentence));
-        const QList<BmsSimulator::Record> out = unit.sent();
-        for (; shownOut < out.size(); ++shownOut)
-            std::fprintf(stderr, "<- %s\n", qPrintable(out.at(shownOut).sentence));
+            std::fprintf(stderr, "%8lld -> %s\n", static_cast<long long>(in.at(shownIn).atMs - startMs),
+                         qPrintable(in.at(shownIn).sentence));
     }
     if (!unit.isPortOpen())
         std::fprintf(stderr, "bms-sim: port closed\n");

@@ -5,6 +5,7 @@
 #include "link/SerialPort.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 // The simulated control unit itself: its fault list, its handler table and the command.
 class TestBmsSim : public QObject
@@ -44,6 +45,10 @@ private slots:
         QTest::newRow("value not taken") << "crlf=2" << false << "";
         QTest::newRow("negative value") << "delay=-5" << false << "";
         QTest::newRow("unknown") << "explode" << false << "";
+        QTest::newRow("a sentence name") << "no-answer=RS2" << true << "no-answer=RS2";
+        QTest::newRow("sentence name missing") << "no-answer" << false << "";
+        QTest::newRow("sentence name empty") << "no-answer=" << false << "";
+        QTest::newRow("not a sentence name") << "no-answer=R S2" << false << "";
     }
 
     void faultParsing()
@@ -76,6 +81,8 @@ private slots:
         QTest::newRow("delay") << "delay=20" << QStringList{"ok", "ok"} << "delay 20";
         QTest::newRow("close after one") << "close-after=1" << QStringList{"ok", "ok"} << "close";
         QTest::newRow("CR LF") << "crlf" << QStringList{"ok", "ok"} << "crlf";
+        QTest::newRow("no answer to the name") << "no-answer=VR1" << QStringList{"none", "none"} << "";
+        QTest::newRow("no answer to another name") << "no-answer=RS2" << QStringList{"ok", "ok"} << "";
     }
 
     void unitReplies()
@@ -215,6 +222,33 @@ private slots:
         qInfo("ended %lld ms after SIGTERM", clock.elapsed());
         QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
         QCOMPARE(sim.exitCode(), 0);
+    }
+
+    // With -v every sentence in and out is printed after the milliseconds since the start.
+    void commandPrintsTimedSentences()
+    {
+        const QString program = QCoreApplication::applicationDirPath() + "/../sim/bms-sim";
+        QProcess sim;
+        sim.start(program, {"-v", "--no-broadcast"});
+        QVERIFY(sim.waitForStarted(3000));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.canReadLine(), 3000);
+        const QString path = QString::fromLocal8Bit(sim.readLine()).trimmed();
+        {
+            SerialPort port;
+            port.setPortName(path);
+            QVERIFY(port.open(QIODevice::ReadWrite));
+            QVERIFY(!ask(port, "VR1,?").isEmpty());
+        }
+        QByteArray printed;
+        QTRY_VERIFY_WITH_TIMEOUT((printed += sim.readAllStandardError()).contains("-> VR1,?"), 3000);
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(3000));
+        printed += sim.readAllStandardError();
+        const QRegularExpression in(QStringLiteral("^ *\\d+ -> VR1,\\?$"), QRegularExpression::MultilineOption);
+        const QRegularExpression out(QStringLiteral("^ *\\d+ <- VR1,BMS2,1234ABCD,"),
+                                     QRegularExpression::MultilineOption);
+        QVERIFY2(in.match(QString::fromLatin1(printed)).hasMatch(), printed.constData());
+        QVERIFY2(out.match(QString::fromLatin1(printed)).hasMatch(), printed.constData());
     }
 
     void commandRejectsUnknownFaults()
