@@ -5,6 +5,7 @@
 #include "link/FirmwareVersion.h"
 #include "link/bind/CSntcMap.h"
 #include "link/bind/Param.h"
+#include "link/bind/RoundPacer.h"
 #include "status/CCellsGraph.h"
 #include "status/GroupedCellsGraph.h"
 #include "status/StatusTiming.h"
@@ -62,6 +63,17 @@ StatusPage::StatusPage(CSntcMap* map, Communicator* transport, QWidget* parent) 
     connect(tabWidget, &myTabWidget::tabDocked, this, &StatusPage::slotCurrentTabChanged);
     pollTimer = new QTimer;
     connect(pollTimer, &QTimer::timeout, this, &StatusPage::slotPollSentencesTimerTimeoutEvent);
+    pollPacer = new RoundPacer(RoundPacer::Answer::LastAnswer, this);
+    pollPacer->setFinalQuery(QStringLiteral("RS2"));
+    connect(pollPacer, &RoundPacer::roundDue, this, [this] {
+        if (pollWanted())
+            startPollRound();
+    });
+    connect(this, &BasePage::pollQuerySent, pollPacer, &RoundPacer::querySent);
+    connect(this, &BasePage::pollFinished, this, [this] {
+        if (pollRoundWaiting)
+            startPollRound();
+    });
     cellsTimer = new QTimer;
     connect(cellsTimer, &QTimer::timeout, this, &StatusPage::slotCellsTimerTimeoutEvent);
     cellsStep = 0;
@@ -186,22 +198,26 @@ bool StatusPage::isModeShown(int key) const
 // query (the configuration read, a write) would wait behind them.
 void StatusPage::slotPollSentencesTimerTimeoutEvent()
 {
-    if (!(activePolling && isVisible() && linkUp))
-        return;
-    if (pollAnswerAwaited && pollRoundClock.isValid() &&
-        pollRoundClock.elapsed() < StatusTiming::current().pollAnswerWaitLimitMs) {
-        pollRoundOwed = true; // it goes out with the answer
-        return;
-    }
-    startPollRound();
+    if (pollWanted() && pollPacer->tick())
+        startPollRound();
 }
 
+bool StatusPage::pollWanted() const
+{
+    return activePolling && isVisible() && linkUp;
+}
+
+// A round starts once the previous poll has gone out completely, so its queries, and the
+// answers the pacer sees to them, belong to one round.
 void StatusPage::startPollRound()
 {
-    pollRoundOwed = false;
+    if (isPolling()) {
+        pollRoundWaiting = true;
+        return;
+    }
+    pollRoundWaiting = false;
     pollSentences();
-    pollAnswerAwaited = true;
-    pollRoundClock.start();
+    pollPacer->roundStarted(pollNames());
 }
 
 void StatusPage::slotCellsTimerTimeoutEvent()
@@ -348,14 +364,7 @@ void StatusPage::slotReceivedVersionString(QString sentence)
 
 void StatusPage::processSentence(const QString& sentence)
 {
-    // The unit answers in order and "RS2" is the round's last query: its answer closes the
-    // round. A round the timer held back for it goes out now, so a line that keeps up is
-    // polled as often as before.
-    if (sentence.startsWith(QLatin1String("RS2,"))) {
-        pollAnswerAwaited = false;
-        if (pollRoundOwed && activePolling && isVisible() && linkUp)
-            startPollRound();
-    }
+    pollPacer->sentenceReceived(sentence);
     if (masterSlaveActive) {
         if (sentence.startsWith(QLatin1String("MS2,")) && sentence.count(QLatin1Char(',')) > 1)
             updateMasterSlaveTable(sentence);
@@ -379,6 +388,9 @@ void StatusPage::processSentence(const QString& sentence)
 
 void StatusPage::connectionStateChanged(bool up)
 {
+    // What the pacer learned of the unit's answers holds for this link only.
+    pollPacer->reset();
+    pollRoundWaiting = false;
     if (up) {
         startPollRound();
         if (!pollTimer->isActive())

@@ -2,7 +2,6 @@
 
 #include "link/bind/BasePage.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -14,6 +13,7 @@ class QTableWidget;
 class QTableWidgetItem;
 class QTimer;
 class Param;
+class RoundPacer;
 class SignalWindowTab;
 class CCellsGraph;
 class GroupedCellsGraph;
@@ -62,10 +62,8 @@ public:
     QTimer* cellsTimer = nullptr;
     QTimer* masterSlaveTimer = nullptr;
     QTimer* pollTimer = nullptr;
-    // A poll round went out and the unit's answer to its "RS2" has not come in yet.
-    bool pollAnswerAwaited = false;
-    bool pollRoundOwed = false;   // the timer's round held back until that answer comes
-    QElapsedTimer pollRoundClock; // since the last round started
+    // Paces the poll rounds by the unit's answers (a round waits for the previous one).
+    RoundPacer* pollPacer = nullptr;
     uint16_t cellsPeriod = 500;
     uint16_t masterSlaveTimeout = 0;
     int cellsStep = 0;
@@ -88,7 +86,8 @@ public:
     CCellsGraph* plainTemperatureGraph = nullptr;
     GroupedCellsGraph* groupedBalancingGraph = nullptr;
     CCellsGraph* balancingGraph = nullptr;
-    int currentPageIndex = 0; // the main dialog's current page, as last reported
+    int currentPageIndex = 0;      // the main dialog's current page, as last reported
+    bool pollRoundWaiting = false; // a round is due once the poll still going out has ended
 
 public slots:
     void slotCurrentPageChanged(int index);
@@ -119,6 +118,7 @@ protected:
 private:
     void applyCellsTimerRule(int pageIndex);
     void startPollRound();
+    bool pollWanted() const;
     void showMasterSlaveTab(bool show);
     QString firmwareText();
 };

@@ -4,11 +4,9 @@
 // them with overrideForTests() and put them back with restoreDefaults().
 struct StatusTiming
 {
-    int pollPeriodMs = 1000; // the poll under "Active Polling"
-    // A poll round counts as answered once the unit's answer to its last query ("RS2") has
-    // come in; until then the timer's next round is held back, so a line slower than the poll
-    // never builds a backlog. A unit that never answers "RS2" is still polled this often.
-    int pollAnswerWaitLimitMs = 5000;
+    // The poll under "Active Polling". A round the unit is still answering holds the next
+    // one back (RoundPacer, PacingTiming).
+    int pollPeriodMs = 1000;
 
     static const StatusTiming& current();
     static void overrideForTests(const StatusTiming& timing);

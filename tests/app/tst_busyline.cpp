@@ -4,9 +4,11 @@
 #include "bms/BmsSimulator.h"
 #include "bms/LivePack.h"
 #include "config/ConfigPage.h"
+#include "status/StatusTiming.h"
 
 #include <QSet>
 #include <QSettings>
+#include <algorithm>
 #include <memory>
 
 // The whole panel, with the production timings, against a unit behind a line no faster than
@@ -31,6 +33,7 @@ private slots:
         const bool ended = shell.stop();
         pack.reset();
         QSettings().remove(QStringLiteral("ActivePolling"));
+        StatusTiming::restoreDefaults();
         QVERIFY(ended);
     }
 
@@ -69,6 +72,45 @@ private slots:
         QVERIFY(shell.dialog->communicator->isConnected());
         // Nobody has the Events tab on screen, so nobody asks for the event log.
         QCOMPARE(shell.unit->receivedCount(QStringLiteral("LG1,?")), 0);
+    }
+
+    // A unit that never answers "RS2" (behind a relay that drops those answers) and
+    // broadcasts its status is polled as often as one that answers it: a round closes with
+    // the last name the unit answered in the round before. The poll timer is shortened, so
+    // the rounds follow each other as fast as their queries go out.
+    void pollWithoutRs2Answers()
+    {
+        StatusTiming quick;
+        quick.pollPeriodMs = 300;
+        StatusTiming::overrideForTests(quick);
+        QSettings().setValue(QStringLiteral("ActivePolling"), true);
+        pack = std::make_unique<LivePack>(LivePack::Options());
+        BmsSimConfig config;
+        config.firmware = QStringLiteral("2.0.19_RC9");
+        config.faults = {BmsFault(BmsFault::NoAnswer, 0, QStringLiteral("RS2"))};
+        QVERIFY(shell.start(config, [&](BmsSimulator& sim) {
+            pack->installPack(sim);
+            pack->installPerCell(sim);
+        }));
+        pack->startBroadcast(*shell.unit);
+        QTRY_VERIFY_WITH_TIMEOUT(shell.dialog->configPage->parametersLoaded, 20000);
+
+        const int from = shell.unit->received().size();
+        QTest::qWait(6000);
+        const QList<BmsSimulator::Record> records = shell.unit->received();
+        QList<qint64> rounds; // when each round's last query came in
+        for (int i = from; i < records.size(); ++i) {
+            if (records.at(i).sentence == QLatin1String("RS2,?"))
+                rounds << records.at(i).atMs;
+        }
+        QList<qint64> intervals;
+        for (int i = 1; i < rounds.size(); ++i)
+            intervals << rounds.at(i) - rounds.at(i - 1);
+        QVERIFY2(intervals.size() >= 2, qPrintable(QString::number(intervals.size())));
+        std::sort(intervals.begin(), intervals.end());
+        const qint64 median = intervals.at(intervals.size() / 2);
+        // A round of its queries, 50 ms apart, takes about 1.1 s.
+        QVERIFY2(median < 1600, qPrintable(QString::number(median)));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "link/Communicator.h"
 #include "link/bind/CSntcMap.h"
 #include "link/bind/Param.h"
+#include "link/bind/RoundPacer.h"
 #include "status/CCellsGraph.h"
 #include "status/GroupedCellsGraph.h"
 #include "status/StatusPage.h"
@@ -347,33 +348,35 @@ private slots:
         QTest::addColumn<QString>("steps");
         QTest::addColumn<int>("rounds");
         // T: the poll timer fires; A: the unit's "RS2" answer arrives; X: another sentence
-        // arrives; W: the wait for the answer runs out; L: the link drops and comes back; O:
-        // "Active Polling" is turned off. The link-up round is the first.
+        // arrives; W: the unit is silent for the silence that completes a round; L: the link
+        // drops and comes back; O: "Active Polling" is turned off. The link-up round is the
+        // first.
         QTest::newRow("prompt unit: a round at every tick") << "ATATAT" << 4;
         QTest::newRow("late answer: one held-back round goes out with it") << "TTTA" << 2;
         QTest::newRow("late answer: the next round waits again") << "TTTATT" << 2;
         QTest::newRow("an answer with no round held back starts none") << "ATAA" << 2;
         QTest::newRow("another sentence is no answer") << "XTTX" << 1;
-        QTest::newRow("no answer: a round at the bound") << "TTWTT" << 2;
+        QTest::newRow("no answer: the silence completes the round") << "TTWTT" << 2;
         QTest::newRow("link return: a round at once, the held-back one dropped") << "TLA" << 2;
         QTest::newRow("polling turned off: the held-back round dropped") << "TOA" << 1;
     }
 
     // A poll round goes out only once the unit has answered the previous one (a tick that
-    // comes before the answer holds its round back until then), or once the wait for that
-    // answer ran out, so a slow line never builds a backlog of answers.
+    // comes before the answer holds its round back until then), or once that round counts
+    // as complete without it, so a slow line never builds a backlog of answers.
     void pollWaitsForTheUnit()
     {
         QFETCH(QString, steps);
         StatusTiming timing;
         timing.pollPeriodMs = 60 * 60 * 1000; // the test fires the ticks itself
-        timing.pollAnswerWaitLimitMs = 300;
         StatusTiming::overrideForTests(timing);
         auto* wire = new RecordingCommunicator;
         page.reset();
         link.reset(wire);
         page = std::make_unique<StatusPage>(map.get(), wire, nullptr);
         page->detachSentenceMap(); // every round is then just its "RS2"
+        qint64 nowMs = 0;
+        page->pollPacer->setClock([&nowMs] { return nowMs; });
         page->setActivePolling(true);
         page->show();
 
@@ -391,7 +394,8 @@ private slots:
                 page->processSentence(QStringLiteral("RS1,00"));
                 break;
             case 'W':
-                QTest::qWait(timing.pollAnswerWaitLimitMs + 50);
+                nowMs += PacingTiming::current().silenceMs;
+                page->pollPacer->checkTime();
                 break;
             case 'L':
                 page->connectionStateChanged(false);

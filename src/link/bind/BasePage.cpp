@@ -64,18 +64,25 @@ void BasePage::pollSentences()
         pollPending = true;
         return;
     }
+    pollQueue = pollNames();
+    pollTimer->start(kPollSpacingMs);
+}
+
+QStringList BasePage::pollNames() const
+{
+    QStringList names;
     if (sentenceMap) {
         // Not the debug text, and not the event log: the unit answers "LG1" with its whole
         // log, hundreds of lines that would crowd the configuration read off the line at
         // every link-up and every poll. The statistics page asks for it while its Events tab
         // is on screen.
-        const QStringList names = sentenceMap->sentenceNames();
-        for (const QString& name : names)
+        const QStringList registered = sentenceMap->sentenceNames();
+        for (const QString& name : registered)
             if (name != QLatin1String("DB1") && name != QLatin1String("LG1"))
-                pollQueue.append(name);
+                names.append(name);
     }
-    pollQueue.append(QStringLiteral("RS2"));
-    pollTimer->start(kPollSpacingMs);
+    names.append(QStringLiteral("RS2"));
+    return names;
 }
 
 bool BasePage::isPolling() const
@@ -92,12 +99,17 @@ void BasePage::slotPollTick()
         return;
     const QString name = pollQueue.takeFirst();
     sendSentence(name, QStringLiteral(",?"), 0);
+    emit pollQuerySent(name);
     if (!pollQueue.isEmpty()) {
         pollTimer->start(kPollSpacingMs);
-    } else if (pollPending) {
+        return;
+    }
+    if (pollPending) {
         pollPending = false;
         pollSentences();
+        return;
     }
+    emit pollFinished();
 }
 
 void BasePage::processSentence(const QString&) {}

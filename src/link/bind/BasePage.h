@@ -41,6 +41,8 @@ public:
     // neither piles up queries nor leaves a gap.
     void pollSentences();
     bool isPolling() const;
+    // The names one poll queries, in the order they go out.
+    QStringList pollNames() const;
 
     // Hooks the main dialog calls.
     virtual void processSentence(const QString& sentence);
@@ -69,6 +71,11 @@ public:
     bool linkUp = false;
     uint8_t hardwareFamily = 0; // 0 not decided, 1 first generation, 2 second generation
     bool hardwareKnown = false;
+
+signals:
+    // One query of the poll went out; the poll's last query went out.
+    void pollQuerySent(const QString& name);
+    void pollFinished();
 
 public slots:
     void slotCommunicatorChanged(CommunicatorSelector::Selection selection, AbstractCommunicator* newCommunicator);
