@@ -2,6 +2,7 @@
 
 #include "config/ConfigParam.h"
 #include "link/bind/BasePage.h"
+#include "link/bind/RoundPacer.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -433,14 +434,21 @@ private:
     QTimer* replyNotifier = nullptr; // fires once an awaited reply came, for a waiting loop
 
     // How long the unit still has for the reply awaited since startReplyWait: 0 once it has
-    // been silent for ConfigTiming::replySilenceMs (counted from the query or the last
-    // complete sentence, whichever is later) or the wait has reached replyWaitLimitMs.
+    // been silent for ConfigTiming::replySilenceMs (counted from the query, the completion of
+    // the rounds queued ahead of the reply, or the last complete sentence, whichever is
+    // later) or the wait has reached replyWaitLimitMs (see ConfigTiming).
     void startReplyWait();
     int replyWaitLeftMs() const;
-    // The same for a reply awaited since the clock `since` was started.
+    // One plain try for a reply awaited since the clock `since` was started: replyWaitLimitMs,
+    // less once the unit has been silent for replySilenceMs.
     int replyWaitLeftMs(const QElapsedTimer& since) const;
     // A write by sendParamNow whose echo may still come within one reply wait.
     bool awaitsEchoOfSendNow(const ConfigParam* param) const;
     QElapsedTimer replyWaitClock;
     QElapsedTimer lastSentenceClock; // restarted by every sentence the unit sends but "VR1"
+    // The other pages' rounds of queries that were still being answered when the awaited
+    // query went out: its reply queues behind their answers, so the wait goes on until they
+    // are complete (replyAheadAnswered, started then).
+    RoundPacer::Mark replyQueuedBehind;
+    mutable QElapsedTimer replyAheadAnswered;
 };

@@ -94,16 +94,34 @@ void ConfigPage::parseConfigSentence(const QString& sentence)
 void ConfigPage::startReplyWait()
 {
     replyWaitClock.start();
+    replyQueuedBehind = RoundPacer::outstandingRounds();
+    replyAheadAnswered.invalidate();
 }
 
-// A unit on a busy line answers late: its reply queues behind everything it sends before it
-// (an event log of a thousand lines takes seconds at 57600 baud). Such a unit is still
-// talking, so the wait goes on; only a unit that has gone quiet fails the try.
+// A unit on a busy line answers late: its reply queues behind everything it was asked before
+// (an event log of a thousand lines takes seconds at 57600 baud). The try lasts
+// replyWaitLimitMs from the query, and at least replySilenceMs beyond the moment the answers
+// ahead of the reply are complete; while it lasts, only a unit that has gone quiet fails it.
 int ConfigPage::replyWaitLeftMs() const
 {
-    return replyWaitLeftMs(replyWaitClock);
+    constexpr qint64 kQueueCheckMs = 50; // how often a reply still queued looks at the rounds ahead
+    const ConfigTiming& timing = ConfigTiming::current();
+    const qint64 waited = replyWaitClock.elapsed();
+    if (!replyAheadAnswered.isValid()) {
+        if (!RoundPacer::hasSettled(replyQueuedBehind) && waited < timing.queuedAnswersLimitMs)
+            return int(std::min(kQueueCheckMs, timing.queuedAnswersLimitMs - waited));
+        replyAheadAnswered.start();
+    }
+    const qint64 sinceAhead = replyAheadAnswered.elapsed();
+    qint64 quiet = sinceAhead;
+    if (lastSentenceClock.isValid())
+        quiet = std::min(quiet, lastSentenceClock.elapsed());
+    const qint64 limit = std::max(timing.replyWaitLimitMs - waited, timing.replySilenceMs - sinceAhead);
+    return int(std::max<qint64>(0, std::min(timing.replySilenceMs - quiet, limit)));
 }
 
+// One plain try, with nothing known to queue ahead: replyWaitLimitMs from `since`, less once
+// the unit has been quiet for replySilenceMs.
 int ConfigPage::replyWaitLeftMs(const QElapsedTimer& since) const
 {
     const ConfigTiming& timing = ConfigTiming::current();

@@ -1,12 +1,14 @@
 #include "ConfigTestHelpers.h"
 #include "TestSupport.h"
 #include "link/FirmwareVersion.h"
+#include "link/bind/RoundPacer.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -237,6 +239,60 @@ private slots:
         }
         QVERIFY(linked.page->group(0x0110)->received);
         QCOMPARE(linked.connects, 1);
+    }
+
+    void replyQueuedBehindAnotherRound_data()
+    {
+        QTest::addColumn<int>("roundCompleteMs"); // -1: the other round never completes
+        QTest::addColumn<int>("queuedLimitMs");
+        QTest::addColumn<bool>("replied");
+        QTest::addColumn<int>("atLeastMs");
+        QTest::addColumn<int>("atMostMs");
+        // The unit answers after 3.5 s of other traffic; a try alone is 2 s, and goes on for a
+        // silence (400 ms) beyond the round ahead.
+        QTest::newRow("the try lasts beyond the round ahead") << 3300 << 20000 << true << 3400 << 4000;
+        QTest::newRow("a round that never completes holds it for the queue limit")
+            << -1 << 1000 << false << 1900 << 2400;
+    }
+
+    // The unit answers in order: a reply queues behind the answers to another page's round
+    // that was still being answered when the query went out. Its try lasts until that round
+    // is complete and a silence beyond, but waits for it no longer than queuedAnswersLimitMs.
+    void replyQueuedBehindAnotherRound()
+    {
+        QFETCH(int, roundCompleteMs);
+        QFETCH(int, queuedLimitMs);
+        ConfigTiming timing;
+        timing.replySilenceMs = kSilenceMs;
+        timing.replyWaitLimitMs = kLimitMs;
+        timing.queuedAnswersLimitMs = queuedLimitMs;
+        ConfigTiming::overrideForTests(timing);
+        const auto restore = qScopeGuard([] { ConfigTiming::restoreDefaults(); });
+        SlowAnswer slow(0x0110, 3500, 0, false);
+        LinkedPage linked(unit("2.0.19_RC9", "strict-params"), addFixture, [&slow](BmsSimulator& sim) {
+            defineFixture(sim);
+            slow.install(sim);
+        });
+        const auto endChatter = qScopeGuard([&slow] { slow.finish(); });
+        QVERIFY(linked.waitLoaded(15000));
+
+        RoundPacer ahead(RoundPacer::Answer::LastAnswer);
+        ahead.setClock([] { return qint64(0); }); // its own time rules never complete it
+        ahead.setFinalQuery(QStringLiteral("RS2"));
+        ahead.roundStarted({QStringLiteral("RS2")});
+        ahead.querySent(QStringLiteral("RS2"));
+        if (roundCompleteMs >= 0)
+            QTimer::singleShot(roundCompleteMs, &ahead, [&ahead] { ahead.sentenceReceived(QStringLiteral("RS2,00")); });
+
+        slow.arm();
+        QElapsedTimer clock;
+        clock.start();
+        linked.page->sendSentence(QStringLiteral("CF2,0110,"), QStringLiteral("0123"), 0);
+        QTEST(linked.page->waitForParamReply(0x0110), "replied");
+        const qint64 took = clock.elapsed();
+        QFETCH(int, atLeastMs);
+        QFETCH(int, atMostMs);
+        QVERIFY2(took >= atLeastMs && took <= atMostMs, qPrintable(QString::number(took)));
     }
 
     // A group the unit never answers: three tries, the link starts over, and the next
