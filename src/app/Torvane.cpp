@@ -185,6 +185,9 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
     byName(this, SIGNAL(sigCurrentPageChanged(int)), statisticsPage, SLOT(slotCurrentPageChanged(int)));
     connect(statisticsPage, &StatisticsPage::sigImportStatisticsAvailable, this,
             [this] { importStatisticsAction->setEnabled(true); });
+    // The statistics page's queries stand back while the configuration page waits for the
+    // unit's parameter replies.
+    connect(configPage, &ConfigPage::sigParamRepliesAwaited, statisticsPage, &StatisticsPage::holdQueries);
     // The configuration page keeps the parameters across a firmware update.
     byName(updatePage, SIGNAL(sigBackupConfiguration(bool*)), configPage, SLOT(slotBackupConfiguration(bool*)));
     byName(updatePage, SIGNAL(sigDiscardConfigurationBackup()), configPage, SLOT(slotDiscardConfigurationBackup()));
@@ -519,6 +522,8 @@ void Torvane::slotReceivedSentence()
         static_cast<BasePage*>(configPage)->processSentence(sentence);
         static_cast<BasePage*>(statusPage)->processSentence(sentence);
         static_cast<BasePage*>(updatePage)->processSentence(sentence);
+        // The statistics page paces its queries by the unit's answers.
+        static_cast<BasePage*>(statisticsPage)->processSentence(sentence);
 
         if (canEngine->isBusy())
             canEngine->processSentence(sentence);

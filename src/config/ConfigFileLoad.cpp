@@ -175,6 +175,7 @@ bool ConfigPage::openProtectedPassword(const configfile::ProtectedLine& line, QS
 bool ConfigPage::sendFileLines(const QList<configfile::Line>& lines, int lineCount, QStringList* differences)
 {
     QPointer<ConfigPage> self(this);
+    const ParamRepliesScope awaiting(this);
     const bool framed = hasTwoLoginLevels() && loginLevel <= 1;
     if (framed) {
         if (Communicator* t = currentTransport())

@@ -289,6 +289,9 @@ signals:
     // pages listen.
     void sigConfigParamUpdate(int paramId, uint32_t paramValue);
     void sigFirmwareUpdateProgress(int iProgress, int Stage);
+    // The page starts (true) or ends (false) waiting for the unit's parameter replies: the
+    // read at connection, a configuration file load, the restore after a firmware update.
+    void sigParamRepliesAwaited(bool awaited);
 
 public slots:
     void slotValueChanging(int iParamIndex);
@@ -451,4 +454,26 @@ private:
     // are complete (replyAheadAnswered, started then).
     RoundPacer::Mark replyQueuedBehind;
     mutable QElapsedTimer replyAheadAnswered;
+
+    // Counts the operations waiting for parameter replies; sigParamRepliesAwaited tells when
+    // the first starts and the last ends.
+    void beginParamReplies();
+    void endParamReplies();
+    int paramRepliesAwaited = 0;
+    // One such operation, for as long as the object lives (the page may go meanwhile).
+    class ParamRepliesScope
+    {
+    public:
+        explicit ParamRepliesScope(ConfigPage* page) : page(page) { page->beginParamReplies(); }
+        ~ParamRepliesScope()
+        {
+            if (page)
+                page->endParamReplies();
+        }
+        ParamRepliesScope(const ParamRepliesScope&) = delete;
+        ParamRepliesScope& operator=(const ParamRepliesScope&) = delete;
+
+    private:
+        QPointer<ConfigPage> page;
+    };
 };

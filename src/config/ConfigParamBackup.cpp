@@ -155,6 +155,7 @@ void ConfigPage::slotDiscardConfigurationBackup()
 void ConfigPage::slotLoadConfigurationFromHardDrive()
 {
     QPointer<ConfigPage> self(this);
+    const ParamRepliesScope awaiting(this);
     emit sigFirmwareUpdateProgress(0, 2);
     Communicator* t = currentTransport();
     const QString versionSentence = t ? QString(t->versionSentence) : QString();

@@ -100,6 +100,7 @@ void ConfigPage::startRead(const QString& firmware)
     adjustForFirmware(firmware);
 
     loading = true;
+    beginParamReplies();
     readFirmware = firmware;
     progressHidden = false;
     progressDialog->setWindowModality(Qt::WindowModal);
@@ -200,12 +201,14 @@ void ConfigPage::finishRead()
     parametersLoaded = true;
     loading = false;
     readQueue.clear();
+    endParamReplies();
     refreshDeviceTabsAfterRead();
 }
 
 // Ends a read where it stands, without touching the link.
 void ConfigPage::abortRead()
 {
+    const bool reading = loading;
     replyTimer->stop();
     readWaiting = false;
     awaitingReply = false;
@@ -213,6 +216,20 @@ void ConfigPage::abortRead()
     loading = false;
     readQueue.clear();
     closeProgressDialog();
+    if (reading)
+        endParamReplies();
+}
+
+void ConfigPage::beginParamReplies()
+{
+    if (paramRepliesAwaited++ == 0)
+        emit sigParamRepliesAwaited(true);
+}
+
+void ConfigPage::endParamReplies()
+{
+    if (paramRepliesAwaited > 0 && --paramRepliesAwaited == 0)
+        emit sigParamRepliesAwaited(false);
 }
 
 void ConfigPage::closeProgressDialog()

@@ -3,6 +3,7 @@
 #include "link/Communicator.h"
 #include "link/bind/CSntcMap.h"
 #include "link/bind/Param.h"
+#include "link/bind/RoundPacer.h"
 #include "statistics/MyEventsView.h"
 #include "statistics/StatisticsTiming.h"
 #include "statistics/StatisticsView.h"
@@ -67,6 +68,9 @@ StatisticsPage::StatisticsPage(CSntcMap* map, Communicator* transport, QWidget* 
 
     connect(tabWidget, &QTabWidget::currentChanged, this, &StatisticsPage::slotCurrentTabChanged);
     connect(tabWidget, &myTabWidget::tabDocked, this, &StatisticsPage::slotCurrentTabChanged);
+
+    queryPacer = new RoundPacer(RoundPacer::Answer::Stream, this);
+    connect(queryPacer, &RoundPacer::roundDue, this, &StatisticsPage::sendDueQueries);
 }
 
 StatisticsPage::~StatisticsPage()
@@ -179,14 +183,42 @@ void StatisticsPage::decideTimers(int pageIndex, bool keepRunning)
 
 void StatisticsPage::slotStatisticsTimerTimeoutEvent()
 {
-    if (linkUp)
-        sendSentence(QStringLiteral("SS1,"), QStringLiteral("?"), 0);
+    if (!linkUp)
+        return;
+    statisticsDue = true;
+    sendDueQueries();
 }
 
 void StatisticsPage::slotEventsTimerTimerTimeoutEvent()
 {
-    if (linkUp)
-        sendSentence(QStringLiteral("LG1,"), QStringLiteral("?"), 0);
+    if (!linkUp)
+        return;
+    eventsDue = true;
+    sendDueQueries();
+}
+
+// The queries the timers asked for go out together as one round, once the unit has answered
+// the page's previous round: at 57600 baud the event log of a full unit takes seconds, and a
+// query every second would queue logs in the unit faster than the line carries them. A query
+// whose tab left the screen meanwhile is not sent.
+void StatisticsPage::sendDueQueries()
+{
+    statisticsDue = statisticsDue && statisticsTimer->isActive();
+    eventsDue = eventsDue && eventsTimer->isActive();
+    if (!linkUp || !(statisticsDue || eventsDue) || !queryPacer->tick())
+        return;
+    QStringList names;
+    if (statisticsDue)
+        names << QStringLiteral("SS1");
+    if (eventsDue)
+        names << QStringLiteral("LG1");
+    statisticsDue = false;
+    eventsDue = false;
+    queryPacer->roundStarted(names);
+    for (const QString& name : qAsConst(names)) {
+        sendSentence(name + QLatin1Char(','), QStringLiteral("?"), 0);
+        queryPacer->querySent(name);
+    }
 }
 
 // --- link and access ------------------------------------------------------------------
@@ -203,16 +235,42 @@ void StatisticsPage::connectionStateChanged(bool connected)
         statisticsView->clearValues();
         eventsView->clear();
     }
+    if (linkUp != wasUp) {
+        // The answers of the last link tell nothing about this one.
+        queryPacer->reset();
+        statisticsDue = false;
+        eventsDue = false;
+    }
     if (!connected) {
         hardwareFamily = 0;
         hardwareKnown = false;
         eventsTimer->stop();
         statisticsTimer->stop();
+        timersAfterHold = false;
         waitCancelled = true; // a read waiting for the unit gives up at once
     } else if (linkUp && !wasUp && shownPage >= 0) {
         // Queries run while their tab is on screen and the link is up: a link that returns
-        // with a tab on screen brings its timer back.
-        decideTimers(shownPage, true);
+        // with a tab on screen brings its timer back, but only once the configuration page
+        // has read the unit, which a log arriving meanwhile would hold up.
+        if (queryPacer->isHeld())
+            timersAfterHold = true;
+        else
+            decideTimers(shownPage, true);
+    }
+}
+
+void StatisticsPage::processSentence(const QString& sentence)
+{
+    queryPacer->sentenceReceived(sentence);
+}
+
+void StatisticsPage::holdQueries(bool held)
+{
+    queryPacer->setHeld(held);
+    if (!held && timersAfterHold) {
+        timersAfterHold = false;
+        if (linkUp && shownPage >= 0)
+            decideTimers(shownPage, true);
     }
 }
 

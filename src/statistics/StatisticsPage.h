@@ -9,6 +9,7 @@
 
 class MyEventsView;
 class Param;
+class RoundPacer;
 class QPushButton;
 class QSettings;
 class QTimer;
@@ -29,7 +30,13 @@ public:
     ~StatisticsPage() override;
 
     void connectionStateChanged(bool connected) override;
+    // Every received sentence: the answers pace the page's queries.
+    void processSentence(const QString& sentence) override;
     void setAccessEnabled(bool fullAccess);
+    // While the configuration page waits for parameter replies the page sends no query of
+    // its own: an answer of the event log would hold every reply up for seconds. A link that
+    // came back meanwhile starts the page's timers once the hold ends.
+    void holdQueries(bool held);
 
     // Reads all statistics records of the unit into a store: the program's own store before
     // a firmware update (automatic), the manual-export store otherwise. True when every
@@ -64,6 +71,8 @@ public:
     MyEventsView* eventsView = nullptr;
     StatisticsView* statisticsView = nullptr;
     bool accessEnabled = false;
+    // Paces the "SS1" and "LG1" queries: one round of them outstanding at a time.
+    RoundPacer* queryPacer = nullptr;
     QPushButton* copyStatisticsButton = nullptr;
     QPushButton* copyEventsButton = nullptr;
 
@@ -90,6 +99,7 @@ private:
     SignalWindowTab* createTab(QTreeView* view, QPushButton** copyButton, QPushButton** clearButton,
                                const QString& clearText, void (StatisticsPage::*clearSlot)());
     void decideTimers(int pageIndex, bool keepRunning);
+    void sendDueQueries();
     void updateActionWidgets();
     bool confirmClearing(const QString& question);
     QString connectedFirmware();
@@ -106,7 +116,10 @@ private:
     void reportDamagedStore(const QSettings& store);
     void reportFailedExport(bool automatic, const QSettings& store, const char* what);
 
-    int shownPage = -1; // the main dialog's page in view, -1 before the first report
+    int shownPage = -1;         // the main dialog's page in view, -1 before the first report
+    bool statisticsDue = false; // a tick of the timer asked for its query
+    bool eventsDue = false;
+    bool timersAfterHold = false; // the link came back while the queries were held
     bool readRunning = false;
     bool waitCancelled = false; // set when the link goes down during a wait
     QMap<int, QString> captured;

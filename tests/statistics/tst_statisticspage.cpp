@@ -3,9 +3,11 @@
 #include "app/Torvane.h"
 #include "bms/BmsSimulator.h"
 #include "bms/UnitStatistics.h"
+#include "config/ConfigPage.h"
 #include "link/Communicator.h"
 #include "link/LinkTiming.h"
 #include "link/bind/CSntcMap.h"
+#include "link/bind/RoundPacer.h"
 #include "statistics/MyEventsView.h"
 #include "statistics/StatisticsPage.h"
 #include "statistics/StatisticsTiming.h"
@@ -19,7 +21,9 @@
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <mutex>
 
 class TestStatisticsPage : public QObject
 {
@@ -32,29 +36,39 @@ class TestStatisticsPage : public QObject
 
     StatisticsPage* page() const { return dialog->statisticsPage; }
 
-    void connectUnit(const QString& faults = QString())
+    void connectUnit(const QString& faults = QString(), int logEntries = 30,
+                     const std::function<void(BmsSimulator&)>& prepare = {})
     {
         BmsSimConfig config;
         config.firmware = QStringLiteral("2.0.21.2");
-        statistics = std::make_unique<UnitStatistics>(30);
+        // Logged in at full access: the login answers at the end of the read keep it.
+        config.loginLevel = 2;
+        statistics = std::make_unique<UnitStatistics>(logEntries);
         QList<StatisticsFault> list;
         QString error;
         QVERIFY2(StatisticsFault::parseList(faults, &list, &error), qPrintable(error));
         statistics->setFaults(list);
-        QVERIFY(shell.start(config, [this](BmsSimulator& sim) { statistics->install(sim.unit()); }));
+        QVERIFY(shell.start(config, [&](BmsSimulator& sim) {
+            statistics->install(sim.unit());
+            if (prepare)
+                prepare(sim);
+        }));
         QVERIFY(page()->linkUp);
+        // The page's queries wait for the configuration page's read at connection.
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->configPage->parametersLoaded, 15000);
     }
 
     int count(const QString& sentence) const { return unit->receivedCount(sentence); }
 
-    // Queries of one name keep coming (true) or none come (false) over a few intervals. Two
-    // more may take longer than two intervals on a loaded machine or in a sanitizer build; a
-    // stopped flow never brings them.
+    // Queries of one name keep coming (true) or none come (false) over a few intervals (a
+    // round lasts at least the quiet time after its answer). Two more may take longer on a
+    // loaded machine or in a sanitizer build; a stopped flow never brings them.
     bool flowing(const QString& sentence)
     {
         const int before = count(sentence);
         return QTest::qWaitFor([&] { return count(sentence) >= before + 2; },
-                               50 * StatisticsTiming::current().queryIntervalMs);
+                               50 * std::max(StatisticsTiming::current().queryIntervalMs,
+                                             PacingTiming::current().streamQuietMs));
     }
     bool quiet(const QString& sentence)
     {
@@ -81,12 +95,16 @@ private slots:
         StatisticsTiming quick;
         quick.queryIntervalMs = 100;
         StatisticsTiming::overrideForTests(quick);
+        PacingTiming pacing;
+        pacing.streamQuietMs = 150;
+        PacingTiming::overrideForTests(pacing);
     }
 
     void cleanupTestCase()
     {
         LinkTiming::restoreDefaults();
         StatisticsTiming::restoreDefaults();
+        PacingTiming::restoreDefaults();
     }
 
     void cleanup()
@@ -160,9 +178,11 @@ private slots:
         QVERIFY(page()->statisticsView->copyLines().at(0).isEmpty());
         QVERIFY(page()->statisticsView->itemModel()->item(0, 1)->text().isEmpty());
 
-        // Back with the tab on screen: its queries resume without a page or tab change.
+        // Back with the tab on screen: its queries resume without a page or tab change, once
+        // the configuration page has read the unit.
         unit->setFaults({});
         QTRY_VERIFY_WITH_TIMEOUT(page()->linkUp, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->configPage->parametersLoaded, 15000);
         QVERIFY(flowing("SS1,?"));
         QVERIFY(page()->statisticsView->isEnabled());
 
@@ -174,7 +194,77 @@ private slots:
         QVERIFY(!page()->eventsTimer->isActive());
         unit->setFaults({});
         QTRY_VERIFY_WITH_TIMEOUT(page()->linkUp, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->configPage->parametersLoaded, 15000);
         QVERIFY(flowing("LG1,?"));
+    }
+
+    // On a line at 57600 baud an event log of 200 entries takes about 1.3 s, a dozen query
+    // intervals: the page asks again only once the log has come. So when the user leaves the
+    // Events tab the log stops within one log's time, and the Statistics tab is answered.
+    void eventLogDoesNotPileUp()
+    {
+        // When the unit wrote the last sentence of the log and of the records; shared with
+        // the unit's thread, which may outlive this function when a check fails.
+        struct Written
+        {
+            std::mutex mutex;
+            qint64 log = -1;
+            qint64 records = -1;
+        };
+        auto written = std::make_shared<Written>();
+        connectUnit(QString(), 200, [written](BmsSimulator& sim) {
+            sim.setLineRate(5760);
+            sim.setWrittenObserver([written](qint64 atMs, const QString& sentence) {
+                std::lock_guard<std::mutex> lock(written->mutex);
+                if (sentence.startsWith(QLatin1String("LG1,")))
+                    written->log = atMs;
+                else if (sentence.startsWith(QLatin1String("SS1,")))
+                    written->records = atMs;
+            });
+        });
+        showPage(1);
+        page()->tabWidget->setCurrentIndex(1);
+        QTest::qWait(4000);
+        QTRY_COMPARE(page()->eventsView->itemModel()->rowCount(), 200);
+
+        page()->tabWidget->setCurrentIndex(0);
+        const qint64 left = BmsSimulator::nowMs();
+        auto since = [&](const qint64 Written::*when) {
+            std::lock_guard<std::mutex> lock(written->mutex);
+            return (*written).*when - left;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(since(&Written::records) > 0, 4000);
+        QTest::qWait(1000);
+        QVERIFY2(since(&Written::log) < 2500, qPrintable(QString::number(since(&Written::log))));
+    }
+
+    // The unit comes back with the Events tab on screen: the configuration page reads the
+    // unit first, and the event log is asked for only once that read has ended.
+    void eventLogWaitsForTheRead()
+    {
+        connectUnit();
+        showPage(1);
+        page()->tabWidget->setCurrentIndex(1);
+        QVERIFY(flowing("LG1,?"));
+
+        unit->setFaults({BmsFault{BmsFault::Silent, 0}});
+        QTRY_VERIFY_WITH_TIMEOUT(!page()->linkUp, 10000);
+        int reads = 0;
+        int queriedDuringRead = -1;
+        const int before = count("LG1,?");
+        QObject context;
+        connect(dialog->configPage, &ConfigPage::sigParamRepliesAwaited, &context, [&](bool awaited) {
+            if (awaited)
+                ++reads;
+            else
+                queriedDuringRead = count("LG1,?") - before;
+        });
+        unit->setFaults({});
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->configPage->parametersLoaded, 15000);
+        QCOMPARE(reads, 1);
+        QCOMPARE(queriedDuringRead, 0);
+        QVERIFY(flowing("LG1,?"));
+        QTRY_COMPARE(page()->eventsView->itemModel()->rowCount(), 30);
     }
 
     void clearingAsksFirst()
