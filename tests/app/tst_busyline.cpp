@@ -4,6 +4,7 @@
 #include "bms/BmsSimulator.h"
 #include "bms/LivePack.h"
 #include "config/ConfigPage.h"
+#include "link/bind/RoundPacer.h"
 #include "status/StatusTiming.h"
 
 #include <QSet>
@@ -34,6 +35,7 @@ private slots:
         pack.reset();
         QSettings().remove(QStringLiteral("ActivePolling"));
         StatusTiming::restoreDefaults();
+        PacingTiming::restoreDefaults();
         QVERIFY(ended);
     }
 
@@ -77,12 +79,18 @@ private slots:
     // A unit that never answers "RS2" (behind a relay that drops those answers) and
     // broadcasts its status is polled as often as one that answers it: a round closes with
     // the last name the unit answered in the round before. The poll timer is shortened, so
-    // the rounds follow each other as fast as their queries go out.
+    // the rounds follow each other as fast as their queries go out. The first round of the
+    // link, with no such name learned yet, runs to the round limit, which is shortened too
+    // so that it has ended before the rounds are counted; rounds that ran to it would be
+    // further apart than counted below.
     void pollWithoutRs2Answers()
     {
         StatusTiming quick;
         quick.pollPeriodMs = 300;
         StatusTiming::overrideForTests(quick);
+        PacingTiming pacing;
+        pacing.roundLimitMs = 2500;
+        PacingTiming::overrideForTests(pacing);
         QSettings().setValue(QStringLiteral("ActivePolling"), true);
         pack = std::make_unique<LivePack>(LivePack::Options());
         BmsSimConfig config;
@@ -95,6 +103,7 @@ private slots:
         pack->startBroadcast(*shell.unit);
         QTRY_VERIFY_WITH_TIMEOUT(shell.dialog->configPage->parametersLoaded, 20000);
 
+        QTest::qWait(pacing.roundLimitMs); // the first round has ended
         const int from = shell.unit->received().size();
         QTest::qWait(6000);
         const QList<BmsSimulator::Record> records = shell.unit->received();
