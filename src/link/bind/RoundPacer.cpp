@@ -63,6 +63,8 @@ RoundPacer::RoundPacer(Answer answer, QObject* parent) : QObject(parent), answer
 RoundPacer::~RoundPacer()
 {
     pacers().removeAll(this);
+    outstanding = false;
+    releaseRoundsBehind();
 }
 
 void RoundPacer::setClock(Clock c)
@@ -99,6 +101,12 @@ bool RoundPacer::tick()
 void RoundPacer::roundStarted(const QStringList& roundNames)
 {
     const qint64 t = now();
+    ahead.clear();
+    for (const auto& entry : outstandingRounds()) {
+        if (entry.first != this)
+            ahead.append(entry);
+    }
+    aheadSettledMs = ahead.isEmpty() ? t : -1;
     outstanding = true;
     owed = false;
     ++serial;
@@ -167,7 +175,9 @@ void RoundPacer::setHeld(bool on)
 void RoundPacer::reset()
 {
     timer->stop();
+    const bool wasOutstanding = outstanding;
     outstanding = false;
+    ahead.clear();
     owed = false;
     finalAnswered = false;
     learnedClosing.clear();
@@ -177,6 +187,8 @@ void RoundPacer::reset()
     streamed.clear();
     answered.clear();
     answeredAt.clear();
+    if (wasOutstanding)
+        releaseRoundsBehind();
 }
 
 void RoundPacer::checkTime()
@@ -206,6 +218,7 @@ void RoundPacer::complete(Completion how)
                 learnedClosing = *it;
         }
     }
+    releaseRoundsBehind();
     emit roundCompleted(how);
     if (owed && !held) {
         owed = false;
@@ -220,11 +233,29 @@ bool RoundPacer::streamAnswered() const
            std::all_of(names.cbegin(), names.cend(), [this](const QString& n) { return streamed.contains(n); });
 }
 
-// A streamed answer still arriving is still being answered: its limit counts from its last
-// sentence.
+void RoundPacer::releaseRoundsBehind()
+{
+    const QList<RoundPacer*> all = pacers();
+    for (RoundPacer* pacer : all) {
+        if (pacer == this || !pacer->outstanding || pacer->aheadSettledMs >= 0 || !hasSettled(pacer->ahead))
+            continue;
+        const qint64 t = pacer->now();
+        pacer->aheadSettledMs = t;
+        pacer->armTimer(t);
+    }
+}
+
+// The limit counts from when the rounds ahead were answered (no later than aheadLimitMs after
+// the round went out), and a streamed answer still arriving is still being answered: then
+// from its last sentence.
 qint64 RoundPacer::limitFrom() const
 {
-    return answer == Answer::Stream && !streamed.isEmpty() ? std::max(startMs, lastStreamMs) : startMs;
+    const qint64 aheadCap = startMs + PacingTiming::current().aheadLimitMs;
+    qint64 from = aheadSettledMs >= 0 ? std::min(aheadSettledMs, aheadCap) : aheadCap;
+    from = std::max(from, startMs);
+    if (answer == Answer::Stream && !streamed.isEmpty())
+        from = std::max(from, lastStreamMs);
+    return from;
 }
 
 // Since when the unit counts as silent: its last sentence or the round's last query.

@@ -28,6 +28,11 @@ struct PacingTiming
     // 57600 baud and 163 ms at 3000 bytes/s, and the GUI thread, which sees them, stalled
     // for up to 219 ms on a loaded machine.
     int streamQuietMs = 500;
+    // The unit answers in order: a round that went out while other pages' rounds were still
+    // being answered (an event log, seconds long on a slow line) is answered after them, so
+    // its roundLimitMs counts from when they completed, but from no later than this long
+    // after the round went out.
+    int aheadLimitMs = 20000;
 
     static const PacingTiming& current();
     static void overrideForTests(const PacingTiming& timing);
@@ -50,7 +55,11 @@ struct PacingTiming
 // - Stream rounds (queries answered by a run of sentences of the queried names): the
 //   sentences of every queried name have come and then stopped for streamQuietMs;
 // - either kind: the unit has sent no sentence at all for silenceMs since the later of its
-//   last sentence and the round's last query, or the round reached roundLimitMs. (A unit
+//   last sentence and the round's last query, or the round reached roundLimitMs, counted
+//   from when the other pacers' rounds outstanding as it went out had completed (at most
+//   aheadLimitMs later): a round the unit answers late because it was busy with another
+//   page's answer does not count as complete, or its late answer would close the round
+//   after it and leave two rounds in the unit from then on. (A unit
 //   that broadcasts is never silent: a poll round whose closing name is not known yet, the
 //   first of a link without "RS2", lasts up to roundLimitMs. Its answers cannot be told from
 //   the broadcast, which comes first while the unit is still working through the queries.)
@@ -108,6 +117,9 @@ signals:
 
 private:
     void complete(Completion how);
+    // This pacer's round has ended one way or another: rounds of other pacers that were
+    // waiting behind it start their time limit.
+    void releaseRoundsBehind();
     bool streamAnswered() const;
     qint64 limitFrom() const;
     qint64 silentFrom() const;
@@ -136,4 +148,8 @@ private:
     qint64 lastQueryMs = 0;
     qint64 lastSentenceMs = 0;
     qint64 lastStreamMs = 0;
+    // The other pacers' rounds outstanding when this round went out, and when they had all
+    // completed (-1: not yet).
+    QList<QPair<QPointer<RoundPacer>, quint64>> ahead;
+    qint64 aheadSettledMs = -1;
 };

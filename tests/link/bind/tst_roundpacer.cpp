@@ -161,6 +161,63 @@ private slots:
         QCOMPARE(rounds, 2);
     }
 
+    // The unit answers in order: a poll round that went out behind the event log is answered
+    // after it, so its time limit counts from when the log was answered; with a limit counted
+    // from its start, its late answer would close the round after it, and from then on two
+    // rounds would be in the unit at a time. A log that never ends holds it for a while only.
+    void roundBehindAnotherPagesRound_data()
+    {
+        QTest::addColumn<int>("logMs");   // the log's sentences come 300 ms apart for this long
+        QTest::addColumn<bool>("answer"); // the poll round is answered right after the log
+        QTest::addColumn<int>("atMs");    // when the poll round is looked at
+        QTest::addColumn<bool>("outstanding");
+        QTest::newRow("12 s of log: not complete after 10 s") << 12000 << false << 11000 << true;
+        QTest::newRow("... its answer after the log completes it") << 12000 << true << 12100 << false;
+        QTest::newRow("... unanswered: 10 s after the log was answered")
+            << 12000 << false << 12000 + 500 + 9990 << true;
+        QTest::newRow("... and no longer") << 12000 << false << 12000 + 500 + 10000 << false;
+        QTest::newRow("a log that never ends: 20 s, then the round's 10 s") << 60000 << false << 29990 << true;
+        QTest::newRow("... and no longer than that") << 60000 << false << 30000 << false;
+    }
+
+    void roundBehindAnotherPagesRound()
+    {
+        QFETCH(int, logMs);
+        QFETCH(bool, answer);
+        QFETCH(int, atMs);
+        QFETCH(bool, outstanding);
+        run(RoundPacer::Answer::LastAnswer, {"BV2", "TD1", "RS2"}, "T RS2"); // the unit answers "RS2"
+        auto log = std::make_unique<RoundPacer>(RoundPacer::Answer::Stream);
+        log->setClock([this] { return clockMs; });
+        log->roundStarted({"LG1"});
+        log->querySent(QStringLiteral("LG1"));
+        QCOMPARE(pacer->tick(), true);
+        startRound(true);
+        const qint64 start = clockMs;
+        auto toEveryone = [&](const char* sentence) {
+            pacer->sentenceReceived(QLatin1String(sentence));
+            log->sentenceReceived(QLatin1String(sentence));
+        };
+        bool answered = false;
+        while (clockMs - start < atMs) {
+            clockMs += 10;
+            const qint64 at = clockMs - start;
+            if (at <= logMs && at % 300 == 0)
+                toEveryone("LG1,0001,01,00000000,00000000");
+            else if (at % 500 == 0)
+                toEveryone("ST1,00"); // the unit's broadcast
+            if (answer && !answered && at > logMs) {
+                answered = true;
+                toEveryone("BV2,00");
+                toEveryone("TD1,00");
+                toEveryone("RS2,00");
+            }
+            log->checkTime();
+            pacer->checkTime();
+        }
+        QCOMPARE(pacer->isOutstanding(), outstanding);
+    }
+
     // A mark of the rounds outstanding settles once each of them has completed, whatever the
     // pacers do after.
     void marksSettleWithTheirRounds()
