@@ -107,6 +107,7 @@ void RoundPacer::roundStarted(const QStringList& roundNames)
             ahead.append(entry);
     }
     aheadSettledMs = ahead.isEmpty() ? t : -1;
+    roundFirstQuery = querySerial + 1;
     outstanding = true;
     owed = false;
     ++serial;
@@ -125,6 +126,10 @@ void RoundPacer::querySent(const QString& name)
         return;
     const qint64 t = now();
     sent.insert(name);
+    if (answer == Answer::LastAnswer) {
+        unansweredQueries[name].append(++querySerial);
+        queriedSinceSentence.insert(name);
+    }
     lastQueryMs = t;
     armTimer(t);
 }
@@ -142,25 +147,65 @@ void RoundPacer::sentenceReceived(const QString& sentence)
         }
     } else if (names.contains(name)) {
         const auto last = answeredAt.constFind(name);
-        if (sent.contains(name) && !answered.contains(name)) {
-            // The first sentence of the name since its query: its answer (or, for a name the
-            // unit also broadcasts, perhaps the broadcast; the extra one gives it away).
+        const bool recent = last != answeredAt.constEnd() && t - last.value() < PacingTiming::current().streamQuietMs;
+        QList<quint64>& queries = unansweredQueries[name];
+        const bool queriedSince = queriedSinceSentence.remove(name);
+        if (recent && name == previousName && !queriedSince) {
+            answeredAt.insert(name, t); // the rest of an answer of several sentences
+        } else if (!queries.isEmpty()) {
+            // The first sentence of an answer, to the oldest query of the name not answered yet:
+            // the unit answers in order, so behind a round that ran to its limit the answers of
+            // that round come first (for a name the unit also broadcasts, perhaps the broadcast;
+            // an extra one gives it away).
+            const quint64 query = queries.takeFirst();
+            lastAnswerMs = t;
             answered.insert(name);
             answeredAt.insert(name, t);
             if (outstanding && name == finalQuery)
                 finalAnswered = true;
             if (outstanding && name == closingName()) {
-                complete(Completion::Answer);
-                return;
+                if (query >= roundFirstQuery) {
+                    previousName = name;
+                    forgetQueriesBefore(query);
+                    complete(Completion::Answer);
+                    return;
+                }
+                lateClosingAnswer = true; // an earlier round's, late
             }
-        } else if (last != answeredAt.constEnd() && t - last.value() < PacingTiming::current().streamQuietMs) {
-            answeredAt.insert(name, t); // the rest of an answer of several sentences
+        } else if (recent) {
+            answeredAt.insert(name, t); // the rest of an answer, with another sentence between
         } else {
             unasked.insert(name); // sent with no query out for it
         }
     }
+    previousName = name;
     if (outstanding)
         armTimer(t);
+}
+
+// The closing query still awaited is the latest; every other query before it has been
+// answered, the last of them silenceMs ago, so the unit, which answers in order, will not
+// answer it any more.
+bool RoundPacer::closingAnswerLost() const
+{
+    const QList<quint64> closing = unansweredQueries.value(closingName());
+    if (closing.isEmpty() || now() - lastAnswerMs < PacingTiming::current().silenceMs)
+        return false;
+    for (auto it = unansweredQueries.cbegin(); it != unansweredQueries.cend(); ++it) {
+        if (it.key() != closingName() && !it.value().isEmpty() && it.value().first() < closing.last())
+            return false;
+    }
+    return true;
+}
+
+// The unit has answered a query sent after these: their answers were lost.
+void RoundPacer::forgetQueriesBefore(quint64 query)
+{
+    for (auto it = unansweredQueries.begin(); it != unansweredQueries.end(); ++it) {
+        QList<quint64>& queries = it.value();
+        while (!queries.isEmpty() && queries.first() < query)
+            queries.removeFirst();
+    }
 }
 
 void RoundPacer::setHeld(bool on)
@@ -187,6 +232,10 @@ void RoundPacer::reset()
     streamed.clear();
     answered.clear();
     answeredAt.clear();
+    unansweredQueries.clear();
+    queriedSinceSentence.clear();
+    lateClosingAnswer = false;
+    previousName.clear();
     if (wasOutstanding)
         releaseRoundsBehind();
 }
@@ -212,6 +261,13 @@ void RoundPacer::complete(Completion how)
     timer->stop();
     outstanding = false;
     if (answer == Answer::LastAnswer) {
+        // A unit gone quiet has nothing more to answer. One that answered an earlier round's
+        // closing query within this round, and every query this round sent before its own
+        // closing one a while ago, but not that one within the limit, lost an answer: the one
+        // it gave was this round's. Either way no answer is still to come.
+        if (how == Completion::Silence || (how == Completion::Limit && lateClosingAnswer && closingAnswerLost()))
+            unansweredQueries.clear();
+        lateClosingAnswer = false;
         learnedClosing.clear();
         for (auto it = names.crbegin(); it != names.crend() && learnedClosing.isEmpty(); ++it) {
             if (answered.contains(*it) && !unasked.contains(*it))

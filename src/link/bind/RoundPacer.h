@@ -120,6 +120,8 @@ private:
     // This pacer's round has ended one way or another: rounds of other pacers that were
     // waiting behind it start their time limit.
     void releaseRoundsBehind();
+    void forgetQueriesBefore(quint64 query);
+    bool closingAnswerLost() const;
     bool streamAnswered() const;
     qint64 limitFrom() const;
     qint64 silentFrom() const;
@@ -144,6 +146,17 @@ private:
     QSet<QString> streamed;            // Stream: names whose sentences have come
     QSet<QString> answered;            // LastAnswer: names answered in this round
     QHash<QString, qint64> answeredAt; // LastAnswer: the last sentence of each name's answer
+    // LastAnswer: the queries of each name whose answer has not come, oldest first, by their
+    // number in the order they went out on this link. A round whose closing query is still
+    // awaited from an earlier round, which ran to its limit, is not answered by that one's
+    // late answer.
+    QHash<QString, QList<quint64>> unansweredQueries;
+    quint64 querySerial = 0;
+    quint64 roundFirstQuery = 1;        // the number of the round's first query
+    bool lateClosingAnswer = false;     // this round had an earlier round's closing answer
+    qint64 lastAnswerMs = 0;            // the first sentence of the unit's last answer
+    QString previousName;               // of the unit's last sentence
+    QSet<QString> queriedSinceSentence; // names queried since the unit last sent them
     qint64 startMs = 0;
     qint64 lastQueryMs = 0;
     qint64 lastSentenceMs = 0;

@@ -108,6 +108,16 @@ private slots:
         QTest::newRow("learned anew on each link") << "T TD1 +1000 L T TD1 T" << 2 << true;
         QTest::newRow("RS2 forgotten with the link") << "T RS2 L T TD1 +1000 T TD1 T" << 4 << true;
         QTest::newRow("nothing answered: nothing learned") << "T +1000 T TD1 T" << 2 << true;
+        QTest::newRow("a round past its limit: its late answer does not close the next")
+            << "T RS2 T T ~10000 RS2 T" << 3 << true;
+        QTest::newRow("... the next one's own answer does") << "T RS2 T T ~10000 RS2 T BV2 TD1 RS2" << 4 << true;
+        QTest::newRow("... also when the next one runs to its limit, still being answered")
+            << "T RS2 T T ~10000 BV2 TD1 RS2 T ~10000 BV2 TD1 RS2 T" << 4 << true;
+        QTest::newRow("... or when its other answers came just before the limit")
+            << "T RS2 T T ~10000 BV2 TD1 RS2 T ~9800 BV2 TD1 ~200 RS2 T" << 4 << true;
+        QTest::newRow("an answer lost: the round after the next is paced by its own answer again")
+            << "T RS2 T BV2 TD1 T ~10000 BV2 TD1 RS2 T ~10000 BV2 TD1 RS2 T" << 5 << true;
+        QTest::newRow("... as after a silent unit") << "T RS2 T T +1000 RS2 T" << 4 << true;
         QTest::newRow("held: ticks owe one round, sent at the release") << "H T T h" << 1 << true;
         QTest::newRow("held while outstanding: the answer sends nothing") << "T H T RS2" << 1 << false;
         QTest::newRow("... the release does") << "T H T RS2 h" << 2 << true;
