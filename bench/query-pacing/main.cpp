@@ -61,6 +61,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 
@@ -164,6 +165,61 @@ void printIntervals(const char* what, const QList<qint64>& times)
                 qPrintable(seconds(gaps.last())));
 }
 
+#ifdef QUERY_PACER
+// How many poll rounds reached the unit before it had answered the round before, told from
+// the unit's side: when it took each round's queries and when it wrote its answers. The round
+// is answered with the answer to the last query the unit answers at all; an answer is a run
+// of sentences of the query's name. Exact without the broadcast, which may pass for an answer.
+// "VR1", which the link's keep-alive asks too, neither begins nor ends a round here.
+void printOverlaps(const QStringList& names, const QList<BmsFault>& faults, const QList<BmsSimulator::Record>& in,
+                   const QList<LogLine>& out, qint64 fromMs)
+{
+    QString last;
+    for (auto it = names.crbegin(); it != names.crend() && last.isEmpty(); ++it) {
+        const bool unanswered = std::any_of(faults.cbegin(), faults.cend(), [&](const BmsFault& f) {
+            return f.kind == BmsFault::NoAnswer && f.name == *it;
+        });
+        if (!unanswered && *it != QLatin1String("VR1"))
+            last = *it;
+    }
+    const auto first = std::find_if(names.cbegin(), names.cend(), [](const QString& n) { return n != "VR1"; });
+    if (first == names.cend() || last.isEmpty())
+        return;
+    const QString firstQuery = *first + QStringLiteral(",?");
+    const QString lastQuery = last + QStringLiteral(",?");
+    const QString lastAnswer = last + QLatin1Char(',');
+    QList<qint64> answers; // the first sentence of each answer to the last query
+    QString previous;
+    for (const LogLine& line : out) {
+        const QString name = line.text.section(QLatin1Char(','), 0, 0);
+        if (line.atMs >= fromMs && line.text.startsWith(lastAnswer) && previous != name)
+            answers << line.atMs;
+        previous = name;
+    }
+    int rounds = 0;
+    int early = 0;
+    int next = 0;         // the first answer not matched yet
+    qint64 awaited = -1;  // the answer of the round before, -1 while none is known
+    bool inRound = false; // a round's first query came, its last not yet
+    for (const BmsSimulator::Record& r : in) {
+        if (r.atMs < fromMs)
+            continue;
+        if (r.sentence == firstQuery && !inRound) {
+            inRound = true;
+            ++rounds;
+            early += awaited >= 0 && r.atMs < awaited;
+        } else if (r.sentence == lastQuery && inRound) {
+            inRound = false;
+            while (next < answers.size() && answers.at(next) < r.atMs)
+                ++next;
+            awaited = next < answers.size() ? answers.at(next++) : std::numeric_limits<qint64>::max();
+        }
+    }
+    std::printf("poll rounds that reached the unit before it had answered the round before: %d of %d (by \"%s\")\n",
+                early, rounds, qPrintable(last));
+}
+#endif
+
 // Drags tab barIndex of a tab bar off into a window of its own, as the user detaches it.
 void detachTab(QTabBar* bar, int barIndex)
 {
@@ -250,9 +306,14 @@ int main(int argc, char** argv)
     packOptions.events = o.events;
     std::unique_ptr<BmsSimulator> sim;
     std::unique_ptr<LivePack> pack;
+    // What the unit wrote, when its last byte left; shared with the unit's thread.
+    auto written = std::make_shared<PanelLog>();
     auto startUnit = [&] {
         sim = std::make_unique<BmsSimulator>(config);
         sim->setLineRate(o.lineRate);
+#ifdef QUERY_PACER
+        sim->setWrittenObserver([written](qint64, const QString& sentence) { written->add(sentence); });
+#endif
         pack = std::make_unique<LivePack>(packOptions);
         pack->installPack(*sim);
         pack->installPerCell(*sim);
@@ -382,6 +443,9 @@ int main(int argc, char** argv)
         completions.clear();
         pass(dwellMs);
         printIntervals("poll rounds (their \"RS2\" queries)", log->sent(QStringLiteral("RS2,?"), from));
+#ifdef QUERY_PACER
+        printOverlaps(dialog->statusPage->pollNames(), config.faults, sim->received(), written->all(), from);
+#endif
     } else if (o.scenario == QLatin1String("events")) {
         showStatistics(1);
         const qint64 from = BmsSimulator::nowMs();
