@@ -10,7 +10,8 @@
 //   read     nothing more; --seconds (default 300) is how long it waits for the read (with
 //            --fault param-silent=ID: how far apart the tries of that group went out)
 //   poll     the status page for --seconds (default 30): the rounds of the poll (its "RS2"
-//            queries), their intervals, and what completed them
+//            queries), their intervals, what completed them, and how many reached the unit
+//            before it had answered the round before (exact with --no-broadcast)
 //   events   the Events tab for --seconds (default 12), then the Statistics tab: how long the
 //            event log goes on arriving and when the statistics records come
 //   gaps     the Events tab detached and the status page shown for --seconds (default 30),
