@@ -3,14 +3,13 @@
 // pseudo-terminal, as a user runs the panel. For tests that link the shell (vosk_app) and
 // the simulated unit (vosk_sim_bms).
 
+#include "DetachTab.h"
 #include "app/Torvane.h"
 #include "bms/BmsSimulator.h"
 #include "link/Communicator.h"
 #include "link/CommunicatorSelector.h"
 #include "link/LinkTiming.h"
 
-#include <QMouseEvent>
-#include <QTabBar>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -34,19 +33,6 @@ inline void useProgramNames()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Korvaliteron"));
     QCoreApplication::setApplicationName(QStringLiteral("Vosk BMS Control Panel"));
-}
-
-// Drags tab barIndex of a tab bar off into a window of its own, as the user detaches it.
-inline void detachTab(QTabBar* bar, int barIndex)
-{
-    const QPoint start = bar->tabRect(barIndex).center();
-    auto send = [bar](QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, at, at, bar->mapToGlobal(at), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(bar, &e);
-    };
-    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-    send(QEvent::MouseMove, start + QPoint(0, 60), Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, start + QPoint(0, 60), Qt::LeftButton, Qt::NoButton);
 }
 
 class ShellWithUnit
