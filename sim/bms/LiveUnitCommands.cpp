@@ -42,6 +42,12 @@ void LiveUnitModel::setChargingForced(bool forced)
     m_chargingForced = forced;
 }
 
+void LiveUnitModel::setChargerAbsent(bool absent)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_chargerAbsent = absent;
+}
+
 QDateTime LiveUnitModel::clock() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -277,7 +277,7 @@ void LiveUnitModel::advanceLocked(double seconds)
             m_speedKmh = std::max(0.0, 55.0 + 30.0 * std::sin(m_elapsed / 45.0) + 8.0 * std::sin(m_elapsed / 7.0));
             m_current = -(6.0 + 1.1 * m_speedKmh);
             if (soc < kLowSoc) {
-                // Parked at the charger: the trip ends, charging begins.
+                // Parked: the trip ends, and at a charger charging begins.
                 m_driving = false;
                 m_speedKmh = 0.0;
                 m_lastDischargeWh = uint32_t(m_tripEnergyWh);
@@ -285,9 +285,11 @@ void LiveUnitModel::advanceLocked(double seconds)
                 m_avgDischargeWh = 0.8 * m_avgDischargeWh + 0.2 * m_tripEnergyWh;
                 if (m_distanceKm > 1.0)
                     m_lastTripConsumption = clampInt(m_tripEnergyWh / m_distanceKm * 10.0, 0, 0x7FFF);
-                m_chargeEnergyWh = 0.0;
-                m_stage = PreCharging;
-                m_stageSeconds = 0.0;
+                if (!m_chargerAbsent) {
+                    m_chargeEnergyWh = 0.0;
+                    m_stage = PreCharging;
+                    m_stageSeconds = 0.0;
+                }
             }
         } else if (m_stage == PreCharging) {
             m_current = kPreChargeA;

@@ -88,6 +88,9 @@ public:
     void setStatusBits(uint32_t protection, uint32_t powerReduction);
     // "CS1" reports a charger that charges (field 1 "01") whatever the pack does.
     void setChargingForced(bool forced);
+    // No charger ever: a pack that runs low ends its trip and stands parked, discharged but
+    // never charging, so nothing that is refused while the unit charges is held up.
+    void setChargerAbsent(bool absent);
     // The unit's clock as "TD1" reports it (set by "TD1" with a date and time).
     QDateTime clock() const;
 
@@ -142,6 +145,7 @@ private:
     uint32_t m_powerReduction = 0;
     bool m_statusForced = false;
     bool m_chargingForced = false;
+    bool m_chargerAbsent = false;
     int64_t m_clockOffsetSecs = 0; // unit clock minus the computer's local time
 
     std::atomic<int64_t> m_lastHeardMs{0};

@@ -90,8 +90,13 @@ int main(int argc, char* argv[])
                                       QStringLiteral("bytes/s"), QStringLiteral("0"));
     const QCommandLineOption restartMs(QStringLiteral("restart-ms"),
                                        QStringLiteral("After \"RS1\" hear nothing for N ms, then send the start-up "
-                                                      "banner (0: the banner at once)."),
+                                                      "banner (0: the banner at once). Only with --boot-prompt-ms 0: "
+                                                      "otherwise \"RS1\" meets the bootloader's prompt."),
                                        QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption noCharger(QStringLiteral("no-charger"),
+                                       QStringLiteral("No charger: the pack runs down and stands parked, never "
+                                                      "charging (the panel refuses configuration, updates and "
+                                                      "export while the unit charges)."));
     const QCommandLineOption charging(QStringLiteral("charging"),
                                       QStringLiteral("Report a charger that charges (\"CS1\" field 1 \"01\")."));
     const QCommandLineOption param(QStringLiteral("param"),
@@ -133,6 +138,7 @@ int main(int argc, char* argv[])
                        speed,           quiet,    verbose,  passwords,  loginLevel,    masterSlave,
                        restartMs,       charging, param,    canBus,     lineRate,      events,
                        statisticsFault, modules,  topology, bootPrompt, firmwareAfter, imageOut});
+    parser.addOption(noCharger);
     parser.process(app);
 
     config.family = parser.value(family);
@@ -242,6 +248,7 @@ int main(int argc, char* argv[])
     LiveUnitModel& pack = live.model();
     live.installPack(unit);
     pack.setChargingForced(parser.isSet(charging));
+    pack.setChargerAbsent(parser.isSet(noCharger));
     for (const auto& seed : seeds)
         pack.setParameter(seed.first, seed.second);
     if (bus) {

@@ -171,6 +171,37 @@ private slots:
         QCOMPARE(send(unit, "CS1,", "?").value(0).section(',', 1, 2), QStringLiteral("01,01"));
     }
 
+    // Without a charger the pack runs down and stands parked: over half a simulated day it
+    // never reports charging, where the same pack with a charger does.
+    void packWithoutChargerNeverCharges_data()
+    {
+        QTest::addColumn<bool>("absent");
+        QTest::newRow("with a charger") << false;
+        QTest::newRow("without a charger") << true;
+    }
+
+    void packWithoutChargerNeverCharges()
+    {
+        QFETCH(bool, absent);
+        BmsUnit unit;
+        LiveUnitModel pack;
+        pack.setFrozen(true);
+        pack.install(unit);
+        pack.setChargerAbsent(absent);
+        const double startCharge = pack.stateOfCharge();
+        bool charged = false;
+        for (int minute = 0; minute < 12 * 60 && !charged; ++minute) {
+            pack.advance(60.0);
+            charged = send(unit, "CS1,", "?").value(0).section(',', 1, 1) != QLatin1String("00") ||
+                      pack.stage() != LiveUnitModel::Disconnected || pack.packCurrent() > 0.0;
+        }
+        QCOMPARE(charged, !absent);
+        if (absent) {
+            QVERIFY(pack.stateOfCharge() < startCharge);
+            QCOMPARE(pack.packCurrent(), 0.0);
+        }
+    }
+
     // A restarting unit hears nothing for the restart time, then sends its banner.
     void restartDropsInput()
     {
