@@ -32,7 +32,8 @@ void usage()
                 "Start the panel with VOSK_EXTRA_PORTS='<path>|Bluegiga Bluetooth Low Energy'.\n"
                 "--module adds a module in range (repeatable); without it one module is in range,\n"
                 "described by --name, --serial, --pin and --locked. --stop-after ends every module's\n"
-                "advertising after that many seconds. -v prints the commands the modules receive.\n"
+                "advertising after that many seconds. -v prints the commands the modules receive on\n"
+                "standard error.\n"
                 "Faults:");
     for (const std::string& f : BleDongleSim::faultNames())
         std::printf(" %s", f.c_str());
@@ -131,11 +132,11 @@ int main(int argc, char** argv)
     sim.setFaults(faults);
     if (verbose) {
         sim.setCommandObserver([&sim](int module, const std::vector<uint8_t>& bytes) {
-            std::printf("module %d (%s) command:", module, sim.module(module).name.c_str());
+            std::fprintf(stderr, "module %d (%s) command:", module, sim.module(module).name.c_str());
             for (uint8_t b : bytes)
-                std::printf(" %02x", b);
-            std::printf("\n");
-            std::fflush(stdout);
+                std::fprintf(stderr, " %02x", b);
+            std::fprintf(stderr, "\n");
+            std::fflush(stderr);
         });
     }
     BlePtyServer server(sim);
@@ -156,11 +157,11 @@ int main(int argc, char** argv)
         std::vector<uint8_t> stray;
         server.withSim([&stray](BleDongleSim& s) { stray = s.strayInput(); });
         if (stray.size() > strayShown) {
-            std::printf("stray bytes from the panel (not BGAPI commands):");
+            std::fprintf(stderr, "stray bytes from the panel (not BGAPI commands):");
             for (size_t i = strayShown; i < stray.size(); ++i)
-                std::printf(" %02x", stray[i]);
-            std::printf("\n");
-            std::fflush(stdout);
+                std::fprintf(stderr, " %02x", stray[i]);
+            std::fprintf(stderr, "\n");
+            std::fflush(stderr);
             strayShown = stray.size();
         }
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -171,8 +172,8 @@ int main(int argc, char** argv)
                     s.setAdvertising(m, false);
             });
             if (verbose) {
-                std::printf("advertising stopped\n");
-                std::fflush(stdout);
+                std::fprintf(stderr, "advertising stopped\n");
+                std::fflush(stderr);
             }
         }
     }
