@@ -65,7 +65,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption canVersion(QStringLiteral("can-version"),
                                         QStringLiteral("Firmware version of the CAN-device file, MAJOR.MINOR with a "
                                                        "one-digit minor."),
-                                        QStringLiteral("version"), QStringLiteral("2.2"));
+                                        QStringLiteral("version"), QStringLiteral("3.2"));
     const QCommandLineOption displayVersion(QStringLiteral("display-version"),
                                             QStringLiteral("Firmware version of the display-unit image, X.Y.Z, "
                                                            "each at most 99."),

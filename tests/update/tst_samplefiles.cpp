@@ -235,7 +235,7 @@ private slots:
         // image key and vector.
         QTest::newRow("defaults") << QStringList() << "BMS2"
                                   << "2.0.21.3"
-                                  << "Any" << 9 << 22u << "1.5.0"
+                                  << "Any" << 9 << 32u << "1.5.0"
                                   << "2026-11-20" << QByteArray(displaysettings::kDefaultImageKey)
                                   << QByteArray(displaysettings::kDefaultImageIv);
         QTest::newRow("every option") << QStringList{"--family",
