@@ -39,7 +39,7 @@ QByteArray twoDigits(int value)
     return QByteArray::number(value).rightJustified(2, '0');
 }
 
-QByteArray hexDigits(int value, int width)
+QByteArray hexDigits(uint value, int width)
 {
     return QByteArray::number(value, 16).toUpper().rightJustified(width, '0');
 }
@@ -67,7 +67,7 @@ QByteArray controlUnitFirmware(const ControlUnitFirmware& file)
 
 QByteArray canDeviceFirmware(const CanDeviceFirmware& file)
 {
-    QByteArray text = '$' + hexDigits(file.deviceType, 4) + '$' + hexDigits(int(file.version), 8) + "\r\n";
+    QByteArray text = '$' + hexDigits(file.deviceType, 4) + '$' + hexDigits(file.version, 8) + "\r\n";
     constexpr int kPerLine = 16;
     int upper = -1;
     for (int offset = 0; offset < file.code.size();) {

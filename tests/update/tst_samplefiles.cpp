@@ -135,6 +135,11 @@ private slots:
         QCOMPARE(int(read.deviceType), 9);
         QCOMPARE(read.version, 22u);
         QCOMPARE(read.data, QByteArray(":020000040800F2:0400000001020304F2:00000001FF"));
+
+        // The version is unsigned 32 bits in the header: the top bit is no sign.
+        f.version = 0xFFFFFFFE;
+        QVERIFY(samplefiles::canDeviceFirmware(f).startsWith("$0009$FFFFFFFE\r\n"));
+        QCOMPARE(CanFirmwareFile::parse(samplefiles::canDeviceFirmware(f)).version, 0xFFFFFFFEu);
     }
 
     void canWriterLaysOutCodeAcrossA64KiBBoundary_data()
