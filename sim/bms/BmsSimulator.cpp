@@ -80,23 +80,22 @@ void BmsSimulator::serve()
         }
         sendHostileTraffic();
         pollfd pfd{master, POLLIN, 0};
-        if (::poll(&pfd, 1, 10) <= 0 || !(pfd.revents & POLLIN)) {
-            // Time passes for the unit too (a bootloader prompt nobody answers).
-            m_unit.tick();
-            for (const BmsUnit::Output& out : m_unit.takeOutputs())
-                deliver(out);
-            continue;
+        if (::poll(&pfd, 1, 10) > 0 && (pfd.revents & POLLIN)) {
+            const int rate = m_lineRate.load();
+            // Throttled, take the input in small pieces so each one "arrives" on time.
+            const ssize_t n = ::read(master, chunk, rate > 0 ? 32 : sizeof chunk);
+            if (n > 0) {
+                if (rate > 0) {
+                    lineFree = std::max(lineFree, Clock::now()) + std::chrono::microseconds(n * 1000000LL / rate);
+                    std::this_thread::sleep_until(lineFree);
+                }
+                m_unit.receive(chunk, static_cast<int>(n));
+                for (const BmsUnit::Output& out : m_unit.takeOutputs())
+                    deliver(out);
+            }
         }
-        const int rate = m_lineRate.load();
-        // Throttled, take the input in small pieces so each one "arrives" on time.
-        const ssize_t n = ::read(master, chunk, rate > 0 ? 32 : sizeof chunk);
-        if (n <= 0)
-            continue;
-        if (rate > 0) {
-            lineFree = std::max(lineFree, Clock::now()) + std::chrono::microseconds(n * 1000000LL / rate);
-            std::this_thread::sleep_until(lineFree);
-        }
-        m_unit.receive(chunk, static_cast<int>(n));
+        // Time passes for the unit too (a bootloader prompt nobody answers, a broadcast due).
+        m_unit.tick();
         for (const BmsUnit::Output& out : m_unit.takeOutputs())
             deliver(out);
     }
@@ -156,6 +155,12 @@ void BmsSimulator::deliver(const BmsUnit::Output& out)
         m_outputFree = done;
         if (!sleepUntil(done))
             return;
+    }
+    if (m_unit.noiseNow()) {
+        // Noise on the line: the bytes went out and arrived as nothing the panel can read.
+        if (out.closePort)
+            closePort();
+        return;
     }
     if (out.dropInput) {
         const int master = m_master.load();
