@@ -70,7 +70,9 @@ void BmsUnit::receive(const char* data, int size, qint64 arrivedAtMs)
     bool updateRoad = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (nowMs() < m_deafUntilMs)
+        // By when the bytes came: a unit that is busy (a delay) still did not hear what came
+        // while it restarted.
+        if ((arrivedAtMs >= 0 ? arrivedAtMs : nowMs()) < m_deafUntilMs)
             return;
         if (m_promptUntilMs > 0) {
             // The restarting unit's bootloader waits for "#"; whatever came before it is lost.
@@ -165,10 +167,13 @@ void BmsUnit::handleSentence(const QString& sentence)
         fields.removeLast();
 
     Handler handler;
+    int query = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_received.append({m_arrivedMs >= 0 ? m_arrivedMs : nowMs(), sentence});
-        m_lastHeardMs = nowMs();
+        const qint64 now = nowMs();
+        query = m_serial++;
+        m_received.append({m_arrivedMs >= 0 ? m_arrivedMs : now, sentence, query, now});
+        m_lastHeardMs = now;
         handler = m_handlers.value(name);
         for (const BmsFault& fault : m_config.faults) {
             if (fault.kind == BmsFault::NoAnswer && fault.names.contains(name))
@@ -195,7 +200,7 @@ void BmsUnit::handleSentence(const QString& sentence)
                 return;
             // The handler did its work; the answer is lost on the way (a CRC error on the line).
             if (fault.kind == BmsFault::LoseAnswer && fault.name == name && fault.value == ofName) {
-                m_lost.append({nowMs(), replies.join(QLatin1Char(' '))});
+                m_lost.append({nowMs(), replies.join(QLatin1Char(' ')), query});
                 return;
             }
             if (fault.kind == BmsFault::Delay)
@@ -203,17 +208,18 @@ void BmsUnit::handleSentence(const QString& sentence)
         }
     }
     for (const QString& reply : replies) {
-        queueReply(reply, delayMs);
+        queueReply(reply, delayMs, query);
         delayMs = 0;
     }
 }
 
-void BmsUnit::queueReply(const QString& sentence, int delayMs)
+void BmsUnit::queueReply(const QString& sentence, int delayMs, int query)
 {
     Output out;
     out.bytes = SentenceCodec::frameText(sentence);
     out.sentence = sentence;
     out.delayMs = delayMs;
+    out.query = query;
     std::lock_guard<std::mutex> lock(m_mutex);
     const int index = m_replies++;
     for (const BmsFault& fault : m_config.faults) {
@@ -242,7 +248,7 @@ void BmsUnit::queueReply(const QString& sentence, int delayMs)
             break;
         }
     }
-    m_sent.append({nowMs(), sentence});
+    m_sent.append({nowMs(), sentence, query});
     m_outbox.append(out);
 }
 

@@ -56,12 +56,18 @@ public:
         int splitBytes = 0;     // write in pieces of this size (0: at once)
         bool closePort = false; // close the port after writing
         bool dropInput = false; // discard what arrived during the delay (a restarting unit)
+        int query = -1;         // the serial of the received sentence this answers; -1 when unasked
     };
 
     struct Record
     {
         qint64 atMs; // steady clock, see nowMs()
         QString sentence;
+        // Received: the sentence's serial (from 0 with the unit, not reset by clearRecords())
+        // and when the unit got round to it, which a delay puts after atMs. Sent and lost:
+        // the serial of the sentence answered, -1 when unasked.
+        int query = -1;
+        qint64 handledMs = -1;
     };
 
     explicit BmsUnit(const BmsSimConfig& config = BmsSimConfig());
@@ -114,6 +120,8 @@ public:
     void tick();
     // True while a noise fault loses everything the unit writes.
     bool noiseNow() const;
+    // When the unit started (nowMs() clock): noise windows count from here.
+    qint64 startMs() const { return m_startMs; }
     // Receives the records of every bootloader session that ended (see firmwareAfter).
     void setImageSink(std::function<void(const QByteArray& records)> sink);
     // The records of the last session that ended.
@@ -134,7 +142,7 @@ public:
 private:
     void handleSentence(const QString& sentence);
     void broadcastDue();
-    void queueReply(const QString& sentence, int delayMs);
+    void queueReply(const QString& sentence, int delayMs, int query);
     void registerDefaultHandlers();
     void registerTransferHandlers();
     void receiveLines(const char* data, int size);
@@ -154,6 +162,7 @@ private:
     QHash<QString, int> m_answersOf;      // answers given per sentence name, for lose
     QHash<int, qint64> m_nextBroadcastMs; // per broadcast fault (index): when it is due, 0 while idle
     QList<Record> m_lost;
+    int m_serial = 0; // of the next received sentence
     qint64 m_lastHeardMs = 0;
     const qint64 m_startMs; // noise windows count from here
 

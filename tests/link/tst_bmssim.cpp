@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 // The simulated control unit itself: its fault list, its handler table and the command.
 class TestBmsSim : public QObject
 {
@@ -395,6 +397,90 @@ private slots:
                                      QRegularExpression::MultilineOption);
         QVERIFY2(in.match(QString::fromLatin1(printed)).hasMatch(), printed.constData());
         QVERIFY2(out.match(QString::fromLatin1(printed)).hasMatch(), printed.constData());
+    }
+
+    // A unit that takes a second per answer: the query that comes while it is busy with the
+    // one before is printed when it came, not when the unit got round to it, and each reply
+    // after its query.
+    void commandPrintsQueriesWhenTheyCameUnderADelay()
+    {
+        const QString program = QCoreApplication::applicationDirPath() + "/../sim/bms-sim";
+        QProcess sim;
+        sim.start(program, {"-v", "--no-broadcast", "--fault", "delay=1000"});
+        QVERIFY(sim.waitForStarted(3000));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.canReadLine(), 3000);
+        const QString path = QString::fromLocal8Bit(sim.readLine()).trimmed();
+        QByteArray printed;
+        {
+            SerialPort port;
+            port.setPortName(path);
+            QVERIFY(port.open(QIODevice::ReadWrite));
+            const QByteArray query = SentenceCodec::frame("VR1,", "?");
+            port.write(query.constData(), query.size());
+            QTRY_VERIFY_WITH_TIMEOUT((printed += sim.readAllStandardError()).contains("-> VR1,?"), 3000);
+            QThread::msleep(100);
+            port.write(query.constData(), query.size());
+            QTRY_VERIFY_WITH_TIMEOUT((printed += sim.readAllStandardError()).count("<- VR1,") == 2, 10000);
+        }
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(3000));
+        printed += sim.readAllStandardError();
+        QStringList order;
+        QList<qint64> times;
+        const QRegularExpression line(QStringLiteral("^ *(\\d+) (->|<-) VR1,"), QRegularExpression::MultilineOption);
+        for (auto it = line.globalMatch(QString::fromLatin1(printed)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            times << m.captured(1).toLongLong();
+            order << m.captured(2);
+        }
+        QCOMPARE(order, (QStringList{"->", "->", "<-", "<-"}));
+        QVERIFY2(std::is_sorted(times.cbegin(), times.cend()), printed.constData());
+        QVERIFY2(times.at(1) < times.at(2), printed.constData()); // came before the first answer left
+        QVERIFY2(times.at(2) - times.at(0) >= 1000, printed.constData());
+        QVERIFY2(times.at(3) - times.at(2) >= 1000, printed.constData()); // one answer at a time
+    }
+
+    // The unit's own record of a busy unit: when each sentence came and when the unit took
+    // it, and which query each sentence it wrote answers, so a measurement can tell the
+    // rounds of queries that came before the round before was answered.
+    void recordsTellArrivalAndAnswerUnderADelay()
+    {
+        BmsSimConfig config;
+        QString error;
+        QVERIFY(BmsFault::parseList("delay=500", &config.faults, &error));
+        BmsSimulator unit(config);
+        auto delivered = std::make_shared<QList<BmsSimulator::Delivery>>();
+        auto guard = std::make_shared<QMutex>();
+        unit.setDeliveryObserver([delivered, guard](const BmsSimulator::Delivery& d) {
+            QMutexLocker lock(guard.get());
+            delivered->append(d);
+        });
+        QVERIFY(unit.start());
+        SerialPort port;
+        port.setPortName(unit.slavePath());
+        QVERIFY(port.open(QIODevice::ReadWrite));
+        auto send = [&port](const char* sentence) {
+            const QByteArray framed = SentenceCodec::frameText(sentence);
+            port.write(framed.constData(), framed.size());
+        };
+        auto deliveries = [delivered, guard] {
+            QMutexLocker lock(guard.get());
+            return delivered->size();
+        };
+        send("VR1,?");
+        QTRY_COMPARE_WITH_TIMEOUT(unit.received().size(), 1, 3000);
+        send("PW1,?");
+        QTRY_COMPARE_WITH_TIMEOUT(deliveries(), 2, 10000);
+        const QList<BmsUnit::Record> in = unit.received();
+        QCOMPARE(in.size(), 2);
+        QMutexLocker lock(guard.get());
+        QCOMPARE(delivered->at(0).query, in.at(0).query);
+        QCOMPARE(delivered->at(1).query, in.at(1).query);
+        QVERIFY(delivered->at(1).sentence.startsWith("PW1,"));
+        QVERIFY(!delivered->at(0).lost);
+        QVERIFY(in.at(1).atMs < delivered->at(0).atMs);       // came while the unit was busy
+        QVERIFY(in.at(1).handledMs >= delivered->at(0).atMs); // taken once the answer before was out
+        QVERIFY(delivered->at(1).atMs - in.at(1).handledMs >= 500);
     }
 
     void commandRejectsUnknownFaults()
