@@ -6,6 +6,16 @@
 
 namespace {
 
+// How a fault's value is written.
+enum class Form {
+    Number,      // "N", decimal
+    Hex,         // a parameter identifier in hexadecimal ("0C07", "0x0C07")
+    Names,       // sentence names joined by "+" ("RS2+ST1")
+    NameCount,   // a sentence name and a count ("RS2:3")
+    NamesPeriod, // sentence names and a period in ms ("ST1+IN1@400")
+    Window,      // a length in ms, when it starts, and how often it comes back ("500@20000/10000")
+};
+
 struct FaultInfo
 {
     BmsFault::Kind kind;
@@ -14,8 +24,7 @@ struct FaultInfo
     bool takesValue;
     int defaultValue;
     const char* help;
-    bool hexValue = false;  // the value is a parameter identifier in hexadecimal ("0C07", "0x0C07")
-    bool nameValue = false; // the value is a sentence name ("RS2")
+    Form form = Form::Number;
 };
 
 const FaultInfo kFaults[] = {
@@ -38,13 +47,100 @@ const FaultInfo kFaults[] = {
     {BmsFault::Hostile, "hostile", false, true, 1,
      "once connected, floods absurd sentences and garbage (any byte, XON/XOFF) (seed N)"},
     {BmsFault::StrictParams, "strict-params", false, false, 0, "answers only parameters its firmware offers"},
-    {BmsFault::ParamSilent, "param-silent", true, true, 0, "never answers parameter ID (hex)", true},
-    {BmsFault::ParamDrop, "param-drop", true, true, 0, "loses the first reply of parameter ID (hex)", true},
-    {BmsFault::ParamExtraField, "param-extra-field", true, true, 0, "adds a fourth field to replies of ID (hex)", true},
+    {BmsFault::ParamSilent, "param-silent", true, true, 0, "never answers parameter ID (hex)", Form::Hex},
+    {BmsFault::ParamDrop, "param-drop", true, true, 0, "loses the first reply of parameter ID (hex)", Form::Hex},
+    {BmsFault::ParamExtraField, "param-extra-field", true, true, 0, "adds a fourth field to replies of ID (hex)",
+     Form::Hex},
     {BmsFault::KeepParam, "keep-param", true, true, 0, "keeps parameter ID (hex) on a write, echoes the old value",
-     true},
-    {BmsFault::NoAnswer, "no-answer", true, true, 0, "never answers a sentence named NAME (e.g. RS2)", false, true},
+     Form::Hex},
+    {BmsFault::NoAnswer, "no-answer", true, true, 0, "never answers sentences of these names (e.g. RS2+ST1)",
+     Form::Names},
+    {BmsFault::ParamDropEcho, "param-drop-echo", true, true, 0,
+     "loses the echo of the first write of parameter ID (hex)", Form::Hex},
+    {BmsFault::LoseAnswer, "lose", true, true, 0, "loses the Nth answer (from 1) to queries of NAME (e.g. RS2:3)",
+     Form::NameCount},
+    {BmsFault::Broadcast, "broadcast", true, true, 0,
+     "sends the answers of these names unasked every MS ms while a panel talks to it (e.g. ST1+IN1@400)",
+     Form::NamesPeriod},
+    {BmsFault::AnswerOnly, "answer-only", true, true, 0,
+     "answers only these names, the version query and the sentences that configure it", Form::Names},
+    {BmsFault::Noise, "noise", true, true, 0,
+     "loses all it writes for MS ms from T ms after its start, again every EVERY ms if given", Form::Window},
 };
+
+// A sentence name as the unit's reader takes it: letters and digits only.
+bool isSentenceName(const QString& name)
+{
+    return !name.isEmpty() &&
+           std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; });
+}
+
+bool parseNames(const QString& text, QStringList* names)
+{
+    *names = text.split(QLatin1Char('+'));
+    return std::all_of(names->cbegin(), names->cend(), isSentenceName);
+}
+
+bool parseCount(const QString& text, int* value, bool positive)
+{
+    bool ok = false;
+    *value = text.toInt(&ok, 10);
+    return ok && (positive ? *value > 0 : *value >= 0);
+}
+
+// Reads the value of a fault of the forms that are not plain numbers into parsed.
+bool parseValue(Form form, const QString& text, BmsFault* parsed)
+{
+    switch (form) {
+    case Form::Names:
+        return parseNames(text, &parsed->names);
+    case Form::NameCount: {
+        const int colon = text.indexOf(QLatin1Char(':'));
+        parsed->names = QStringList{text.left(colon)};
+        return colon > 0 && isSentenceName(text.left(colon)) && parseCount(text.mid(colon + 1), &parsed->value, true);
+    }
+    case Form::NamesPeriod: {
+        const int at = text.lastIndexOf(QLatin1Char('@'));
+        return at > 0 && parseNames(text.left(at), &parsed->names) &&
+               parseCount(text.mid(at + 1), &parsed->value, true);
+    }
+    case Form::Window: {
+        const int at = text.indexOf(QLatin1Char('@'));
+        const int slash = text.indexOf(QLatin1Char('/'));
+        if (at <= 0 || (slash >= 0 && slash < at))
+            return false;
+        const QString start = slash < 0 ? text.mid(at + 1) : text.mid(at + 1, slash - at - 1);
+        // Windows that come back no farther apart than they last would never close.
+        return parseCount(text.left(at), &parsed->value, true) && parseCount(start, &parsed->atMs, false) &&
+               (slash < 0 ||
+                (parseCount(text.mid(slash + 1), &parsed->everyMs, true) && parsed->everyMs > parsed->value));
+    }
+    case Form::Number:
+    case Form::Hex:
+        break;
+    }
+    return false;
+}
+
+// How the value is written, for messages and --help ("" for a fault without one).
+QString valueShape(const FaultInfo& info)
+{
+    switch (info.form) {
+    case Form::Hex:
+        return QStringLiteral("ID");
+    case Form::Names:
+        return QStringLiteral("NAME+...");
+    case Form::NameCount:
+        return QStringLiteral("NAME:N");
+    case Form::NamesPeriod:
+        return QStringLiteral("NAME+...@MS");
+    case Form::Window:
+        return QStringLiteral("MS@T[/EVERY]");
+    case Form::Number:
+        break;
+    }
+    return info.takesValue ? QStringLiteral("N") : QString();
+}
 
 } // namespace
 
@@ -59,22 +155,20 @@ bool BmsFault::parse(const QString& text, BmsFault* fault, QString* error)
         BmsFault parsed;
         parsed.kind = info.kind;
         parsed.value = info.defaultValue;
-        if (eq >= 0 && info.nameValue) {
-            parsed.name = trimmed.mid(eq + 1).trimmed();
-            const bool plain = !parsed.name.isEmpty() &&
-                               std::all_of(parsed.name.cbegin(), parsed.name.cend(),
-                                           [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; });
-            if (!plain) {
+        const bool hex = info.form == Form::Hex;
+        if (eq >= 0 && info.form != Form::Number && !hex) {
+            if (!parseValue(info.form, trimmed.mid(eq + 1).trimmed(), &parsed)) {
                 if (error)
-                    *error = QStringLiteral("bad sentence name in fault \"%1\"").arg(trimmed);
+                    *error = QStringLiteral("bad value in fault \"%1\" (%2)").arg(trimmed, valueShape(info));
                 return false;
             }
+            parsed.name = parsed.names.value(0);
         } else if (eq >= 0) {
             bool ok = false;
             QString number = trimmed.mid(eq + 1);
-            if (info.hexValue && number.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+            if (hex && number.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
                 number = number.mid(2);
-            parsed.value = number.toInt(&ok, info.hexValue ? 16 : 10);
+            parsed.value = number.toInt(&ok, hex ? 16 : 10);
             if (!ok || parsed.value < 0) {
                 if (error)
                     *error = QStringLiteral("bad value in fault \"%1\"").arg(trimmed);
@@ -87,8 +181,7 @@ bool BmsFault::parse(const QString& text, BmsFault* fault, QString* error)
             }
         } else if (info.needsValue) {
             if (error)
-                *error = QStringLiteral("fault \"%1\" needs a value (%1=%2)")
-                             .arg(name, QLatin1String(info.nameValue ? "NAME" : "N"));
+                *error = QStringLiteral("fault \"%1\" needs a value (%1=%2)").arg(name, valueShape(info));
             return false;
         }
         if (parsed.kind == SplitLines && parsed.value == 0)
@@ -111,28 +204,46 @@ QString BmsFault::toString() const
     for (const FaultInfo& info : kFaults) {
         if (info.kind != kind)
             continue;
-        if (info.nameValue)
-            return QStringLiteral("%1=%2").arg(QLatin1String(info.name), name);
-        if (info.hexValue)
-            return QStringLiteral("%1=%2").arg(QLatin1String(info.name),
-                                               QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper());
-        return info.needsValue || value != info.defaultValue
-                   ? QStringLiteral("%1=%2").arg(QLatin1String(info.name)).arg(value)
-                   : QString::fromLatin1(info.name);
+        const QString key = QLatin1String(info.name);
+        const QString joined = names.join(QLatin1Char('+'));
+        switch (info.form) {
+        case Form::Names:
+            return QStringLiteral("%1=%2").arg(key, joined);
+        case Form::NameCount:
+            return QStringLiteral("%1=%2:%3").arg(key, joined).arg(value);
+        case Form::NamesPeriod:
+            return QStringLiteral("%1=%2@%3").arg(key, joined).arg(value);
+        case Form::Window:
+            return QStringLiteral("%1=%2@%3").arg(key).arg(value).arg(atMs) +
+                   (everyMs > 0 ? QStringLiteral("/%1").arg(everyMs) : QString());
+        case Form::Hex:
+            return QStringLiteral("%1=%2").arg(key, QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper());
+        case Form::Number:
+            break;
+        }
+        return info.needsValue || value != info.defaultValue ? QStringLiteral("%1=%2").arg(key).arg(value)
+                                                             : QString::fromLatin1(info.name);
     }
     return QString();
+}
+
+bool BmsFault::noiseAt(qint64 sinceStartMs) const
+{
+    if (kind != Noise || sinceStartMs < atMs)
+        return false;
+    const qint64 into = everyMs > 0 ? (sinceStartMs - atMs) % everyMs : sinceStartMs - atMs;
+    return into < value;
 }
 
 QStringList BmsFault::descriptions()
 {
     QStringList lines;
     for (const FaultInfo& info : kFaults) {
-        const QString name = QString::fromLatin1(info.name) + (info.nameValue    ? QStringLiteral("=NAME")
-                                                               : info.hexValue   ? QStringLiteral("=ID")
-                                                               : info.needsValue ? QStringLiteral("=N")
-                                                               : info.takesValue ? QStringLiteral("[=N]")
-                                                                                 : QString());
-        lines << QStringLiteral("  %1 %2").arg(name, -16).arg(QLatin1String(info.help));
+        const QString shape = valueShape(info);
+        const QString name = QString::fromLatin1(info.name) + (shape.isEmpty()   ? QString()
+                                                               : info.needsValue ? QLatin1Char('=') + shape
+                                                                                 : QStringLiteral("[=%1]").arg(shape));
+        lines << QStringLiteral("  %1 %2").arg(name, -22).arg(QLatin1String(info.help));
     }
     return lines;
 }

@@ -36,18 +36,39 @@ struct BmsFault
         ParamDrop,       // the first reply of parameter <value> is lost
         ParamExtraField, // replies of parameter <value> carry a fourth field
         KeepParam,       // writes to parameter <value> are echoed with the old value
-        NoAnswer,        // never answers a sentence named <name> (a relay that drops them)
+        NoAnswer,        // never answers sentences of the names in <names> (a relay that drops them)
+        ParamDropEcho,   // the echo of the first write of parameter <value> is lost
+        LoseAnswer,      // loses the <value>th answer (from 1) to a query of <name>
+        // sends the answers of <names> unasked every <value> ms while a panel talks to it
+        Broadcast,
+        // answers only sentences of <names>, the version query and the sentences that
+        // configure the unit (parameters, login, configuration mode, restart)
+        AnswerOnly,
+        // loses everything it writes for <value> ms from <atMs> on (from the unit's start),
+        // again every <everyMs> ms when that is not 0
+        Noise,
     };
 
     BmsFault() = default;
-    BmsFault(Kind kind, int value = 0, const QString& name = QString()) : kind(kind), value(value), name(name) {}
+    BmsFault(Kind kind, int value = 0, const QString& name = QString())
+        : kind(kind), value(value), name(name), names(name.isEmpty() ? QStringList() : QStringList{name})
+    {
+    }
 
     Kind kind = Silent;
     int value = 0;
-    QString name; // the sentence name of NoAnswer
+    QString name;      // the sentence name of LoseAnswer; the first of names for the others
+    QStringList names; // the sentence names of NoAnswer, Broadcast and AnswerOnly
+    int atMs = 0;      // Noise: when the first window opens, ms after the unit started
+    int everyMs = 0;   // Noise: windows repeat this far apart (0: once)
 
-    // Parses "name" or "name=value" (a number, or a sentence name for no-answer); false with a message for an unknown
-    // name or a bad value.
+    // True when a noise window is open at this many ms after the unit started.
+    bool noiseAt(qint64 sinceStartMs) const;
+
+    // Parses "name" or "name=value"; false with a message for an unknown name or a bad value.
+    // Values: a number; a hexadecimal identifier (param-*); sentence names joined by "+"
+    // (no-answer=RS2+ST1, answer-only=VR1); "NAME:N" (lose=RS2:3); "NAMES@MS"
+    // (broadcast=ST1+IN1@400); "MS@T" or "MS@T/EVERY" (noise=500@20000/10000).
     static bool parse(const QString& text, BmsFault* fault, QString* error);
     // Parses a comma-separated list of faults.
     static bool parseList(const QString& text, QList<BmsFault>* faults, QString* error);

@@ -1,5 +1,7 @@
 #include "BmsSimulator.h"
 
+#include "link/SentenceCodec.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -42,7 +44,13 @@ bool BmsSimulator::start()
         std::lock_guard<std::mutex> line(m_deliverMutex);
         m_outputFree = std::chrono::steady_clock::time_point();
     }
+    {
+        std::lock_guard<std::mutex> arrivals(m_arrivalMutex);
+        m_arrivals.clear();
+    }
+    m_heardLine.clear();
     m_stop = false;
+    m_listener = std::thread([this] { listen(); });
     m_thread = std::thread([this] { serve(); });
     return true;
 }
@@ -50,6 +58,9 @@ bool BmsSimulator::start()
 void BmsSimulator::stop()
 {
     m_stop = true;
+    m_arrivalReady.notify_all();
+    if (m_listener.joinable())
+        m_listener.join();
     if (m_thread.joinable())
         m_thread.join();
     closePort();
@@ -67,7 +78,7 @@ void BmsSimulator::closePort()
     }
 }
 
-void BmsSimulator::serve()
+void BmsSimulator::listen()
 {
     char chunk[512];
     using Clock = std::chrono::steady_clock;
@@ -78,25 +89,98 @@ void BmsSimulator::serve()
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             continue;
         }
-        sendHostileTraffic();
         pollfd pfd{master, POLLIN, 0};
-        if (::poll(&pfd, 1, 10) <= 0 || !(pfd.revents & POLLIN)) {
-            // Time passes for the unit too (a bootloader prompt nobody answers).
-            m_unit.tick();
-            for (const BmsUnit::Output& out : m_unit.takeOutputs())
-                deliver(out);
+        if (::poll(&pfd, 1, 10) <= 0 || !(pfd.revents & POLLIN))
             continue;
-        }
         const int rate = m_lineRate.load();
-        // Throttled, take the input in small pieces so each one "arrives" on time.
-        const ssize_t n = ::read(master, chunk, rate > 0 ? 32 : sizeof chunk);
+        ssize_t n = 0;
+        {
+            // The serving thread may have closed the port meanwhile (close-after), and its
+            // descriptor may already stand for another file.
+            std::lock_guard<std::mutex> lock(m_writeMutex);
+            // Throttled, take the input in small pieces so each one "arrives" on time.
+            if (m_master.load() == master)
+                n = ::read(master, chunk, rate > 0 ? 32 : sizeof chunk);
+        }
         if (n <= 0)
             continue;
-        if (rate > 0) {
-            lineFree = std::max(lineFree, Clock::now()) + std::chrono::microseconds(n * 1000000LL / rate);
-            std::this_thread::sleep_until(lineFree);
+        const QByteArray bytes(chunk, static_cast<int>(n));
+        if (rate <= 0) {
+            arrive(bytes);
+            continue;
         }
-        m_unit.receive(chunk, static_cast<int>(n));
+        // A sentence has arrived when the line has carried its CR.
+        int from = 0;
+        while (from < bytes.size()) {
+            const int cr = bytes.indexOf('\r', from);
+            const int to = cr < 0 ? bytes.size() : cr + 1;
+            lineFree = std::max(lineFree, Clock::now()) + std::chrono::microseconds((to - from) * 1000000LL / rate);
+            if (!sleepUntil(lineFree))
+                return;
+            arrive(bytes.mid(from, to - from));
+            from = to;
+        }
+    }
+}
+
+void BmsSimulator::arrive(const QByteArray& bytes)
+{
+    const qint64 at = nowMs();
+    if (m_arrived) {
+        // Told before the unit can answer, so a reply never shows before its query.
+        constexpr int kLongestLine = 1024;
+        for (const char c : bytes) {
+            if (c != '\r' && c != '\n') {
+                if (m_heardLine.size() < kLongestLine)
+                    m_heardLine.append(c);
+                continue;
+            }
+            QString sentence;
+            // The panel's "#" for the bootloader's prompt may run into the next sentence.
+            const QByteArray line = m_heardLine.startsWith(SentenceCodec::kBootPromptAnswer) &&
+                                            !SentenceCodec::checkLine(m_heardLine, &sentence)
+                                        ? m_heardLine.mid(1)
+                                        : m_heardLine;
+            if (line.size() != m_heardLine.size())
+                m_arrived(at, QString(QLatin1Char(SentenceCodec::kBootPromptAnswer)));
+            if (SentenceCodec::checkLine(line, &sentence))
+                m_arrived(at, sentence);
+            m_heardLine.clear();
+        }
+    }
+    {
+        std::lock_guard<std::mutex> arrivals(m_arrivalMutex);
+        m_arrivals.push_back({bytes, at});
+    }
+    m_arrivalReady.notify_one();
+}
+
+void BmsSimulator::serve()
+{
+    while (!m_stop) {
+        if (m_master.load() < 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            continue;
+        }
+        sendHostileTraffic();
+        std::deque<Arrival> arrived;
+        {
+            std::unique_lock<std::mutex> arrivals(m_arrivalMutex);
+            m_arrivalReady.wait_for(arrivals, std::chrono::milliseconds(10),
+                                    [this] { return m_stop || !m_arrivals.empty(); });
+            // One piece at a time: a delayed answer to the first holds up the next.
+            if (!m_arrivals.empty()) {
+                arrived.push_back(std::move(m_arrivals.front()));
+                m_arrivals.pop_front();
+            }
+        }
+        for (const Arrival& piece : arrived) {
+            m_unit.receive(piece.bytes.constData(), piece.bytes.size(), piece.atMs);
+            for (const BmsUnit::Output& out : m_unit.takeOutputs())
+                deliver(out);
+        }
+        // Time passes for the unit too (a bootloader prompt nobody answers, a broadcast due).
+        m_unit.tick();
         for (const BmsUnit::Output& out : m_unit.takeOutputs())
             deliver(out);
     }
@@ -157,11 +241,18 @@ void BmsSimulator::deliver(const BmsUnit::Output& out)
         if (!sleepUntil(done))
             return;
     }
+    if (m_unit.noiseNow()) {
+        // Noise on the line: the bytes went out and arrived as nothing the panel can read.
+        if (m_delivered && !out.sentence.isEmpty())
+            m_delivered({nowMs(), out.sentence, out.query, true});
+        if (out.closePort)
+            closePort();
+        return;
+    }
     if (out.dropInput) {
-        const int master = m_master.load();
-        char chunk[512];
-        while (master >= 0 && ::read(master, chunk, sizeof chunk) > 0) {
-        }
+        // What came meanwhile is lost (a restarting unit).
+        std::lock_guard<std::mutex> arrivals(m_arrivalMutex);
+        m_arrivals.clear();
     }
     if (out.splitBytes > 0) {
         for (int pos = 0; pos < out.bytes.size(); pos += out.splitBytes) {
@@ -171,8 +262,13 @@ void BmsSimulator::deliver(const BmsUnit::Output& out)
     } else {
         writeBytes(out.bytes);
     }
-    if (m_written && !out.sentence.isEmpty())
-        m_written(nowMs(), out.sentence);
+    if (!out.sentence.isEmpty()) {
+        const qint64 at = nowMs();
+        if (m_written)
+            m_written(at, out.sentence);
+        if (m_delivered)
+            m_delivered({at, out.sentence, out.query, false});
+    }
     if (out.closePort)
         closePort();
 }

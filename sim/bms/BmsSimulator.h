@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -59,6 +61,24 @@ public:
     {
         m_written = std::move(observer);
     }
+    // Called with every well-framed sentence from the panel as its last byte arrives (at a
+    // line rate: when the line has carried it), before the unit may answer it, also while the
+    // unit is busy (a delay); set it before start(). The unit's records have the same time.
+    void setArrivedObserver(std::function<void(qint64 atMs, const QString& sentence)> observer)
+    {
+        m_arrived = std::move(observer);
+    }
+    // What the port did with one sentence of the unit: written, or lost to noise at the time
+    // it would have been written.
+    struct Delivery
+    {
+        qint64 atMs;
+        QString sentence;
+        int query; // the serial of the received sentence it answers (Record::query), -1 when unasked
+        bool lost;
+    };
+    // Called for every sentence the unit sends; set it before start().
+    void setDeliveryObserver(std::function<void(const Delivery&)> observer) { m_delivered = std::move(observer); }
 
     QList<Record> received() const { return m_unit.received(); }
     QList<Record> sent() const { return m_unit.sent(); }
@@ -70,6 +90,17 @@ public:
     static qint64 nowMs() { return BmsUnit::nowMs(); }
 
 private:
+    // Bytes from the panel as they came off the line.
+    struct Arrival
+    {
+        QByteArray bytes;
+        qint64 atMs;
+    };
+
+    // Reads the port as bytes come, so each sentence has the time it arrived however long the
+    // unit takes to answer the ones before it; serve() takes them from the queue.
+    void listen();
+    void arrive(const QByteArray& bytes);
     void serve();
     // The hostile fault: a burst of its traffic every few ms once the panel is connected.
     void sendHostileTraffic();
@@ -88,7 +119,14 @@ private:
     std::chrono::steady_clock::time_point m_outputFree; // serving thread and sendSentence, under m_deliverMutex
     std::mutex m_deliverMutex;
     std::thread m_thread;
+    std::thread m_listener;
+    std::mutex m_arrivalMutex;
+    std::condition_variable m_arrivalReady;
+    std::deque<Arrival> m_arrivals; // under m_arrivalMutex
+    QByteArray m_heardLine;         // listener thread: the panel's line so far, for m_arrived
     std::function<void(qint64, const QString&)> m_written;
+    std::function<void(qint64, const QString&)> m_arrived;
+    std::function<void(const Delivery&)> m_delivered;
     std::unique_ptr<HostileTraffic> m_hostile;
     bool m_hostileStarted = false;
     int64_t m_nextHostileMs = 0;

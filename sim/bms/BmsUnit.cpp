@@ -4,10 +4,14 @@
 #include "UnitSessions.h"
 #include "link/SentenceCodec.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
-BmsUnit::BmsUnit(const BmsSimConfig& config) : m_config(config)
+const QStringList BmsUnit::kAlwaysAnswered{QStringLiteral("VR1"), QStringLiteral("CF2"), QStringLiteral("PW1"),
+                                           QStringLiteral("PW2"), QStringLiteral("CM1"), QStringLiteral("RS1")};
+
+BmsUnit::BmsUnit(const BmsSimConfig& config) : m_config(config), m_startMs(nowMs())
 {
     m_buffer[0] = 0;
     registerDefaultHandlers();
@@ -54,13 +58,21 @@ void BmsUnit::registerDefaultHandlers()
 
 void BmsUnit::receive(const char* data, int size)
 {
+    receive(data, size, -1);
+}
+
+void BmsUnit::receive(const char* data, int size, qint64 arrivedAtMs)
+{
     std::lock_guard<std::mutex> receiving(m_receiveMutex);
+    m_arrivedMs = arrivedAtMs;
     QList<BmsFault> faults;
     bool inBootloader = false;
     bool updateRoad = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (nowMs() < m_deafUntilMs)
+        // By when the bytes came: a unit that is busy (a delay) still did not hear what came
+        // while it restarted.
+        if ((arrivedAtMs >= 0 ? arrivedAtMs : nowMs()) < m_deafUntilMs)
             return;
         if (m_promptUntilMs > 0) {
             // The restarting unit's bootloader waits for "#"; whatever came before it is lost.
@@ -155,12 +167,20 @@ void BmsUnit::handleSentence(const QString& sentence)
         fields.removeLast();
 
     Handler handler;
+    int query = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_received.append({nowMs(), sentence});
+        const qint64 now = nowMs();
+        query = m_serial++;
+        m_received.append({m_arrivedMs >= 0 ? m_arrivedMs : now, sentence, query, now});
+        m_lastHeardMs = now;
         handler = m_handlers.value(name);
         for (const BmsFault& fault : m_config.faults) {
-            if (fault.kind == BmsFault::NoAnswer && fault.name == name)
+            if (fault.kind == BmsFault::NoAnswer && fault.names.contains(name))
+                return;
+            // Firmware that knows only some sentences still answers the version query (the
+            // handshake, the keep-alive) and takes the sentences that configure it.
+            if (fault.kind == BmsFault::AnswerOnly && !fault.names.contains(name) && !kAlwaysAnswered.contains(name))
                 return;
         }
     }
@@ -174,25 +194,32 @@ void BmsUnit::handleSentence(const QString& sentence)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const int answered = m_answered++;
+        const int ofName = ++m_answersOf[name];
         for (const BmsFault& fault : m_config.faults) {
             if (fault.kind == BmsFault::Silent || (fault.kind == BmsFault::SilentAfter && answered >= fault.value))
                 return;
+            // The handler did its work; the answer is lost on the way (a CRC error on the line).
+            if (fault.kind == BmsFault::LoseAnswer && fault.name == name && fault.value == ofName) {
+                m_lost.append({nowMs(), replies.join(QLatin1Char(' ')), query});
+                return;
+            }
             if (fault.kind == BmsFault::Delay)
                 delayMs = fault.value;
         }
     }
     for (const QString& reply : replies) {
-        queueReply(reply, delayMs);
+        queueReply(reply, delayMs, query);
         delayMs = 0;
     }
 }
 
-void BmsUnit::queueReply(const QString& sentence, int delayMs)
+void BmsUnit::queueReply(const QString& sentence, int delayMs, int query)
 {
     Output out;
     out.bytes = SentenceCodec::frameText(sentence);
     out.sentence = sentence;
     out.delayMs = delayMs;
+    out.query = query;
     std::lock_guard<std::mutex> lock(m_mutex);
     const int index = m_replies++;
     for (const BmsFault& fault : m_config.faults) {
@@ -221,7 +248,7 @@ void BmsUnit::queueReply(const QString& sentence, int delayMs)
             break;
         }
     }
-    m_sent.append({nowMs(), sentence});
+    m_sent.append({nowMs(), sentence, query});
     m_outbox.append(out);
 }
 
@@ -268,17 +295,73 @@ void BmsUnit::promptBootloader()
 
 void BmsUnit::tick()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_promptUntilMs == 0 || nowMs() < m_promptUntilMs)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_promptUntilMs != 0 && nowMs() >= m_promptUntilMs) {
+            // Nobody answered the prompt: the application starts again.
+            m_promptUntilMs = 0;
+            const QString banner = QStringLiteral("DB1,") + QLatin1String(UnitSessions::kStartupBanner);
+            Output out;
+            out.bytes = SentenceCodec::frameText(banner);
+            out.sentence = banner;
+            m_sent.append({nowMs(), banner});
+            m_outbox.append(out);
+        }
+    }
+    broadcastDue();
+}
+
+void BmsUnit::broadcastDue()
+{
+    // A panel talks to the unit: something came within the last few seconds. A port that
+    // nobody reads would only fill up.
+    constexpr qint64 kListenerGoneMs = 5000;
+    QStringList names;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const qint64 now = nowMs();
+        const bool listened = m_lastHeardMs > 0 && now - m_lastHeardMs <= kListenerGoneMs;
+        const bool inBootloader = m_config.firmware.startsWith(QLatin1String("boot"));
+        for (int i = 0; i < m_config.faults.size(); ++i) {
+            const BmsFault& fault = m_config.faults.at(i);
+            if (fault.kind == BmsFault::Silent || (fault.kind == BmsFault::SilentAfter && m_answered >= fault.value))
+                return;
+            if (fault.kind != BmsFault::Broadcast)
+                continue;
+            qint64& next = m_nextBroadcastMs[i];
+            if (!listened || inBootloader) {
+                next = 0;
+                continue;
+            }
+            if (next == 0)
+                next = now; // the first one as soon as a panel is there
+            if (now < next)
+                continue;
+            next += fault.value;
+            if (next <= now) // the unit was held up: no burst to catch up
+                next = now + fault.value;
+            names << fault.names;
+        }
+    }
+    if (names.isEmpty())
         return;
-    // Nobody answered the prompt: the application starts again.
-    m_promptUntilMs = 0;
-    const QString banner = QStringLiteral("DB1,") + QLatin1String(UnitSessions::kStartupBanner);
-    Output out;
-    out.bytes = SentenceCodec::frameText(banner);
-    out.sentence = banner;
-    m_sent.append({nowMs(), banner});
-    m_outbox.append(out);
+    // The handlers run as they do for a query, one at a time with the received sentences.
+    std::lock_guard<std::mutex> receiving(m_receiveMutex);
+    for (const QString& name : names) {
+        const Handler answer = handler(name);
+        if (!answer)
+            continue;
+        for (const QString& sentence : answer(*this, QStringList{QStringLiteral("?")}))
+            queueSentence(sentence);
+    }
+}
+
+bool BmsUnit::noiseNow() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const qint64 since = nowMs() - m_startMs;
+    return std::any_of(m_config.faults.cbegin(), m_config.faults.cend(),
+                       [since](const BmsFault& fault) { return fault.noiseAt(since); });
 }
 
 void BmsUnit::setImageSink(std::function<void(const QByteArray&)> sink)
@@ -359,6 +442,8 @@ void BmsUnit::setFaults(const QList<BmsFault>& faults)
     m_config.faults = faults;
     m_answered = 0;
     m_replies = 0;
+    m_answersOf.clear();
+    m_nextBroadcastMs.clear();
 }
 
 bool BmsUnit::isQuiet() const
@@ -393,6 +478,12 @@ QList<BmsUnit::Record> BmsUnit::sent() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_sent;
+}
+
+QList<BmsUnit::Record> BmsUnit::lost() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lost;
 }
 
 QStringList BmsUnit::receivedSentences() const
@@ -441,5 +532,6 @@ void BmsUnit::clearRecords()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_received.clear();
     m_sent.clear();
+    m_lost.clear();
     m_malformed = 0;
 }

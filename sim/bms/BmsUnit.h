@@ -56,18 +56,26 @@ public:
         int splitBytes = 0;     // write in pieces of this size (0: at once)
         bool closePort = false; // close the port after writing
         bool dropInput = false; // discard what arrived during the delay (a restarting unit)
+        int query = -1;         // the serial of the received sentence this answers; -1 when unasked
     };
 
     struct Record
     {
         qint64 atMs; // steady clock, see nowMs()
         QString sentence;
+        // Received: the sentence's serial (from 0 with the unit, not reset by clearRecords())
+        // and when the unit got round to it, which a delay puts after atMs. Sent and lost:
+        // the serial of the sentence answered, -1 when unasked.
+        int query = -1;
+        qint64 handledMs = -1;
     };
 
     explicit BmsUnit(const BmsSimConfig& config = BmsSimConfig());
 
-    // Feeds bytes written by the panel; replies are queued for takeOutputs().
+    // Feeds bytes written by the panel; replies are queued for takeOutputs(). The sentences
+    // they end are recorded as arrived at arrivedAtMs (nowMs() clock), by default now.
     void receive(const char* data, int size);
+    void receive(const char* data, int size, qint64 arrivedAtMs);
     QList<Output> takeOutputs();
     // All queued replies as one byte stream (delays and splits are the port's business).
     QByteArray takeBytes();
@@ -85,8 +93,12 @@ public:
     // The handler of a name (empty when none), so an add-on can wrap what is there.
     Handler handler(const QString& name) const;
 
+    // Sentences as they came (the time their last byte arrived) and replies as the unit queued
+    // them; lost() holds the answers the lose fault took (their sentences joined by blanks),
+    // at the time the unit would have queued them.
     QList<Record> received() const;
     QList<Record> sent() const;
+    QList<Record> lost() const;
     QStringList receivedSentences() const;
     int receivedCount(const QString& sentence) const;
     int malformedCount() const;
@@ -102,9 +114,14 @@ public:
     // The unit restarts into a fresh bootloader session (nothing received, no fault struck).
     void resetBootloader();
     // The update road (see BmsSimConfig::bootPromptMs): prompts for the bootloader, and
-    // the expiry of that prompt; tick() is called by the port's serving loop.
+    // the expiry of that prompt; tick() is called by the port's serving loop, often, and
+    // also sends what the broadcast fault sends when it is due.
     void promptBootloader();
     void tick();
+    // True while a noise fault loses everything the unit writes.
+    bool noiseNow() const;
+    // When the unit started (nowMs() clock): noise windows count from here.
+    qint64 startMs() const { return m_startMs; }
     // Receives the records of every bootloader session that ended (see firmwareAfter).
     void setImageSink(std::function<void(const QByteArray& records)> sink);
     // The records of the last session that ended.
@@ -118,9 +135,14 @@ public:
 
     static qint64 nowMs();
 
+    // Sentences the answer-only fault still answers: without them no panel gets connected
+    // and configured (the version query, parameters, login, configuration mode, restart).
+    static const QStringList kAlwaysAnswered;
+
 private:
     void handleSentence(const QString& sentence);
-    void queueReply(const QString& sentence, int delayMs);
+    void broadcastDue();
+    void queueReply(const QString& sentence, int delayMs, int query);
     void registerDefaultHandlers();
     void registerTransferHandlers();
     void receiveLines(const char* data, int size);
@@ -135,13 +157,20 @@ private:
     QList<Output> m_outbox;
     int m_malformed = 0;
     qint64 m_deafUntilMs = 0;
-    int m_answered = 0; // sentences that got replies, for silent-after
-    int m_replies = 0;  // replies queued, for drop / corrupt / close-after
+    int m_answered = 0;                   // sentences that got replies, for silent-after
+    int m_replies = 0;                    // replies queued, for drop / corrupt / close-after
+    QHash<QString, int> m_answersOf;      // answers given per sentence name, for lose
+    QHash<int, qint64> m_nextBroadcastMs; // per broadcast fault (index): when it is due, 0 while idle
+    QList<Record> m_lost;
+    int m_serial = 0; // of the next received sentence
+    qint64 m_lastHeardMs = 0;
+    const qint64 m_startMs; // noise windows count from here
 
     static constexpr int kBufferSize = 1024;
     char m_buffer[kBufferSize + 1];
     int m_length = 0;
     bool m_dropLine = false;                            // under m_receiveMutex: set by ignoreInputFor() from a handler
+    qint64 m_arrivedMs = -1;                            // under m_receiveMutex: when the bytes being read arrived
     BootloaderSession m_boot;                           // under m_receiveMutex
     qint64 m_promptUntilMs = 0;                         // under m_mutex: the bootloader's prompt awaits "#" until then
     std::function<void(const QByteArray&)> m_imageSink; // under m_mutex

@@ -137,9 +137,15 @@ QStringList ParamStore::handle(const QStringList& fields, const QString& firmwar
         if (!keep)
             it->value = truncated(identifier, written);
     }
+    const bool write = fields.at(1) != QLatin1String("?");
     for (const BmsFault& fault : faults) {
         if (fault.kind == BmsFault::ParamDrop && fault.value == identifier && !m_dropped.contains(identifier)) {
             m_dropped.insert(identifier);
+            return {};
+        }
+        if (fault.kind == BmsFault::ParamDropEcho && write && fault.value == identifier &&
+            !m_droppedEchoes.contains(identifier)) {
+            m_droppedEchoes.insert(identifier);
             return {};
         }
     }

@@ -54,7 +54,8 @@ public:
 
     // Replies to a "CF2" sentence: fields are identifier and "?" or a hex value. Faults:
     // strict-params (only offered identifiers answer), param-silent, param-drop (the first
-    // reply of that identifier is lost) and param-extra-field.
+    // reply of that identifier is lost), param-drop-echo (the echo of its first write is
+    // lost; the write is stored) and param-extra-field.
     QStringList handle(const QStringList& fields, const QString& firmware, const QList<BmsFault>& faults);
 
     // "%02X", "%04X" or "%08X" by the identifier's width.
@@ -81,7 +82,8 @@ private:
     mutable std::mutex m_mutex;
     QMap<int, Entry> m_entries;
     QMap<int, uint32_t> m_defaults;
-    QSet<int> m_dropped; // identifiers whose first reply the param-drop fault took
+    QSet<int> m_dropped;       // identifiers whose first reply the param-drop fault took
+    QSet<int> m_droppedEchoes; // identifiers whose first write's echo param-drop-echo took
 };
 
 // Fills the store from the program's parameter catalogue (every tab's definitions).

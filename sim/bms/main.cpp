@@ -17,6 +17,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -266,9 +268,17 @@ int main(int argc, char* argv[])
     const bool chatty = parser.isSet(verbose);
     const qint64 startMs = BmsSimulator::nowMs();
     if (chatty) {
-        // Sent sentences are printed as they leave, which on a throttled line is long after
-        // the unit queued them.
-        unit.setWrittenObserver([startMs](qint64 atMs, const QString& sentence) {
+        // Each sentence is printed as its last byte arrives or leaves: a query when it came,
+        // however long the unit then takes (a delay, the answers before it), and a reply as
+        // it leaves, which on a throttled line is long after the unit queued it. A query is
+        // printed before the unit can take it, so its reply always comes after it.
+        auto printing = std::make_shared<std::mutex>();
+        unit.setArrivedObserver([startMs, printing](qint64 atMs, const QString& sentence) {
+            std::lock_guard<std::mutex> lock(*printing);
+            std::fprintf(stderr, "%8lld -> %s\n", static_cast<long long>(atMs - startMs), qPrintable(sentence));
+        });
+        unit.setWrittenObserver([startMs, printing](qint64 atMs, const QString& sentence) {
+            std::lock_guard<std::mutex> lock(*printing);
             std::fprintf(stderr, "%8lld <- %s\n", static_cast<long long>(atMs - startMs), qPrintable(sentence));
         });
     }
@@ -289,7 +299,6 @@ int main(int argc, char* argv[])
 
     const CellsAndNetwork& perCell = live.perCell();
     qint64 nextBroadcast = BmsSimulator::nowMs();
-    int shownIn = 0;
     while (!g_stop && unit.isPortOpen()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         // A unit a fault made go quiet sends nothing by itself either.
@@ -313,12 +322,6 @@ int main(int argc, char* argv[])
                                  qPrintable(line));
             }
         }
-        if (!chatty)
-            continue;
-        const QList<BmsSimulator::Record> in = unit.received();
-        for (; shownIn < in.size(); ++shownIn)
-            std::fprintf(stderr, "%8lld -> %s\n", static_cast<long long>(in.at(shownIn).atMs - startMs),
-                         qPrintable(in.at(shownIn).sentence));
     }
     if (!unit.isPortOpen())
         std::fprintf(stderr, "bms-sim: port closed\n");

@@ -151,12 +151,42 @@ private slots:
         QTEST(replies, "replies");
     }
 
+    // A write's echo lost on the way (param-drop-echo) against the read's reply lost
+    // (param-drop): the write is stored either way, only the first of its kind is lost.
+    void writeEchoLost_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("replies"); // to: read, write 0040, read, write 0041
+        QTest::newRow("echo of the first write lost")
+            << "param-drop-echo=0111" << QStringList{"CF2,0111,0032", "CF2,0111,0040", "CF2,0111,0041"};
+        QTest::newRow("reply to the first read lost")
+            << "param-drop=0111" << QStringList{"CF2,0111,0040", "CF2,0111,0040", "CF2,0111,0041"};
+        QTest::newRow("another identifier's echo lost")
+            << "param-drop-echo=0010"
+            << QStringList{"CF2,0111,0032", "CF2,0111,0040", "CF2,0111,0040", "CF2,0111,0041"};
+    }
+
+    void writeEchoLost()
+    {
+        QFETCH(QString, fault);
+        BmsSimConfig config;
+        QString error;
+        QVERIFY2(BmsFault::parseList(fault, &config.faults, &error), qPrintable(error));
+        QCOMPARE(config.faults.at(0).toString(), fault);
+        BmsUnit unit(config);
+        QStringList replies;
+        for (const char* sentence : {"CF2,0111,?", "CF2,0111,0040", "CF2,0111,?", "CF2,0111,0041"})
+            replies += ask(unit, sentence);
+        QTEST(replies, "replies");
+    }
+
     void badFaultValuesAreRefused()
     {
         QList<BmsFault> faults;
         QString error;
         QVERIFY(!BmsFault::parseList("param-silent", &faults, &error));
         QVERIFY(!BmsFault::parseList("param-drop=XYZ", &faults, &error));
+        QVERIFY(!BmsFault::parseList("param-drop-echo", &faults, &error));
         QVERIFY(!BmsFault::parseList("strict-params=3", &faults, &error));
     }
 };

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 // The simulated control unit itself: its fault list, its handler table and the command.
 class TestBmsSim : public QObject
 {
@@ -49,6 +51,22 @@ private slots:
         QTest::newRow("sentence name missing") << "no-answer" << false << "";
         QTest::newRow("sentence name empty") << "no-answer=" << false << "";
         QTest::newRow("not a sentence name") << "no-answer=R S2" << false << "";
+        QTest::newRow("several sentence names") << "no-answer=RS2+ST1+IN1" << true << "no-answer=RS2+ST1+IN1";
+        QTest::newRow("a name left empty") << "no-answer=RS2++IN1" << false << "";
+        QTest::newRow("echo of a write") << "param-drop-echo=0x0c07" << true << "param-drop-echo=0C07";
+        QTest::newRow("the third answer") << "lose=RS2:3" << true << "lose=RS2:3";
+        QTest::newRow("no count") << "lose=RS2" << false << "";
+        QTest::newRow("answer 0") << "lose=RS2:0" << false << "";
+        QTest::newRow("count without name") << "lose=:3" << false << "";
+        QTest::newRow("names unasked") << "broadcast=ST1+IN1@400" << true << "broadcast=ST1+IN1@400";
+        QTest::newRow("unasked without period") << "broadcast=ST1" << false << "";
+        QTest::newRow("unasked at period 0") << "broadcast=ST1@0" << false << "";
+        QTest::newRow("only some names") << "answer-only=VR1" << true << "answer-only=VR1";
+        QTest::newRow("noise once") << "noise=500@20000" << true << "noise=500@20000";
+        QTest::newRow("noise again and again") << "noise=500@0/10000" << true << "noise=500@0/10000";
+        QTest::newRow("noise without start") << "noise=500" << false << "";
+        QTest::newRow("noise that never ends") << "noise=500@0/500" << false << "";
+        QTest::newRow("noise of no length") << "noise=0@100" << false << "";
     }
 
     void faultParsing()
@@ -126,6 +144,136 @@ private slots:
         QCOMPARE(got, replies);
         QCOMPARE(firstDelivery, delivery);
         QCOMPARE(unit.receivedCount("VR1,?"), replies.size());
+    }
+
+    // Which queries the unit answers by their name: the names a fault leaves unanswered, the
+    // names a unit that knows only some sentences answers (it still takes the handshake and
+    // the sentences that configure it), and one answer lost on the way.
+    void answersByName_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("queries");
+        QTest::addColumn<QStringList>("answered"); // the names of the answers, "-" for none
+        QTest::addColumn<int>("lost");             // answers the unit records as lost
+        const QStringList poll{"VR1,?", "RS2,?", "ST1,?", "IN1,?"};
+        QTest::newRow("every name") << "" << poll << QStringList{"VR1", "RS2", "ST1", "IN1"} << 0;
+        QTest::newRow("two names never answered")
+            << "no-answer=RS2+IN1" << poll << QStringList{"VR1", "-", "ST1", "-"} << 0;
+        QTest::newRow("no-answer given twice")
+            << "no-answer=RS2,no-answer=ST1" << poll << QStringList{"VR1", "-", "-", "IN1"} << 0;
+        QTest::newRow("only the version") << "answer-only=VR1" << poll + QStringList{"CF2,0010,?", "PW1,?", "SS1,?"}
+                                          << QStringList{"VR1", "-", "-", "-", "CF2", "PW1", "-"} << 0;
+        QTest::newRow("only one status name") << "answer-only=ST1" << poll << QStringList{"VR1", "-", "ST1", "-"} << 0;
+        QTest::newRow("second answer of a name lost") << "lose=RS2:2" << QStringList{"RS2,?", "ST1,?", "RS2,?", "RS2,?"}
+                                                      << QStringList{"RS2", "ST1", "-", "RS2"} << 1;
+        QTest::newRow("lost answers of two names")
+            << "lose=RS2:1,lose=ST1:1" << QStringList{"RS2,?", "ST1,?", "RS2,?", "ST1,?"}
+            << QStringList{"-", "-", "RS2", "ST1"} << 2;
+    }
+
+    void answersByName()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QStringList, queries);
+        BmsSimConfig config;
+        QString error;
+        QVERIFY2(BmsFault::parseList(fault, &config.faults, &error), qPrintable(error));
+        BmsUnit unit(config);
+        for (const char* name : {"RS2", "ST1", "IN1", "SS1"}) {
+            unit.setHandler(name, [name](BmsUnit&, const QStringList&) {
+                return QStringList{QStringLiteral("%1,01").arg(QLatin1String(name))};
+            });
+        }
+        QStringList answered;
+        for (const QString& query : queries) {
+            const QByteArray framed = SentenceCodec::frameText(query);
+            unit.receive(framed.constData(), framed.size());
+            const QList<BmsUnit::Output> outputs = unit.takeOutputs();
+            answered << (outputs.isEmpty() ? QStringLiteral("-") : outputs.first().sentence.section(',', 0, 0));
+        }
+        QTEST(answered, "answered");
+        QTEST(int(unit.lost().size()), "lost");
+        QCOMPARE(unit.received().size(), queries.size());
+    }
+
+    // The broadcast fault sends the named sentences unasked once a panel talks to the unit,
+    // then again at its period; a unit nobody talks to sends nothing.
+    void broadcastSendsNamesUnasked()
+    {
+        BmsSimConfig config;
+        QString error;
+        QVERIFY(BmsFault::parseList("broadcast=ST1+VR1@60000,no-answer=ST1", &config.faults, &error));
+        BmsUnit unit(config);
+        unit.setHandler("ST1", [](BmsUnit&, const QStringList& fields) {
+            return fields.value(0) == QLatin1String("?") ? QStringList{"ST1,05"} : QStringList();
+        });
+        unit.tick();
+        QVERIFY(unit.takeOutputs().isEmpty()); // nobody there yet
+
+        const QByteArray query = SentenceCodec::frameText("ST1,?");
+        unit.receive(query.constData(), query.size());
+        QVERIFY(unit.takeOutputs().isEmpty()); // the name is never answered when asked
+        unit.tick();
+        QStringList sent;
+        for (const BmsUnit::Output& out : unit.takeOutputs()) {
+            QCOMPARE(out.bytes, SentenceCodec::frameText(out.sentence));
+            sent << out.sentence;
+        }
+        QCOMPARE(sent, (QStringList{"ST1,05", "VR1,BMS2,1234ABCD,2.0.19_RC9"}));
+        unit.tick();
+        QVERIFY(unit.takeOutputs().isEmpty()); // not due again for a minute
+    }
+
+    void noiseWindows_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QList<int>>("at"); // ms after the unit's start
+        QTest::addColumn<QList<bool>>("lost");
+        QTest::newRow("once") << "noise=500@1000" << QList<int>{0, 999, 1000, 1499, 1500, 11200}
+                              << QList<bool>{false, false, true, true, false, false};
+        QTest::newRow("every 10 s") << "noise=500@1000/10000" << QList<int>{999, 1000, 1500, 10999, 11000, 21499}
+                                    << QList<bool>{false, true, false, false, true, true};
+        QTest::newRow("from the start") << "noise=200@0" << QList<int>{0, 199, 200} << QList<bool>{true, true, false};
+    }
+
+    void noiseWindows()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QList<int>, at);
+        QFETCH(QList<bool>, lost);
+        BmsFault noise;
+        QString error;
+        QVERIFY2(BmsFault::parse(fault, &noise, &error), qPrintable(error));
+        for (int i = 0; i < at.size(); ++i)
+            QVERIFY2(noise.noiseAt(at.at(i)) == lost.at(i), qPrintable(QString::number(at.at(i))));
+        BmsFault other;
+        QVERIFY(BmsFault::parse("delay=500", &other, &error));
+        QVERIFY(!other.noiseAt(600)); // only noise loses by time
+    }
+
+    // The noise fault loses what the unit writes on its port while the window is open.
+    void noiseLosesAnswersOnThePort_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("window open") << "noise=600000@0" << false;
+        QTest::newRow("window later") << "noise=500@600000" << true;
+    }
+
+    void noiseLosesAnswersOnThePort()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, answered);
+        BmsSimConfig config;
+        QString error;
+        QVERIFY(BmsFault::parseList(fault, &config.faults, &error));
+        BmsSimulator unit(config);
+        QVERIFY(unit.start());
+        SerialPort port;
+        port.setPortName(unit.slavePath());
+        QVERIFY(port.open(QIODevice::ReadWrite));
+        QCOMPARE(!ask(port, "VR1,?", answered ? 3000 : 300).isEmpty(), answered);
+        QCOMPARE(unit.receivedCount("VR1,?"), 1);
     }
 
     // The per-cell sentences describe the pack the unit's configuration tells of: the panel
@@ -249,6 +397,90 @@ private slots:
                                      QRegularExpression::MultilineOption);
         QVERIFY2(in.match(QString::fromLatin1(printed)).hasMatch(), printed.constData());
         QVERIFY2(out.match(QString::fromLatin1(printed)).hasMatch(), printed.constData());
+    }
+
+    // A unit that takes a second per answer: the query that comes while it is busy with the
+    // one before is printed when it came, not when the unit got round to it, and each reply
+    // after its query.
+    void commandPrintsQueriesWhenTheyCameUnderADelay()
+    {
+        const QString program = QCoreApplication::applicationDirPath() + "/../sim/bms-sim";
+        QProcess sim;
+        sim.start(program, {"-v", "--no-broadcast", "--fault", "delay=1000"});
+        QVERIFY(sim.waitForStarted(3000));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.canReadLine(), 3000);
+        const QString path = QString::fromLocal8Bit(sim.readLine()).trimmed();
+        QByteArray printed;
+        {
+            SerialPort port;
+            port.setPortName(path);
+            QVERIFY(port.open(QIODevice::ReadWrite));
+            const QByteArray query = SentenceCodec::frame("VR1,", "?");
+            port.write(query.constData(), query.size());
+            QTRY_VERIFY_WITH_TIMEOUT((printed += sim.readAllStandardError()).contains("-> VR1,?"), 3000);
+            QThread::msleep(100);
+            port.write(query.constData(), query.size());
+            QTRY_VERIFY_WITH_TIMEOUT((printed += sim.readAllStandardError()).count("<- VR1,") == 2, 10000);
+        }
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(3000));
+        printed += sim.readAllStandardError();
+        QStringList order;
+        QList<qint64> times;
+        const QRegularExpression line(QStringLiteral("^ *(\\d+) (->|<-) VR1,"), QRegularExpression::MultilineOption);
+        for (auto it = line.globalMatch(QString::fromLatin1(printed)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            times << m.captured(1).toLongLong();
+            order << m.captured(2);
+        }
+        QCOMPARE(order, (QStringList{"->", "->", "<-", "<-"}));
+        QVERIFY2(std::is_sorted(times.cbegin(), times.cend()), printed.constData());
+        QVERIFY2(times.at(1) < times.at(2), printed.constData()); // came before the first answer left
+        QVERIFY2(times.at(2) - times.at(0) >= 1000, printed.constData());
+        QVERIFY2(times.at(3) - times.at(2) >= 1000, printed.constData()); // one answer at a time
+    }
+
+    // The unit's own record of a busy unit: when each sentence came and when the unit took
+    // it, and which query each sentence it wrote answers, so a measurement can tell the
+    // rounds of queries that came before the round before was answered.
+    void recordsTellArrivalAndAnswerUnderADelay()
+    {
+        BmsSimConfig config;
+        QString error;
+        QVERIFY(BmsFault::parseList("delay=500", &config.faults, &error));
+        BmsSimulator unit(config);
+        auto delivered = std::make_shared<QList<BmsSimulator::Delivery>>();
+        auto guard = std::make_shared<QMutex>();
+        unit.setDeliveryObserver([delivered, guard](const BmsSimulator::Delivery& d) {
+            QMutexLocker lock(guard.get());
+            delivered->append(d);
+        });
+        QVERIFY(unit.start());
+        SerialPort port;
+        port.setPortName(unit.slavePath());
+        QVERIFY(port.open(QIODevice::ReadWrite));
+        auto send = [&port](const char* sentence) {
+            const QByteArray framed = SentenceCodec::frameText(sentence);
+            port.write(framed.constData(), framed.size());
+        };
+        auto deliveries = [delivered, guard] {
+            QMutexLocker lock(guard.get());
+            return delivered->size();
+        };
+        send("VR1,?");
+        QTRY_COMPARE_WITH_TIMEOUT(unit.received().size(), 1, 3000);
+        send("PW1,?");
+        QTRY_COMPARE_WITH_TIMEOUT(deliveries(), 2, 10000);
+        const QList<BmsUnit::Record> in = unit.received();
+        QCOMPARE(in.size(), 2);
+        QMutexLocker lock(guard.get());
+        QCOMPARE(delivered->at(0).query, in.at(0).query);
+        QCOMPARE(delivered->at(1).query, in.at(1).query);
+        QVERIFY(delivered->at(1).sentence.startsWith("PW1,"));
+        QVERIFY(!delivered->at(0).lost);
+        QVERIFY(in.at(1).atMs < delivered->at(0).atMs);       // came while the unit was busy
+        QVERIFY(in.at(1).handledMs >= delivered->at(0).atMs); // taken once the answer before was out
+        QVERIFY(delivered->at(1).atMs - in.at(1).handledMs >= 500);
     }
 
     void commandRejectsUnknownFaults()
