@@ -96,7 +96,8 @@ int main(int argc, char** argv)
                                  QStringLiteral("The application follows each answer to a hello with this debug "
                                                 "text (0xC0)."),
                                  QStringLiteral("text"));
-    parser.addOptions({serial, version, versionAfter, bootloader, startInBootloader, corrupted, param, fault, verbose, dumpFlash, debugText});
+    parser.addOptions({serial, version, versionAfter, bootloader, startInBootloader, corrupted, param, fault, verbose,
+                       dumpFlash, debugText});
     parser.process(app);
 
     QTextStream out(stdout);

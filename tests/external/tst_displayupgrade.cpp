@@ -6,8 +6,8 @@
 
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QStatusBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -181,14 +181,13 @@ private slots:
             row("resend asked") << fault(DisplayFaultMode::ResendInstead, WriteBlock, 3, 2) << false << ""
                                 << Outcome::Upgraded << false;
             row("corrupted flash") << none << true << "" << Outcome::Upgraded << false;
-            row("corrupted flash, second erase fails") << secondEraseFails << true << "" << Outcome::BrokenFlash
-                                                       << true;
-            row("corrupted flash, resend asked") << fault(DisplayFaultMode::ResendInstead, WriteBlock, 3, 2) << true
-                                                 << "" << Outcome::Upgraded << false;
+            row("corrupted flash, second erase fails")
+                << secondEraseFails << true << "" << Outcome::BrokenFlash << true;
+            row("corrupted flash, resend asked")
+                << fault(DisplayFaultMode::ResendInstead, WriteBlock, 3, 2) << true << "" << Outcome::Upgraded << false;
             row("page opened mid-upgrade") << none << false << "openConfigPage" << Outcome::Upgraded << false;
             row("page closed mid-upgrade") << none << false << "close" << Outcome::BrokenFlash << false;
-            row("corrupted flash, page closed mid-upgrade")
-                << none << true << "close" << Outcome::BrokenFlash << false;
+            row("corrupted flash, page closed mid-upgrade") << none << true << "close" << Outcome::BrokenFlash << false;
         }
         // The same bootloader answer made by a fault of a bootloader that answers 0x86 otherwise.
         QTest::newRow("first erase fails, boot-hello fault")
@@ -208,9 +207,9 @@ private slots:
         const QString oldFirmwareText = QStringLiteral("Firmware upgrade failed. The old firmware is still running.");
         // The unit answers from its bootloader before its old application runs again.
         const bool bootMessage =
-            bootloader == EnterBootloader ||
-            std::any_of(faults.begin(), faults.end(),
-                        [](const DisplayFault& f) { return f.mode == DisplayFaultMode::BootHello; });
+            bootloader == EnterBootloader || std::any_of(faults.begin(), faults.end(), [](const DisplayFault& f) {
+                return f.mode == DisplayFaultMode::BootHello;
+            });
 
         DisplayUnitSim unit;
         QVERIFY(unit.start());
