@@ -2523,6 +2523,10 @@ Ladegerät, bevor Sie Parameter konfigurieren.</translation>
         <source>Device flash memory is corrupted. Please upgrade firmware.</source>
         <translation>Der Flash-Speicher des Geräts ist beschädigt. Bitte die Firmware aktualisieren.</translation>
     </message>
+    <message>
+        <source>Firmware upgrade failed. The old firmware is still running.</source>
+        <translation>Die Firmware-Aktualisierung ist fehlgeschlagen. Die alte Firmware läuft weiter.</translation>
+    </message>
 </context>
 <context>
     <name>ExternalComponentsPage</name>

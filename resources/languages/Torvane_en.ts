@@ -2523,6 +2523,10 @@ charger before configuring any parameters.</translation>
         <source>Device flash memory is corrupted. Please upgrade firmware.</source>
         <translation>Device flash memory is corrupted. Please upgrade firmware.</translation>
     </message>
+    <message>
+        <source>Firmware upgrade failed. The old firmware is still running.</source>
+        <translation>Firmware upgrade failed. The old firmware is still running.</translation>
+    </message>
 </context>
 <context>
     <name>ExternalComponentsPage</name>

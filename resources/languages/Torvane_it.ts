@@ -2523,6 +2523,10 @@ caricabatterie prima di configurare i parametri.</translation>
         <source>Device flash memory is corrupted. Please upgrade firmware.</source>
         <translation>La memoria flash del dispositivo è danneggiata. Aggiornare il firmware.</translation>
     </message>
+    <message>
+        <source>Firmware upgrade failed. The old firmware is still running.</source>
+        <translation>Aggiornamento del firmware non riuscito. È ancora in esecuzione il firmware precedente.</translation>
+    </message>
 </context>
 <context>
     <name>ExternalComponentsPage</name>

@@ -2523,6 +2523,10 @@ charger before configuring any parameters.</source>
         <source>Device flash memory is corrupted. Please upgrade firmware.</source>
         <translation>Флеш-память устройства повреждена. Обновите прошивку.</translation>
     </message>
+    <message>
+        <source>Firmware upgrade failed. The old firmware is still running.</source>
+        <translation>Обновление прошивки не удалось. Работает прежняя прошивка.</translation>
+    </message>
 </context>
 <context>
     <name>ExternalComponentsPage</name>

@@ -155,7 +155,7 @@ QVector<DisplayUnitModel::Output> DisplayUnitModel::bootloaderAnswer(uint8_t typ
     case Hello:
         if (faultHits(DisplayFaultMode::BootHello, type))
             return reply(type, EnterBootloader, {});
-        return reply(type, Hello, {});
+        return reply(type, m_bootloaderHelloReply, {});
     case EnterBootloader:
         return reply(type, EnterBootloader, {});
     case ReadSerialNumber:
@@ -167,7 +167,12 @@ QVector<DisplayUnitModel::Output> DisplayUnitModel::bootloaderAnswer(uint8_t typ
         const int sector = sectorIndexOf(address);
         const bool ok =
             sector >= 0 && kSectors[sector].start == address && !faultHits(DisplayFaultMode::EraseFails, type);
+        if (!ok && !m_applicationValid)
+            m_imageBroken = true;
         if (ok) {
+            // Erasing the first sector starts a new image.
+            if (address == kImageBaseAddress)
+                m_imageBroken = false;
             m_erased.insert(sector);
             m_erasedOrder.append(address);
             m_applicationValid = false;
@@ -192,11 +197,18 @@ QVector<DisplayUnitModel::Output> DisplayUnitModel::bootloaderAnswer(uint8_t typ
             ok = false;
         if (ok)
             m_flash.insert(address, bytes.leftJustified(kBlockSize, '\0', true)); // the 64 bytes announced
+        else if (!m_applicationValid)
+            m_imageBroken = true;
         return reply(type, WriteBlock, statusReplyPayload(ok ? 0 : 1));
     }
     case StartApplication:
-        if (!m_applicationValid && !m_flash.contains(kImageBaseAddress))
-            return reply(type, EnterBootloader, {});
+        if (!m_applicationValid) {
+            if (!m_flash.contains(kImageBaseAddress) || m_imageBroken)
+                return reply(type, EnterBootloader, {});
+            // A new image was written: it is what runs from now on.
+            if (m_versionAfterUpgrade != 0)
+                m_versionWord = m_versionAfterUpgrade;
+        }
         m_applicationValid = true;
         m_mode = Mode::Application;
         return reply(type, StartApplication, {});

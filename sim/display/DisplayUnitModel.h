@@ -13,11 +13,12 @@
 // on a pseudo-terminal and in-process tests both drive it.
 //
 // Application: hello, serial number, firmware version and parameters (read and write);
-// "enter bootloader" switches to the bootloader. Bootloader: hello (so a unit with broken
-// flash can still be upgraded; with the boot-hello fault it answers 0x81 instead), enter
-// bootloader, erase, block write, start application, serial number, and a version of 0; it
-// answers anything else with 0x81 ("the bootloader is running"). A frame whose CRC does not
-// match is answered with 0x87 (resend).
+// "enter bootloader" switches to the bootloader. Bootloader: hello, enter bootloader, erase,
+// block write, start application, serial number, and a version of 0; it answers anything
+// else with 0x81 ("the bootloader is running"). Units differ in how their bootloader answers
+// a hello: some as their application does (0x86, then version 0 tells it is the
+// bootloader), others with 0x81 (so does any bootloader with the boot-hello fault). A frame
+// whose CRC does not match is answered with 0x87 (resend).
 class DisplayUnitModel
 {
 public:
@@ -38,6 +39,13 @@ public:
     // Without a valid application, "start application" leaves the unit in its bootloader.
     bool applicationValid() const { return m_applicationValid; }
     void setApplicationValid(bool valid) { m_applicationValid = valid; }
+    // The packet type the bootloader answers a hello with: Hello (0x86) or EnterBootloader
+    // (0x81).
+    uint8_t bootloaderHelloReply() const { return m_bootloaderHelloReply; }
+    void setBootloaderHelloReply(uint8_t type) { m_bootloaderHelloReply = type; }
+    // The version the application reports once an upgrade has written a whole image and
+    // started it; 0 keeps the version it had.
+    void setVersionAfterUpgrade(uint32_t word) { m_versionAfterUpgrade = word; }
 
     // 0 is a unit whose serial number was never burnt; a write of parameter 0 burns it once.
     uint32_t serialNumber() const { return m_serial; }
@@ -82,6 +90,11 @@ private:
     bool m_applicationValid = true;
     uint32_t m_serial = 0x00A1B2C3;
     uint32_t m_versionWord;
+    uint8_t m_bootloaderHelloReply = displaypacket::Hello;
+    uint32_t m_versionAfterUpgrade = 0;
+    // An erase or block write was refused after flash had been erased: what flash holds is
+    // not a whole image, and the bootloader will not start it.
+    bool m_imageBroken = false;
     std::array<uint32_t, 8> m_parameters{};
     QVector<ActiveFault> m_faults;
     bool m_muted = false;

@@ -35,6 +35,22 @@ QString faultHelp()
     return text;
 }
 
+// "x.y.z", each part 0 to 255, as the unit's version word.
+bool parseVersion(const QString& text, uint32_t* word)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$")).match(text);
+    if (!match.hasMatch())
+        return false;
+    const int major = match.captured(1).toInt();
+    const int minor = match.captured(2).toInt();
+    const int patch = match.captured(3).toInt();
+    if (major > 255 || minor > 255 || patch > 255)
+        return false;
+    *word = DisplayUnitModel::versionWordOf(major, minor, patch);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,7 +68,18 @@ int main(int argc, char** argv)
                               QStringLiteral("hex"), QStringLiteral("a1b2c3"));
     QCommandLineOption version(QStringLiteral("firmware"), QStringLiteral("Application firmware version."),
                                QStringLiteral("x.y.z"), QStringLiteral("1.4.2"));
-    QCommandLineOption bootloader(QStringLiteral("bootloader"), QStringLiteral("Start in the bootloader."));
+    QCommandLineOption versionAfter(
+        QStringLiteral("firmware-after"),
+        QStringLiteral("Firmware version the unit reports once an upgrade has written a whole image "
+                       "(default: the version it had)."),
+        QStringLiteral("x.y.z"));
+    QCommandLineOption bootloader(QStringLiteral("bootloader"),
+                                  QStringLiteral("How the bootloader answers a hello: 86 (as the application "
+                                                 "does; it then reports version 0) or 81 (\"the bootloader is "
+                                                 "running\")."),
+                                  QStringLiteral("86|81"), QStringLiteral("86"));
+    QCommandLineOption startInBootloader(QStringLiteral("start-in-bootloader"),
+                                         QStringLiteral("Start in the bootloader."));
     QCommandLineOption corrupted(QStringLiteral("corrupted"),
                                  QStringLiteral("No valid application in flash: the unit stays in its bootloader."));
     QCommandLineOption param(QStringLiteral("param"), QStringLiteral("Parameter value, e.g. 6=200 (repeatable)."),
@@ -69,7 +96,8 @@ int main(int argc, char** argv)
                                  QStringLiteral("The application follows each answer to a hello with this debug "
                                                 "text (0xC0)."),
                                  QStringLiteral("text"));
-    parser.addOptions({serial, version, bootloader, corrupted, param, fault, verbose, dumpFlash, debugText});
+    parser.addOptions({serial, version, versionAfter, bootloader, startInBootloader, corrupted, param, fault, verbose,
+                       dumpFlash, debugText});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -85,14 +113,30 @@ int main(int argc, char** argv)
     }
     unit.setSerialNumber(serialNumber);
 
-    const QRegularExpressionMatch versionMatch =
-        QRegularExpression(QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$")).match(parser.value(version));
-    if (!versionMatch.hasMatch()) {
+    uint32_t versionWord = 0;
+    if (!parseVersion(parser.value(version), &versionWord)) {
         err << "display-sim: bad firmware version \"" << parser.value(version) << "\"\n";
         return 2;
     }
-    unit.setVersionWord(DisplayUnitModel::versionWordOf(
-        versionMatch.captured(1).toInt(), versionMatch.captured(2).toInt(), versionMatch.captured(3).toInt()));
+    unit.setVersionWord(versionWord);
+    if (parser.isSet(versionAfter)) {
+        // Version 0 is what a bootloader reports, not an application.
+        if (!parseVersion(parser.value(versionAfter), &versionWord) || versionWord == 0) {
+            err << "display-sim: bad firmware version \"" << parser.value(versionAfter) << "\"\n";
+            return 2;
+        }
+        unit.setVersionAfterUpgrade(versionWord);
+    }
+
+    const QString bootloaderKind = parser.value(bootloader);
+    if (bootloaderKind == QLatin1String("86")) {
+        unit.setBootloaderHelloReply(displaypacket::Hello);
+    } else if (bootloaderKind == QLatin1String("81")) {
+        unit.setBootloaderHelloReply(displaypacket::EnterBootloader);
+    } else {
+        err << "display-sim: --bootloader takes 86 or 81, not \"" << bootloaderKind << "\"\n";
+        return 2;
+    }
 
     for (const QString& entry : parser.values(param)) {
         bool idOk = false, valueOk = false;
@@ -129,7 +173,7 @@ int main(int argc, char** argv)
     if (parser.isSet(corrupted)) {
         unit.setApplicationValid(false);
         unit.setMode(DisplayUnitModel::Mode::Bootloader);
-    } else if (parser.isSet(bootloader)) {
+    } else if (parser.isSet(startInBootloader)) {
         unit.setMode(DisplayUnitModel::Mode::Bootloader);
     }
 

@@ -81,7 +81,10 @@ void DisplayUnit::onSerialConnection(bool status)
 void DisplayUnit::onConnectionCheck()
 {
     connectionCheck->stop();
-    if (!appPresent || upgradeRequested) {
+    // A unit whose bootloader answered (0x81) is a display unit too: without an application
+    // it answers nothing else, and the upgrade is what it needs.
+    const bool answered = appPresent || m_parser->bootloaderAnswered();
+    if (!answered || upgradeRequested) {
         setWindowTitle(tr("BMS Display Unit - Disconnected"));
         setControlsEnabled(false, false);
         proto->rejectPort();

@@ -5,6 +5,7 @@
 #include "external/DisplayPacketCodec.h"
 #include "external/DisplaySettings.h"
 #include "external/DisplayUnit.h"
+#include "external/Parser.h"
 #include "external/Proto.h"
 #include "widgets/FileDialog.h"
 #include "widgets/MessageBox.h"
@@ -68,6 +69,7 @@ void DisplayUnit::startUpgrade()
     imageData = displayimage::bootloaderBody(checkedImage);
     imageLength = imageData.size();
 
+    m_parser->upgradeStarting();
     upgradeWatchdog->start(DisplayLinkTiming::current().upgradeStartWatchdogMs);
     upgradeRequested = true;
     setControlsEnabled(false, false);

@@ -16,6 +16,11 @@ using namespace displaypacket;
 namespace {
 // How long the status bar shows each attempt to start the unit's application.
 constexpr int kBootMessageMs = 4000;
+
+QString oldFirmwareNoticeText()
+{
+    return DisplayUnit::tr("Firmware upgrade failed. The old firmware is still running.");
+}
 } // namespace
 
 Parser::Parser(Proto* proto, DisplayUnit* page, config* params)
@@ -29,6 +34,8 @@ Parser::Parser(Proto* proto, DisplayUnit* page, config* params)
             m_serialBootTried = false;
             m_inBootloader = false;
             m_settingsHeld = false;
+            m_bootloaderUpgrade = false;
+            m_oldFirmwareNotice = false;
         }
     });
     page->installEventFilter(this);
@@ -36,8 +43,10 @@ Parser::Parser(Proto* proto, DisplayUnit* page, config* params)
 
 bool Parser::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_page && event->type() == QEvent::Close)
+    if (watched == m_page && event->type() == QEvent::Close) {
         m_state = ParserState::Idle;
+        m_bootloaderUpgrade = false;
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -53,7 +62,25 @@ void Parser::send(uint8_t type, const QByteArray& payload)
 
 void Parser::clearStatus()
 {
-    m_page->statusBar->clearMessage();
+    if (m_oldFirmwareNotice)
+        showOldFirmwareNotice();
+    else
+        m_page->statusBar->clearMessage();
+}
+
+void Parser::showOldFirmwareNotice()
+{
+    m_page->statusBar->showMessage(oldFirmwareNoticeText());
+}
+
+void Parser::upgradeStarting()
+{
+    m_bootloaderUpgrade = false;
+    if (m_oldFirmwareNotice) {
+        m_oldFirmwareNotice = false;
+        if (m_page->statusBar->currentMessage() == oldFirmwareNoticeText())
+            m_page->statusBar->clearMessage();
+    }
 }
 
 void Parser::parsePacket(const Packet& pkt)
@@ -73,7 +100,7 @@ bool Parser::stepByType(const Packet& pkt)
     const DisplayLinkTiming& timing = DisplayLinkTiming::current();
     switch (pkt.type) {
     case EraseSector:
-        if (page.appPresent) {
+        if (page.appPresent || m_bootloaderUpgrade) {
             page.upgradeWatchdog->start(timing.upgradeStepWatchdogMs);
             page.eraseReply = true;
             page.eraseOk = statusIsSuccess(pkt.data);
@@ -85,8 +112,16 @@ bool Parser::stepByType(const Packet& pkt)
         page.bootloaderPresent = true;
         m_inBootloader = true;
         if (page.upgradeRequested) {
-            if (page.appPresent)
+            if (page.appPresent) {
                 m_imageSize = page.imageData.size();
+            } else if (!m_bootloaderUpgrade) {
+                // The upgrade's hello found the unit in a bootloader that says so: it is
+                // where the enter-bootloader request would have taken it, so the upgrade
+                // goes on as after that request's answer.
+                m_bootloaderUpgrade = true;
+                m_imageSize = page.imageData.size();
+                m_state = ParserState::WaitBootloader;
+            }
             return true;
         }
         if (m_bootAttempts < m_bootAttemptLimit) {
@@ -109,7 +144,7 @@ bool Parser::stepByType(const Packet& pkt)
         m_state = ParserState::WaitBootloader;
         return true;
     case WriteBlock:
-        if (page.appPresent) {
+        if (page.appPresent || m_bootloaderUpgrade) {
             page.upgradeWatchdog->start(timing.upgradeStepWatchdogMs);
             page.writeReply = true;
             page.writeOk = statusIsSuccess(pkt.data);
@@ -244,6 +279,7 @@ void Parser::stepByState(const Packet& pkt)
             m_state = ParserState::Idle;
             page.appPresent = false;
             page.upgradeRequested = false;
+            m_bootloaderUpgrade = false;
             reportBrokenUpgrade();
         }
         return;
@@ -254,6 +290,7 @@ void Parser::stepByState(const Packet& pkt)
             m_state = ParserState::Idle;
             page.appPresent = false;
             page.upgradeRequested = false;
+            m_bootloaderUpgrade = false;
             reportBrokenUpgrade();
             return;
         }
@@ -263,6 +300,7 @@ void Parser::stepByState(const Packet& pkt)
         } else if (!sendNextBlock()) {
             m_state = ParserState::Starting;
             page.appPresent = false;
+            m_bootloaderUpgrade = false;
             m_flashErased = false;
             send(StartApplication);
             emit page.updateProgress(100);
@@ -311,10 +349,14 @@ void Parser::resetUpgrade()
     m_page->appPresent = false;
     m_page->imageData.clear();
     m_writeAddress = kImageBaseAddress;
+    m_bootloaderUpgrade = false;
 }
 
 void Parser::upgradeTimeout()
 {
+    // Nothing erased: whatever stopped the upgrade, the old application is still in flash.
+    if (m_page->upgradeRequested && !m_flashErased)
+        m_oldFirmwareNotice = true;
     // The bootloader's own flag is cleared as soon as an upgrade goes on to erase; whether
     // the unit still sits there is what counts.
     enableControls();
@@ -346,6 +388,7 @@ void Parser::startOldApplication()
     // upgrade may be tried again meanwhile.
     resetUpgrade();
     offerUpgradeOnly();
+    m_oldFirmwareNotice = true;
     send(Hello);
 }
 
@@ -359,6 +402,8 @@ void Parser::reportBrokenUpgrade()
 
 void Parser::showBrokenFlash()
 {
+    // No application is left to run the old firmware.
+    m_oldFirmwareNotice = false;
     // No time limit: the text stays until something newer replaces it.
     m_page->statusBar->showMessage(DisplayUnit::tr("Device flash memory is corrupted. Please upgrade firmware."));
 }

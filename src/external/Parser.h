@@ -44,6 +44,11 @@ public:
     int bootAttempts() const { return m_bootAttempts; }
     // Enables the upgrade buttons, and the settings unless the unit sits in its bootloader.
     void enableControls();
+    // The unit has answered from its bootloader since the port opened, and its application
+    // has not answered a hello since: it is a display unit, even without an application.
+    bool bootloaderAnswered() const { return m_inBootloader; }
+    // "Start upgrade" is about to send its hello: what an earlier upgrade left is over.
+    void upgradeStarting();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,7 +64,10 @@ private:
     bool showSerialNumber(const QByteArray& data);
     bool showVersion(const QByteArray& data);
     void send(uint8_t type, const QByteArray& payload = {});
+    // Clears the status bar, except for the word that an upgrade failed and the old
+    // firmware still runs, which stays until the next upgrade or connection.
     void clearStatus();
+    void showOldFirmwareNotice();
     // An upgrade that ends before its last block, once the unit has erased flash, leaves no
     // application behind: the user is told, or the unit seems merely idle.
     void reportBrokenUpgrade();
@@ -93,4 +101,11 @@ private:
     // The settings were held back for the bootloader; they come back once the application's
     // settings have been read.
     bool m_settingsHeld = false;
+    // The upgrade's hello was answered by a bootloader (0x81), so no application will answer
+    // it: the upgrade goes on from there, and its erase and block replies count although no
+    // application answered.
+    bool m_bootloaderUpgrade = false;
+    // An upgrade ended before anything was erased, so the old application is still in
+    // flash: once it answers, the user is told that the upgrade failed.
+    bool m_oldFirmwareNotice = false;
 };

@@ -94,17 +94,55 @@ private slots:
         }
         QCOMPARE(unit.erasedSectors(), (QVector<uint32_t>{0x0800C000, 0x08010000}));
         QCOMPARE(unit.flashImage().left(body.size()), body);
+        unit.setVersionAfterUpgrade(DisplayUnitModel::versionWordOf(2, 0, 1));
         QCOMPARE(replyType(unit, StartApplication), uint8_t(StartApplication));
         QCOMPARE(unit.mode(), DisplayUnitModel::Mode::Application);
-        QCOMPARE(firmwareVersionOf(ask(unit, ReadFirmwareVersion).value(0).data), unit.versionWord());
+        QCOMPARE(firmwareVersionOf(ask(unit, ReadFirmwareVersion).value(0).data), 0x02000100u);
+        // Started again without a new image, it keeps that version.
+        QCOMPARE(replyType(unit, EnterBootloader), uint8_t(EnterBootloader));
+        unit.setVersionAfterUpgrade(DisplayUnitModel::versionWordOf(3, 0, 0));
+        QCOMPARE(replyType(unit, StartApplication), uint8_t(StartApplication));
+        QCOMPARE(firmwareVersionOf(ask(unit, ReadFirmwareVersion).value(0).data), 0x02000100u);
+    }
+
+    // An upgrade broken off after its first erase leaves part of an image: the bootloader does
+    // not start it, until a whole image has been written from the first sector on.
+    void partImageIsNotStarted()
+    {
+        DisplayUnitModel unit;
+        const uint32_t oldVersion = unit.versionWord();
+        unit.setVersionAfterUpgrade(DisplayUnitModel::versionWordOf(2, 0, 1));
+        DisplayFault secondErase = makeDisplayFault(DisplayFaultMode::EraseFails, 1);
+        unit.setFaults({secondErase});
+        QCOMPARE(replyType(unit, EnterBootloader), uint8_t(EnterBootloader));
+        QVERIFY(statusOk(unit, EraseSector, eraseSectorPayload(kImageBaseAddress)));
+        QVERIFY(statusOk(unit, WriteBlock, writeBlockPayload(kImageBaseAddress, image(64))));
+        QVERIFY(!statusOk(unit, EraseSector, eraseSectorPayload(0x08010000)));
+        QCOMPARE(replyType(unit, StartApplication), uint8_t(EnterBootloader));
+        QCOMPARE(unit.mode(), DisplayUnitModel::Mode::Bootloader);
+        QCOMPARE(unit.versionWord(), oldVersion);
+
+        QVERIFY(statusOk(unit, EraseSector, eraseSectorPayload(kImageBaseAddress)));
+        QVERIFY(statusOk(unit, WriteBlock, writeBlockPayload(kImageBaseAddress, image(64))));
+        QCOMPARE(replyType(unit, StartApplication), uint8_t(StartApplication));
+        QCOMPARE(firmwareVersionOf(ask(unit, ReadFirmwareVersion).value(0).data), 0x02000100u);
+    }
+
+    void corruptedFlashStaysInTheBootloader_data()
+    {
+        QTest::addColumn<int>("bootloader"); // its answer to a hello
+        QTest::newRow("bootloader answers 0x86") << int(Hello);
+        QTest::newRow("bootloader answers 0x81") << int(EnterBootloader);
     }
 
     void corruptedFlashStaysInTheBootloader()
     {
+        QFETCH(int, bootloader);
         DisplayUnitModel unit;
+        unit.setBootloaderHelloReply(uint8_t(bootloader));
         unit.setMode(DisplayUnitModel::Mode::Bootloader);
         unit.setApplicationValid(false);
-        QCOMPARE(replyType(unit, Hello), uint8_t(Hello)); // so it can still be upgraded
+        QCOMPARE(replyType(unit, Hello), uint8_t(bootloader)); // so it can still be upgraded
         QCOMPARE(replyType(unit, StartApplication), uint8_t(EnterBootloader));
         QCOMPARE(replyType(unit, Parameter, parameterReadPayload(2)), uint8_t(EnterBootloader));
         QCOMPARE(unit.mode(), DisplayUnitModel::Mode::Bootloader);

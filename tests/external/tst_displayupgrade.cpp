@@ -6,8 +6,10 @@
 
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <algorithm>
 
 using namespace displaypage;
 using namespace displaypacket;
@@ -41,6 +43,17 @@ QList<Packet> ofType(const QVector<Packet>& packets, uint8_t type)
             found << packet;
     }
     return found;
+}
+
+// The connection sequence went out again from index 'from' on: a hello and every read.
+bool readAgain(const QVector<Packet>& packets, int from)
+{
+    int hello = -1;
+    for (int i = from; i < packets.size() && hello < 0; ++i) {
+        if (packets[i].type == displaypacket::Hello)
+            hello = i;
+    }
+    return hello >= 0 && framesOf(packets.mid(hello, 8)) == framesOf(connectionSequence());
 }
 
 int lastIndexOf(const QVector<Packet>& packets, uint8_t type)
@@ -88,6 +101,28 @@ private:
     DisplayUnit& m_page;
 };
 
+// Notes every change of a button's enabled state.
+class ButtonWatch : public QObject
+{
+public:
+    ButtonWatch(QWidget* button, QList<bool>* states) : m_button(button), m_states(states)
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_button && event->type() == QEvent::EnabledChange)
+            *m_states << m_button->isEnabled();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_button;
+    QList<bool>* m_states;
+};
+
 } // namespace
 
 // The firmware upgrade against the simulated unit and its faults, as one table.
@@ -113,12 +148,15 @@ private slots:
 
     void upgrade_data()
     {
+        // What the unit's bootloader answers a hello with: 0x86 as its application does (it
+        // then reports version 0), or 0x81 ("the bootloader is running").
+        QTest::addColumn<int>("bootloader");
         QTest::addColumn<QVector<DisplayFault>>("faults");
         QTest::addColumn<bool>("corrupted"); // the unit starts in its bootloader without application
         QTest::addColumn<QString>("midway"); // done after the tenth block reaches the unit
         QTest::addColumn<Outcome>("outcome");
-        // The status bar tells of each request to start the application.
-        QTest::addColumn<bool>("bootMessage");
+        // After the upgrade broke off, "Start upgrade" once more with a unit that refuses nothing.
+        QTest::addColumn<bool>("again");
 
         auto fault = [](DisplayFaultMode mode, int type, int after, int times) {
             DisplayFault f = makeDisplayFault(mode, after);
@@ -128,42 +166,62 @@ private slots:
         };
         const QVector<DisplayFault> none;
         const QVector<DisplayFault> firstEraseFails = fault(DisplayFaultMode::EraseFails, EraseSector, 0, 1);
-        QTest::newRow("success") << none << false << "" << Outcome::Upgraded << false;
-        QTest::newRow("first erase fails") << firstEraseFails << false << "" << Outcome::OldApplication << false;
-        // A bootloader that answers the hello as a bootloader: the page starts the application.
-        QTest::newRow("first erase fails, bootloader answers the hello")
-            << (firstEraseFails + fault(DisplayFaultMode::BootHello, Hello, 0, -1)) << false << ""
-            << Outcome::OldApplication << true;
-        QTest::newRow("second erase fails")
-            << fault(DisplayFaultMode::EraseFails, EraseSector, 1, 1) << false << "" << Outcome::BrokenFlash << false;
-        QTest::newRow("write fails") << fault(DisplayFaultMode::WriteFails, WriteBlock, 20, 1) << false << ""
-                                     << Outcome::BrokenFlash << false;
-        QTest::newRow("silence mid-upgrade")
-            << fault(DisplayFaultMode::Silent, WriteBlock, 20, -1) << false << "" << Outcome::BrokenFlash << false;
-        QTest::newRow("resend asked") << fault(DisplayFaultMode::ResendInstead, WriteBlock, 3, 2) << false << ""
-                                      << Outcome::Upgraded << false;
-        QTest::newRow("corrupted flash") << none << true << "" << Outcome::Upgraded << false;
-        QTest::newRow("page opened mid-upgrade") << none << false << "openConfigPage" << Outcome::Upgraded << false;
-        QTest::newRow("page closed mid-upgrade") << none << false << "close" << Outcome::BrokenFlash << false;
+        const QVector<DisplayFault> secondEraseFails = fault(DisplayFaultMode::EraseFails, EraseSector, 1, 1);
+        for (const int bootloader : {int(Hello), int(EnterBootloader)}) {
+            auto row = [bootloader](const char* name) -> QTestData& {
+                return QTest::addRow("%s, bootloader answers 0x%x", name, bootloader) << bootloader;
+            };
+            row("success") << none << false << "" << Outcome::Upgraded << false;
+            row("first erase fails") << firstEraseFails << false << "" << Outcome::OldApplication << false;
+            row("second erase fails") << secondEraseFails << false << "" << Outcome::BrokenFlash << true;
+            row("write fails") << fault(DisplayFaultMode::WriteFails, WriteBlock, 20, 1) << false << ""
+                               << Outcome::BrokenFlash << true;
+            row("silence mid-upgrade") << fault(DisplayFaultMode::Silent, WriteBlock, 20, -1) << false << ""
+                                       << Outcome::BrokenFlash << false;
+            row("resend asked") << fault(DisplayFaultMode::ResendInstead, WriteBlock, 3, 2) << false << ""
+                                << Outcome::Upgraded << false;
+            row("corrupted flash") << none << true << "" << Outcome::Upgraded << false;
+            row("corrupted flash, second erase fails")
+                << secondEraseFails << true << "" << Outcome::BrokenFlash << true;
+            row("corrupted flash, resend asked")
+                << fault(DisplayFaultMode::ResendInstead, WriteBlock, 3, 2) << true << "" << Outcome::Upgraded << false;
+            row("page opened mid-upgrade") << none << false << "openConfigPage" << Outcome::Upgraded << false;
+            row("page closed mid-upgrade") << none << false << "close" << Outcome::BrokenFlash << false;
+            row("corrupted flash, page closed mid-upgrade") << none << true << "close" << Outcome::BrokenFlash << false;
+        }
+        // The same bootloader answer made by a fault of a bootloader that answers 0x86 otherwise.
+        QTest::newRow("first erase fails, boot-hello fault")
+            << int(Hello) << (firstEraseFails + fault(DisplayFaultMode::BootHello, Hello, 0, -1)) << false << ""
+            << Outcome::OldApplication << false;
     }
 
     void upgrade()
     {
+        QFETCH(int, bootloader);
         QFETCH(QVector<DisplayFault>, faults);
         QFETCH(bool, corrupted);
         QFETCH(QString, midway);
         QFETCH(Outcome, outcome);
-        QFETCH(bool, bootMessage);
+        QFETCH(bool, again);
         const QString brokenFlashText = QStringLiteral("Device flash memory is corrupted. Please upgrade firmware.");
+        const QString oldFirmwareText = QStringLiteral("Firmware upgrade failed. The old firmware is still running.");
+        // The unit answers from its bootloader before its old application runs again.
+        const bool bootMessage =
+            bootloader == EnterBootloader || std::any_of(faults.begin(), faults.end(), [](const DisplayFault& f) {
+                return f.mode == DisplayFaultMode::BootHello;
+            });
 
         DisplayUnitSim unit;
         QVERIFY(unit.start());
+        unit.unit().setBootloaderHelloReply(uint8_t(bootloader));
+        unit.unit().setVersionAfterUpgrade(DisplayUnitModel::versionWordOf(2, 3, 4));
         if (corrupted) {
             unit.unit().setMode(DisplayUnitModel::Mode::Bootloader);
             unit.unit().setApplicationValid(false);
         }
         PageOnUnit rig(unit);
         DisplayUnit& page = *rig.page;
+        QSignalSpy portOpened(page.proto, &Proto::serialConnection);
         QStringList messages;
         connect(page.statusBar, &QStatusBar::messageChanged, this, [&messages](const QString& text) {
             if (!text.isEmpty())
@@ -180,7 +238,15 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(rig.connected(), 5000);
         }
         QTRY_VERIFY(page.startUpgradeButton->isEnabled());
+        // Watched across the connection check: the unit's port is kept and the upgrade stays
+        // offered, whichever way its bootloader answers.
+        QList<bool> upgradeOffered;
+        ButtonWatch offerWatch(page.startUpgradeButton, &upgradeOffered);
         QTest::qWait(2 * DisplayLinkTiming::current().connectionCheckMs); // the connection check is over
+        QCOMPARE(portOpened.size(), 1);
+        QCOMPARE(page.windowTitle(), QStringLiteral("BMS Display Unit - Connected"));
+        QVERIFY2(!upgradeOffered.contains(false), "the upgrade buttons went off");
+        QVERIFY(page.startUpgradeButton->isEnabled());
         if (corrupted) {
             // The unit answered only from its bootloader: nothing to set, the upgrade offered.
             QVERIFY(!page.settingsGroup->isEnabled());
@@ -208,7 +274,8 @@ private slots:
         QCOMPARE(page.imageVersionValue->text(), QStringLiteral("2.3.4"));
 
         unit.unit().setFaults(faults);
-        const int startedAt = unit.unit().received().size();
+        int startedAt = unit.unit().received().size();
+        int erasedBefore = unit.unit().erasedSectors().size();
         int blocksSeen = 0;
         connect(&unit, &DisplayUnitSim::frameReceived, this, [&](quint8 type) {
             if (type != WriteBlock || ++blocksSeen != 10)
@@ -228,13 +295,15 @@ private slots:
         const QVector<Packet>& received = unit.unit().received();
         // The body as stored, zero-padded to whole 16-byte blocks.
         const QByteArray sent = displayimage::bootloaderBody(QByteArray(displayimage::kHeaderSize, '\0') + body);
-        if (outcome == Outcome::Upgraded) {
+        // The whole image written and started, and the new application read as after a
+        // connection.
+        auto verifyUpgraded = [&] {
             QTRY_VERIFY_WITH_TIMEOUT(unit.unit().mode() == DisplayUnitModel::Mode::Application &&
                                          lastIndexOf(received, StartApplication) > startedAt,
                                      20000);
             // Flash: the body, its padding, and the rest of the last 64-byte block as zeros.
             QCOMPARE(unit.unit().flashImage(), sent + QByteArray(64 - sent.size() % 64, '\0'));
-            QCOMPARE(unit.unit().erasedSectors(), (QVector<uint32_t>{0x0800C000, 0x08010000}));
+            QCOMPARE(unit.unit().erasedSectors().mid(erasedBefore), (QVector<uint32_t>{0x0800C000, 0x08010000}));
             // The last block holds the 48 bytes left and still announces 64.
             const Packet last = ofType(received.mid(startedAt), WriteBlock).last();
             const uint32_t lastAddress = 0x0800C000u + uint32_t(sent.size() / 64 * 64);
@@ -245,11 +314,17 @@ private slots:
             const int start = lastIndexOf(received, StartApplication);
             QTRY_COMPARE(framesOf(received.mid(start + 1, 8)), framesOf(connectionSequence()));
             QTRY_VERIFY(rig.connected());
+            QCOMPARE(page.firmwareVersionValue->text(), QStringLiteral("2.3.4"));
             QCOMPARE(page.progressBar->value(), 0);
             QVERIFY(!page.upgradeRequested);
             QVERIFY(page.startUpgradeButton->isEnabled());
             QVERIFY(page.settingsGroup->isEnabled());
-            QVERIFY(page.statusBar->currentMessage() != brokenFlashText);
+            QCOMPARE(page.statusBar->currentMessage(), QString());
+        };
+        if (outcome == Outcome::Upgraded) {
+            verifyUpgraded();
+            if (QTest::currentTestFailed())
+                return;
         } else if (outcome == Outcome::OldApplication) {
             // Nothing was erased: the old application is started again and read as after a
             // connection, and the upgrade may be tried again.
@@ -273,6 +348,25 @@ private slots:
             QTest::qWait(2 * DisplayLinkTiming::current().upgradeStepWatchdogMs);
             QCOMPARE(received.size(), after);
             QVERIFY(page.settingsGroup->isEnabled());
+            // The page does not look as after a completed upgrade: it says the upgrade failed,
+            // after the old application's answer to the hello has cleared the status bar.
+            const int lastHello = lastIndexOf(received, Hello);
+            QVERIFY(lastHello > lastIndexOf(received, StartApplication));
+            QCOMPARE(page.statusBar->currentMessage(), oldFirmwareText);
+            // A new answer of the application keeps it.
+            page.openConfigPage();
+            QTRY_VERIFY(readAgain(received, lastHello + 1) && rig.connected());
+            QCOMPARE(page.statusBar->currentMessage(), oldFirmwareText);
+            // The next upgrade takes it away.
+            unit.unit().setFaults({});
+            startedAt = received.size();
+            erasedBefore = unit.unit().erasedSectors().size();
+            progress.clear();
+            page.startUpgradeButton->click();
+            QVERIFY(page.statusBar->currentMessage() != oldFirmwareText);
+            verifyUpgraded();
+            if (QTest::currentTestFailed())
+                return;
         } else {
             // The watchdog ends it: progress back to 0, the upgrade buttons usable again.
             QTRY_VERIFY_WITH_TIMEOUT(!page.upgradeRequested && page.startUpgradeButton->isEnabled() &&
@@ -291,9 +385,72 @@ private slots:
             // The unit sits in its bootloader without an application, and says so; only the
             // upgrade is offered.
             QCOMPARE(page.statusBar->currentMessage(), brokenFlashText);
+            QVERIFY(!messages.contains(oldFirmwareText));
             QVERIFY(!page.settingsGroup->isEnabled());
+            QCOMPARE(portOpened.size(), 1);
+            if (again) {
+                // Flash holds part of the image: a second try writes the whole of it.
+                unit.unit().setFaults({});
+                startedAt = received.size();
+                erasedBefore = unit.unit().erasedSectors().size();
+                progress.clear();
+                page.startUpgradeButton->click();
+                verifyUpgraded();
+                if (QTest::currentTestFailed())
+                    return;
+            }
         }
+        QCOMPARE(portOpened.size(), 1);
         QVERIFY2(watch.emptyButEnabled.isEmpty(), qPrintable(watch.emptyButEnabled.join(QLatin1Char('\n'))));
+    }
+
+    // The upgrade's hello goes unanswered and the watchdog ends the upgrade before anything
+    // was erased: once the old application answers again, the page says the upgrade failed.
+    void watchdogBeforeAnyEraseIsTold_data()
+    {
+        QTest::addColumn<int>("bootloader");
+        QTest::newRow("bootloader answers 0x86") << int(Hello);
+        QTest::newRow("bootloader answers 0x81") << int(EnterBootloader);
+    }
+
+    void watchdogBeforeAnyEraseIsTold()
+    {
+        QFETCH(int, bootloader);
+        DisplayUnitSim unit;
+        QVERIFY(unit.start());
+        unit.unit().setBootloaderHelloReply(uint8_t(bootloader));
+        PageOnUnit rig(unit);
+        DisplayUnit& page = *rig.page;
+        QTRY_VERIFY_WITH_TIMEOUT(rig.connected(), 5000);
+        QTest::qWait(2 * DisplayLinkTiming::current().connectionCheckMs);
+        QTemporaryDir folder;
+        const QString path = folder.path() + QStringLiteral("/display.img");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(displayimage::makeImage("0203040000"
+                                               "07E8"
+                                               "02"
+                                               "1D",
+                                               makeBody(200), displaysettings::kDefaultImageKey,
+                                               displaysettings::kDefaultImageIv));
+        }
+        FileDialog::setNextFileName(path);
+        page.uploadImageButton->click();
+        DisplayFault once = makeDisplayFault(DisplayFaultMode::SilentHello);
+        once.times = 1;
+        unit.unit().setFaults({once});
+        page.startUpgradeButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.upgradeRequested && page.startUpgradeButton->isEnabled(), 5000);
+        QVERIFY(unit.unit().erasedSectors().isEmpty());
+        QCOMPARE(page.statusBar->currentMessage(), QString());
+        // The application answers the next hello.
+        const int from = unit.unit().received().size();
+        page.openConfigPage();
+        QTRY_VERIFY(readAgain(unit.unit().received(), from) && rig.connected());
+        QCOMPARE(page.statusBar->currentMessage(),
+                 QStringLiteral("Firmware upgrade failed. The old firmware is still running."));
+        QCOMPARE(page.firmwareVersionValue->text(), QStringLiteral("1.4.2"));
     }
 
     void headerOnlyImageEndsByTheWatchdog()
