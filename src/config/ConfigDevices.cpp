@@ -396,6 +396,10 @@ void ConfigPage::slotCanDeviceOperationStatus(int status, int operation)
     auto commitPossible = [this] {
         return canDevicesDiscovered && gConfiguredTable && gConfiguredTable->totalCellCount() <= kMaxCells;
     };
+    // A gen2 module that failed before its enumeration never reports, so the end of the
+    // configuration run is what closes the enumeration window for certain.
+    if (operation == 1 && status != 0 && cgmProgressDialog && cgmProgressDialog->isVisible())
+        hideCellModuleProgress();
     if (status == 0 && operation >= 0 && operation <= 3) {
         ++canStartReports;
         if (operation == 0 || operation == 3)
@@ -602,18 +606,28 @@ void ConfigPage::slotCGMGen2StatusUpdate(uint32_t operation, uint32_t opStatus, 
     cgmProgressDialog->setLabelText(operation == 0 ? QStringLiteral("Enumerating cells")
                                                    : QStringLiteral("Sorting cells"));
     const uint32_t lastRunning = operation == 0 ? 1 : 3;
+    // The engine reports every finished module of the run; after the last one nothing more
+    // comes that would close the window, so the report of the last module closes it.
+    const bool lastModuleDone = operation == 0 && opStatus == 1 && curDev >= devCount;
     if (opStatus == 0) {
         cgmProgressDialog->setValue(0);
         cgmProgressDialog->show();
         console(QStringLiteral("cgm gen2 progress shown\n"));
-    } else if (opStatus <= lastRunning && devCount != 0) {
+    } else if (opStatus <= lastRunning && devCount != 0 && !lastModuleDone) {
         cgmProgressDialog->setValue(int(qMin<uint64_t>(uint64_t(curDev) * 100u / devCount, 100u)));
     } else {
         // The last step, a time-out, or a report without modules to count.
-        cgmProgressDialog->setValue(100);
-        cgmProgressDialog->hide();
-        console(QStringLiteral("cgm gen2 progress hidden\n"));
+        hideCellModuleProgress();
     }
+}
+
+void ConfigPage::hideCellModuleProgress()
+{
+    if (!cgmProgressDialog)
+        return;
+    cgmProgressDialog->setValue(100);
+    cgmProgressDialog->hide();
+    console(QStringLiteral("cgm gen2 progress hidden\n"));
 }
 
 void ConfigPage::slotCGMGen2StatusCancel()

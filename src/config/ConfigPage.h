@@ -218,6 +218,7 @@ public:
     };
     QVector<StoredModulePlace> storedModulePlaces() const;
     QProgressDialog* cgmProgressDialog = nullptr;
+    void hideCellModuleProgress();
     ThermistorWindow* thermistorWindow = nullptr;
     // The workflow half of a device button's state; the access rule is the other half.
     bool canBusy = false;

@@ -4,6 +4,8 @@
 #include "app/Startup.h"
 #include "bms/HostileTraffic.h"
 #include "config/ConfigPage.h"
+#include "link/bind/Param.h"
+#include "update/UpdatePage.h"
 #include "widgets/ContentScrollArea.h"
 #include "widgets/myTabWidget.h"
 
@@ -12,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QTranslator>
 
 // The main window's size against the screen, measured offscreen with the program's own font,
@@ -293,6 +296,83 @@ private slots:
         settle();
         QVERIFY(kLaptopArea.contains(window.frameGeometry()));
         checkEveryPageScrollsToItsEnd(window, QStringLiteral("unit gone"));
+    }
+
+    void firmwareTextShownWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QString>("firmware");
+        const QString customer = QStringLiteral("2.0.21.2_Margen_Eltek_SmartPack");
+        // As long as a firmware text is shown whole, in letters about the widest there are.
+        const QString longest = customer + QStringLiteral("_WMWMWMWMWMWMWMWM");
+        const struct
+        {
+            const char* name;
+            QRect area;
+        } screens[] = {{"1366x768", kLaptopArea}, {"1920x1080", QRect(0, 0, 1920, 1032)}};
+        for (const char* language : {"en", "ru"}) {
+            for (const auto& screen : screens) {
+                for (const QString& firmware : {customer, longest}) {
+                    QTest::newRow(qPrintable(
+                        QStringLiteral("%1 %2 %3 characters").arg(language, screen.name).arg(firmware.size())))
+                        << QString::fromLatin1(language) << screen.area << firmware;
+                }
+            }
+        }
+    }
+
+    // The Update page shows the unit's firmware text whole at the window's default size, with
+    // room for it in the page as laid out: the window is as large as it is with a short text.
+    // The longest text a line carries is cut in the same room and leaves the window as it is,
+    // the whole text in the label's tool tip.
+    void firmwareTextShownWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(QRect, area);
+        QFETCH(QString, firmware);
+        const int customerLength = 31;
+        useLanguage(language);
+        Torvane::setScreenAreaForTests(area);
+        Panel panel;
+        QVERIFY(panel.start(firmware));
+        Torvane& window = panel.window();
+        QLabel* label = nullptr;
+        for (Param* p : window.updatePage->bindings())
+            if (p->tag == QLatin1String("Firmware Version"))
+                label = qobject_cast<QLabel*>(p->widget);
+        QVERIFY(label);
+        QVERIFY(QTest::qWaitFor([&] { return !label->text().isEmpty(); }, 10000));
+        window.pageList->setCurrentRow(3);
+        settle();
+        QCOMPARE(label->text(), firmware);
+        QCOMPARE(label->toolTip(), QString());
+        QVERIFY(label->isVisibleTo(&window));
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(text(label->size())));
+        const QSize size = window.size();
+        const int preferredWidth = window.preferredSize().width();
+
+        // The same window with a short text asks for no less room.
+        label->setText(QStringLiteral("2.0.21.2"));
+        settle();
+        QCOMPARE(window.preferredSize().width(), preferredWidth);
+        QCOMPARE(window.size(), size);
+        QVERIFY(fitsIn(window.frameGeometry().size(), area.size()));
+
+        QString flood = firmware + QLatin1Char('_');
+        while (flood.size() < 1000)
+            flood += QStringLiteral("WMW_");
+        flood.truncate(1000);
+        window.sentenceMap.dispatch(QStringLiteral("VR1,BMS2,0000ABCD,") + flood);
+        settle();
+        QVERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(label->text()));
+        QVERIFY(flood.startsWith(label->text().chopped(1)));
+        QVERIFY(label->text().size() > customerLength);
+        QTextDocument tip;
+        tip.setHtml(label->toolTip());
+        QCOMPARE(tip.toPlainText().remove(QChar(0x200B)), flood);
+        QCOMPARE(window.preferredSize().width(), preferredWidth);
+        QCOMPARE(window.size(), size);
     }
 
     // A unit that sends a text 10,000 characters long in every field of every sentence widens

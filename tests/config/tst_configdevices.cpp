@@ -389,6 +389,7 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::newRow("enumeration starts") << QList<uint>{0, 0, 1, 4} << true << 0 << "Enumerating cells";
         QTest::newRow("enumerated 3 of 4") << QList<uint>{0, 1, 3, 4} << true << 75 << "Enumerating cells";
+        QTest::newRow("enumerated 4 of 4") << QList<uint>{0, 1, 4, 4} << false << 100 << "Enumerating cells";
         QTest::newRow("enumeration timed out") << QList<uint>{0, 2, 3, 4} << false << 100 << "Enumerating cells";
         QTest::newRow("no modules to count") << QList<uint>{0, 1, 1, 0} << false << 100 << "Enumerating cells";
         QTest::newRow("sorting step 3") << QList<uint>{1, 3, 1, 3} << true << 33 << "Sorting cells";
@@ -410,6 +411,70 @@ private slots:
         // An unknown operation leaves it as it is.
         f.page->slotCGMGen2StatusUpdate(5, 2, 0, 0);
         QCOMPARE(d->isVisible(), shown);
+    }
+
+    // The enumeration window over a whole commit on the simulated bus: what each report of the
+    // engine leaves visible, and that nothing is left open once the run has ended. A module
+    // that fails before its enumeration (it never answers, or refuses its finish) reports
+    // nothing, and the modules after it count from one less.
+    void enumerationWindowCloses_data()
+    {
+        QTest::addColumn<QStringList>("faults"); // one per gen2 module, in string order
+        QTest::addColumn<QStringList>("reports"); // opStatus/curDev/devCount and the window after it
+        QTest::newRow("one module") << QStringList{""} << QStringList{"0/1/1 shown", "1/1/1 hidden"};
+        QTest::newRow("three modules") << QStringList{"", "", ""}
+                                       << QStringList{"0/1/3 shown", "1/1/3 shown", "0/2/3 shown",
+                                                      "1/2/3 shown", "0/3/3 shown", "1/3/3 hidden"};
+        QTest::newRow("the last fails before its enumeration")
+            << QStringList{"", "", "silent"}
+            << QStringList{"0/1/3 shown", "1/1/3 shown", "0/2/3 shown", "1/2/3 shown"};
+        QTest::newRow("the first refuses its finish")
+            << QStringList{"error=2", "", ""}
+            << QStringList{"0/1/3 shown", "1/1/3 shown", "0/2/3 shown", "1/2/3 shown"};
+        QTest::newRow("a time-out") << QStringList{"notice"} << QStringList{"0/1/1 shown", "2/1/1 hidden"};
+        QTest::newRow("a time-out in the middle")
+            << QStringList{"", "notice", ""}
+            << QStringList{"0/1/3 shown", "1/1/3 shown", "0/2/3 shown", "2/2/3 hidden", "0/3/3 shown", "1/3/3 hidden"};
+    }
+    void enumerationWindowCloses()
+    {
+        QFETCH(QStringList, faults);
+        QFETCH(QStringList, reports);
+        DevicePage f;
+        ConfigPage& page = *f.page;
+        page.canDevicesDiscovered = true;
+        for (int k = 0; k < faults.size(); ++k) {
+            const uint32_t serial = 0x00090001u + uint32_t(k);
+            f.bus.addDevice(busDevice(9, serial, 0x7F0 + uint32_t(k), 16, faults.at(k)));
+            QVERIFY(gConfiguredTable->addDevice(9, serial, 0, uint8_t(k), Ok, 16));
+        }
+        page.slotCanDeviceConfigurationChanged();
+        QVERIFY(page.canCommitButton->isEnabled());
+        // Connected after the page: sees the window as the page left it.
+        QStringList seen;
+        QObject::connect(&f.engine, &canConfig::sigCGMGen2StatusUpdate, &page,
+                         [&](uint32_t, uint32_t status, uint32_t current, uint32_t count) {
+                             seen << QStringLiteral("%1/%2/%3 %4")
+                                         .arg(status)
+                                         .arg(current)
+                                         .arg(count)
+                                         .arg(page.cgmProgressDialog->isVisible() ? "shown" : "hidden");
+                         });
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        page.canCommitButton->click();
+        QVERIFY(f.engine.isBusy());
+        QVERIFY(f.runUntil(
+            [&] {
+                if (QMessageBox* q = f.notice(QStringLiteral("sortingQuestion")))
+                    q->button(QMessageBox::Cancel)->click();
+                return !f.engine.isBusy();
+            },
+            40000));
+        QCOMPARE(seen, reports);
+        QVERIFY(!page.cgmProgressDialog->isVisible());
+        QMessageBox* report = f.notice(QStringLiteral("canAddressReport"));
+        QVERIFY(report);
+        report->close();
     }
 
     void sortingQuestion_data()

@@ -318,8 +318,7 @@ private slots:
         }
     }
 
-    // A label bound to a field shows the unit's text as it stands (a long one cut short),
-    // never as markup.
+    // A label bound to a field shows the unit's text as it stands, never as markup.
     void boundLabelsShowPlainText()
     {
         Param* version = nullptr;
@@ -330,7 +329,7 @@ private slots:
         QCOMPARE(label->textFormat(), Qt::PlainText);
         const QString hostile = QStringLiteral("<b>2.1</b><img src=\"file:///x\">");
         map->dispatch(QStringLiteral("VR1,BMS2,0000ABCD,") + hostile);
-        QVERIFY2(label->text().startsWith(QStringLiteral("<b>2.1</b><img")), qPrintable(label->text()));
+        QCOMPARE(label->text(), hostile);
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
 

@@ -4,6 +4,7 @@
 #include "link/bind/RecordView.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,10 +20,57 @@ std::function<bool(int function)> gPinFunctionAssigned;
 
 namespace {
 
-// A text the unit sends for a label is shown at most as wide as this many digits and cut off
-// beyond: room for its longest real texts (a date and time, a customer firmware's version),
-// while a unit sending a long text cannot widen its page, or the window.
-constexpr int kLongestShownText = 24;
+// A text the unit sends for a label is shown whole up to this many characters of the widest
+// letters, and cut beyond: room for its longest real texts (a customer firmware's version
+// names the charger and the pack, "2.0.21.2_Margen_Eltek_SmartPack"), while a unit sending a
+// long text cannot widen its page, or the window. The pages leave a label this much room.
+constexpr int kLongestWholeText = 48;
+
+// A date and time is 17 characters ("21-03-04 15:07:09"); its row has room for this many
+// digits and no more, whatever the unit puts in its parts.
+constexpr int kLongestDateTimeDigits = 24;
+
+// A tool tip breaks its lines only where a word may break; a long text without blanks gets a
+// chance to break after this many characters, so it stays on the screen.
+constexpr int kToolTipBreakEvery = 64;
+
+// The width of kLongestWholeText of the widest letters, digits and signs the units use (Latin
+// and Cyrillic), in the label's font.
+int longestWholeTextWidth(const QFont& font)
+{
+    static QHash<QString, int> widths;
+    const QString key = font.key();
+    const auto known = widths.constFind(key);
+    if (known != widths.constEnd())
+        return known.value();
+    // Measured as runs: a glyph's advance may have a fraction that a single one rounds away.
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (ushort c = 0x20; c < 0x7F; ++c)
+        width = qMax(width, metrics.horizontalAdvance(QString(kLongestWholeText, QChar(c))));
+    for (ushort c = 0x0410; c < 0x0450; ++c)
+        width = qMax(width, metrics.horizontalAdvance(QString(kLongestWholeText, QChar(c))));
+    widths.insert(key, width);
+    return width;
+}
+
+// The whole text for a tool tip, shown as it stands: escaped, since a tool tip renders what
+// looks like markup, and with break chances in long runs without blanks.
+QString wholeTextTip(const QString& text)
+{
+    QString tip;
+    tip.reserve(text.size() + text.size() / kToolTipBreakEvery + 32);
+    int run = 0;
+    for (const QChar c : text) {
+        tip += c;
+        run = c.isSpace() ? 0 : run + 1;
+        if (run >= kToolTipBreakEvery && !c.isHighSurrogate()) {
+            tip += QChar(0x200B); // zero-width space: a line may break here
+            run = 0;
+        }
+    }
+    return QStringLiteral("<p style='white-space:pre-wrap'>") + tip.toHtmlEscaped() + QStringLiteral("</p>");
+}
 
 int clampToInt(double v)
 {
@@ -76,15 +124,20 @@ void Param::setText(const QString& text)
     }
 }
 
-QString Param::fittedText(const QString& text) const
+QString Param::fittedText(const QString& text, TextKind kind) const
 {
-    const auto* label = qobject_cast<const QLabel*>(widget);
+    auto* label = qobject_cast<QLabel*>(widget);
     if (!label)
         return text;
     QString line = text;
     line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QFontMetrics metrics(label->font());
-    return metrics.elidedText(line, Qt::ElideRight, metrics.horizontalAdvance(QLatin1Char('0')) * kLongestShownText);
+    const int room = kind == DateTimeText ? metrics.horizontalAdvance(QString(kLongestDateTimeDigits, QLatin1Char('0')))
+                                          : longestWholeTextWidth(label->font());
+    const QString shown = metrics.elidedText(line, Qt::ElideRight, room);
+    // What is cut off is still there for whoever points at the label.
+    label->setToolTip(shown == line ? QString() : wholeTextTip(line));
+    return shown;
 }
 
 // A spin box takes the value as it is (it clamps to its own range); a combo box takes it as
@@ -345,9 +398,10 @@ void Param::updateDateTime(const QString& field)
 {
     const QStringList parts = field.split(QLatin1Char(','));
     if (parts.size() < 6) {
-        setText(QString());
+        setText(fittedText(QString(), DateTimeText));
         return;
     }
     setText(fittedText(QStringLiteral("%1-%2-%3 %4:%5:%6")
-                           .arg(parts.at(0), parts.at(1), parts.at(2), parts.at(3), parts.at(4), parts.at(5))));
+                           .arg(parts.at(0), parts.at(1), parts.at(2), parts.at(3), parts.at(4), parts.at(5)),
+                       DateTimeText));
 }

@@ -108,8 +108,11 @@ private:
     void updateDateTime(const QString& field);
     void showInvalid();
     void setText(const QString& text);
-    // A text from the unit as its label shows it: on one line, cut to a bounded width.
-    QString fittedText(const QString& text) const;
+    // A text from the unit as its label shows it: on one line, cut to a bounded width (less
+    // for a date and time, whose row is narrower). A cut text becomes the label's tool tip,
+    // whole; a text shown whole leaves it without one.
+    enum TextKind { UnitText, DateTimeText };
+    QString fittedText(const QString& text, TextKind kind = UnitText) const;
     void setNumber(int value);
     QString bitListText(uint32_t raw) const;
     QString formatFixed(double v) const;

@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <limits>
 #include <memory>
@@ -492,6 +494,74 @@ private slots:
         p.update(QStringLiteral("XX1"), 0, field, {QStringLiteral("XX1"), field});
         QCOMPARE(shown(w.get()), expected);
         QVERIFY(w->isEnabled());
+    }
+
+    // A text from the unit on a label: whole up to 48 characters, even of the widest letters,
+    // and a longer one cut to the same bounded width with the whole text as the tool tip,
+    // which shows markup as it stands. A text that fits again takes the tool tip away.
+    void longTextOnALabel_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text"); // as the unit means it
+        QTest::addColumn<bool>("whole");
+        const QString firmware = QStringLiteral("2.0.21.2_Margen_Eltek_SmartPack");
+        QTest::newRow("31-character firmware") << 0 << firmware << firmware << true;
+        const QString fortyEight = QStringLiteral("2.0.21.2_Margen_Eltek_SmartPack_WMWMWMWMWMWMWMWM");
+        QTest::newRow("48 characters") << 0 << fortyEight << fortyEight << true;
+        QTest::newRow("48 of the widest Latin") << 0 << QString(48, QLatin1Char('W')) << QString(48, QLatin1Char('W'))
+                                                << true;
+        QTest::newRow("48 of the widest Cyrillic") << 0 << QString(48, QChar(0x0429)) << QString(48, QChar(0x0429))
+                                                   << true;
+        const QString lines = QStringLiteral("first line\r\nsecond line");
+        QTest::newRow("lines are joined") << 0 << lines << QStringLiteral("first line  second line") << true;
+        QString thousand;
+        while (thousand.size() < 1000)
+            thousand += QStringLiteral("2.0.21.2_Margen_Eltek_SmartPack<b>&amp;</b> ");
+        thousand.truncate(1000);
+        QTest::newRow("a thousand characters with markup") << 0 << thousand << thousand << false;
+        QTest::newRow("ten thousand of the widest")
+            << 0 << QString(10000, QLatin1Char('W')) << QString(10000, QLatin1Char('W')) << false;
+        QString dateParts = QStringLiteral("21,03,04,15,07,") + QString(1000, QLatin1Char('9'));
+        QTest::newRow("date and time with a long part")
+            << 13 << dateParts << QStringLiteral("21-03-04 15:07:") + QString(1000, QLatin1Char('9')) << false;
+    }
+    void longTextOnALabel()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, whole);
+        QLabel label;
+        Param p;
+        p.valueType = type;
+        p.widgetKind = Param::LabelKind;
+        p.widget = &label;
+        p.update(QStringLiteral("VR1"), 2, field, {});
+        const QString ellipsis(QChar(0x2026));
+        // The widest a cut text may take: a little more than 48 of the widest letters.
+        const int room = label.fontMetrics().horizontalAdvance(QString(56, QLatin1Char('W')));
+        QVERIFY2(label.sizeHint().width() <= room, qPrintable(QString::number(label.sizeHint().width())));
+        if (whole) {
+            QCOMPARE(label.text(), text);
+            QCOMPARE(label.toolTip(), QString());
+        } else {
+            QVERIFY2(label.text().endsWith(ellipsis), qPrintable(label.text()));
+            QVERIFY(text.startsWith(label.text().chopped(1)));
+            QVERIFY(label.text().size() > 20); // cut to the room, not to nothing
+            // The tool tip renders markup: the text must come back as it stands, nothing
+            // taken as a tag, with the whole text and only break chances added.
+            QTextDocument tip;
+            tip.setHtml(label.toolTip());
+            QCOMPARE(tip.toPlainText().remove(QChar(0x200B)), text);
+            QVERIFY(!label.toolTip().contains(QLatin1String("<b>")));
+            // Every run without a chance to break the line is short enough for the screen.
+            for (const QString& run : tip.toPlainText().split(QRegularExpression(QStringLiteral("[\\s\\x{200B}]"))))
+                QVERIFY2(run.size() <= 64, qPrintable(run));
+        }
+        p.update(QStringLiteral("VR1"), 2, type == 13 ? QStringLiteral("21,03,04,15,07,09") : QStringLiteral("2.1"),
+                 {});
+        QCOMPARE(label.toolTip(), QString());
     }
 
     void scaledValueIsKeptAndDistanceUnitFollowsTheSetting()
