@@ -33,7 +33,6 @@ void BmsUnit::registerDefaultHandlers()
         const BmsSimConfig c = unit.config();
         return QStringList{QStringLiteral("VR1,%1,%2,%3").arg(c.family, c.serial, c.firmware)};
     });
-    UnitSessions::install(*this);
     CellsAndNetwork().install(*this);
 
     // Parameters: queries answered with the identifier's width, writes stored and echoed.
@@ -54,6 +53,8 @@ void BmsUnit::registerDefaultHandlers()
         const BmsSimConfig c = unit.config();
         return unit.m_params.handle(fields, c.firmware, c.faults);
     });
+    // The sessions come last: they keep parameter writes out while the unit is logged out.
+    UnitSessions::install(*this);
 }
 
 void BmsUnit::receive(const char* data, int size)

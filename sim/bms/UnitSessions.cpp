@@ -2,15 +2,14 @@
 
 #include "BmsUnit.h"
 #include "link/FirmwareVersion.h"
+#include "link/SentenceCodec.h"
 
 #include <algorithm>
 #include <memory>
 #include <mutex>
 
-// The firmware's start-up banner; the main dialog (Torvane::kStartupBanner) recognises a
-// restart by it. The sim stays out of the program's GUI library, so the text is repeated here
-// and the restore test fails if the two drift apart.
-const char* const UnitSessions::kStartupBanner = "Korvaliteron BMS";
+// The firmware's start-up banner, the text by which the panel recognises a restart.
+const char* const UnitSessions::kStartupBanner = SentenceCodec::kStartupBanner;
 
 namespace {
 
@@ -132,6 +131,28 @@ void UnitSessions::install(BmsUnit& unit)
             return QStringList();
         }
         return QStringList{QStringLiteral("DB1,") + QLatin1String(kStartupBanner)};
+    });
+
+    // A parameter write while logged out is not taken: the unit echoes the value it keeps,
+    // as with the keep-param fault. Queries are answered at any level.
+    const BmsUnit::Handler parameters = unit.handler(QStringLiteral("CF2"));
+    unit.setHandler(QStringLiteral("CF2"), [state, parameters](BmsUnit& u, const QStringList& fields) {
+        if (!parameters)
+            return QStringList();
+        bool isValue = false;
+        const QString value = fields.value(1);
+        value.toUInt(&isValue, 16);
+        if (fields.size() >= 2 && isValue && value.size() <= 8) {
+            std::unique_lock<std::mutex> lock(state->mutex);
+            const bool loggedOut = currentLevel(*state, u) < 1;
+            lock.unlock();
+            if (loggedOut) {
+                QStringList query = fields;
+                query[1] = QStringLiteral("?");
+                return parameters(u, query);
+            }
+        }
+        return parameters(u, fields);
     });
 
     // Factory defaults: every parameter back to its default, no answer. A restart ("RS1", with

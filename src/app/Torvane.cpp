@@ -10,6 +10,7 @@
 #include "link/Communicator.h"
 #include "link/FirmwareVersion.h"
 #include "link/LinkTiming.h"
+#include "link/SentenceCodec.h"
 #include "link/WriteLog.h"
 #include "link/bind/BasePage.h"
 #include "link/bind/Param.h"
@@ -53,7 +54,7 @@ const QString pageNames[5] = {QStringLiteral("status"), QStringLiteral("stats"),
                               QStringLiteral("update"), QStringLiteral("ext_devs")};
 
 const QString Torvane::kVersionText = QStringLiteral("Vosk BMS Control Panel v2.2.5.1");
-const QString Torvane::kStartupBanner = QStringLiteral("Korvaliteron BMS");
+const QString Torvane::kStartupBanner = QLatin1String(SentenceCodec::kStartupBanner);
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "config/ConfigTiming.h"
 #include "config/PasswordRules.h"
 #include "link/Communicator.h"
+#include "link/SentenceCodec.h"
 #include "link/WriteLog.h"
 #include "widgets/FileDialog.h"
 #include "widgets/InputDialog.h"
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -175,6 +177,8 @@ bool ConfigPage::openProtectedPassword(const configfile::ProtectedLine& line, QS
 bool ConfigPage::sendFileLines(const QList<configfile::Line>& lines, int lineCount, QStringList* differences)
 {
     QPointer<ConfigPage> self(this);
+    // A restart still awaited is not read in the middle of this load; its own restart is.
+    endRestartWait();
     const ParamRepliesScope awaiting(this);
     const bool framed = hasTwoLoginLevels() && loginLevel <= 1;
     if (framed) {
@@ -266,5 +270,34 @@ bool ConfigPage::sendFileLines(const QList<configfile::Line>& lines, int lineCou
             return false;
     }
     sendSentence(QStringLiteral("RS1"), QString(), kCommandPauseMs);
+    awaitUnitRestart();
     return true;
+}
+
+void ConfigPage::awaitUnitRestart()
+{
+    if (!restartTimer) {
+        restartTimer = new QTimer(this);
+        restartTimer->setSingleShot(true);
+        // No banner came and the link held: the unit is read as it stands.
+        connect(restartTimer, &QTimer::timeout, this, [this] {
+            Communicator* t = currentTransport();
+            if (t && t->isConnected())
+                connectionStateChanged(true);
+        });
+    }
+    restartTimer->start(ConfigTiming::current().restartBannerLimitMs);
+}
+
+void ConfigPage::endRestartWait()
+{
+    if (restartTimer)
+        restartTimer->stop();
+}
+
+// Only the banner tells that the unit started: every keep-alive answer is a "VR1" as well.
+void ConfigPage::unitRestartSeen(const QString& sentence)
+{
+    if (restartTimer && restartTimer->isActive() && SentenceCodec::isStartupBanner(sentence))
+        connectionStateChanged(true);
 }

@@ -344,6 +344,13 @@ private:
     bool sendFileLines(const QList<configfile::Line>& lines, int lineCount, QStringList* differences);
     QByteArray protectedPasswordLine(int level);
     bool openProtectedPassword(const configfile::ProtectedLine& line, QString* password);
+    // The unit restarts after a load and comes back logged out: the page reads it again once
+    // it is back (see ConfigTiming::restartBannerLimitMs). Any connection report ends the
+    // wait: the link lost, the reconnection reads; the link up, that report reads.
+    void awaitUnitRestart();
+    void endRestartWait();
+    void unitRestartSeen(const QString& sentence);
+    QTimer* restartTimer = nullptr; // runs while the restart is awaited
     void offerBackupAsFile(const QString& versionSentence);
 
     // Tabs: puts a known page back into the tab bar after every docked page that comes

@@ -52,6 +52,7 @@ void ConfigPage::prepareProgressDialog()
 
 void ConfigPage::connectionStateChanged(bool connected)
 {
+    endRestartWait();
     prepareProgressDialog();
     Communicator* t = currentTransport();
     if (!t || !t->isConnected()) {

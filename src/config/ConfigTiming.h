@@ -17,6 +17,11 @@ struct ConfigTiming
     int readTries = 3;           // queries of one parameter before the read gives up
     int writePauseMs = 20;       // pause before a write and before single commands
     int canRestartWaitMs = 1000; // from the reset after a CAN speed change to the new read
+    // After the restart that ends a file load, a unit that keeps the link is read again when
+    // its start-up banner comes; without a banner (lost on the line) it is read when this
+    // runs out. Well beyond the link's keep-alive loss, so a unit that drops the link is read
+    // by the reconnection instead.
+    int restartBannerLimitMs = 10000;
 
     static const ConfigTiming& current();
     static void overrideForTests(const ConfigTiming& timing);

@@ -53,6 +53,8 @@ void ConfigPage::processSentence(const QString& sentence)
         processLoginReply(sentence);
     } else if (sentence.startsWith(QLatin1String("CS"))) {
         processChargingState(sentence);
+    } else if (sentence.startsWith(QLatin1String("DB1,"))) {
+        unitRestartSeen(sentence);
     }
 }
 

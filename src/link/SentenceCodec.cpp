@@ -92,3 +92,8 @@ QVector<SentenceCodec::Line> SentenceCodec::takeLines(char* buffer, int& length,
     buffer[length] = 0;
     return lines;
 }
+
+bool SentenceCodec::isStartupBanner(const QString& sentence)
+{
+    return sentence.startsWith(QLatin1String("DB1,") + QLatin1String(kStartupBanner));
+}

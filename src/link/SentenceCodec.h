@@ -16,6 +16,10 @@ class SentenceCodec
 {
 public:
     static constexpr char kBootPromptAnswer = '#';
+    // The unit's firmware names its maker in a 16-character text after "DB1," once, when it
+    // starts: the sign that a unit which kept the link has restarted.
+    static constexpr const char* kStartupBanner = "Korvaliteron BMS";
+    static bool isStartupBanner(const QString& sentence);
 
     // One complete line taken from the receive buffer.
     struct Line

@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QMap>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -290,6 +292,76 @@ private slots:
                      .arg(QString::asprintf("%04X", unsigned(kept))));
         QTRY_COMPARE(linked.received(QStringLiteral("RS1")), 1);
         QVERIFY(linked.received(QStringLiteral("CF2,0D00,0456")) >= 1); // the load went on
+    }
+
+    // The unit restarts after a load and comes back logged out. A unit that keeps the link
+    // is read again once, login state and parameters, when its start-up banner comes (after
+    // the bootloader's prompt, as bms-sim restarts by default, or after a deaf second); one
+    // that says nothing after "RS1" when the wait for the banner runs out. A unit that drops
+    // the link is read by the reconnection alone.
+    void restartAfterLoadIsRead_data()
+    {
+        QTest::addColumn<int>("bootPromptMs");
+        QTest::addColumn<int>("restartMs");
+        QTest::addColumn<QString>("faults");
+        QTest::addColumn<bool>("dropsLink");
+        QTest::addColumn<int>("levelAfter");
+        QTest::newRow("prompt, then banner") << 1000 << 0 << QString() << false << 0;
+        QTest::newRow("deaf, then banner") << 0 << 1000 << QString() << false << 0;
+        QTest::newRow("no banner") << 0 << 0 << QStringLiteral("no-answer=RS1") << false << 2;
+        QTest::newRow("link dropped") << 0 << 2500 << QString() << true << 0;
+    }
+
+    void restartAfterLoadIsRead()
+    {
+        QFETCH(int, bootPromptMs);
+        QFETCH(int, restartMs);
+        QFETCH(QString, faults);
+        QFETCH(bool, dropsLink);
+        QFETCH(int, levelAfter);
+        ConfigTiming timing;
+        timing.restartBannerLimitMs = 3000;
+        ConfigTiming::overrideForTests(timing);
+        const auto restore = qScopeGuard([] { ConfigTiming::restoreDefaults(); });
+        LinkTiming link = LinkedPage::fastLink();
+        if (dropsLink) {
+            link.keepAliveIntervalMs = 200;
+            link.keepAliveLossMs = 800;
+        }
+        BmsSimConfig config = unitConfig();
+        config.bootPromptMs = bootPromptMs;
+        config.restartMs = restartMs;
+        QString error;
+        QVERIFY2(BmsFault::parseList(faults, &config.faults, &error), qPrintable(error));
+        LinkedPage linked(config, addRuleFixture, changeValues, link);
+        QVERIFY(linked.waitLoaded(30000));
+        ConfigPage& page = *linked.page;
+        QTRY_COMPARE(page.loginLevel, 2);
+        const QString path = writeFile(QStringLiteral("restart.bcf"), "BMSCFG\r\nVR1,BMS2,00000001,2.0.21.0\r\n"
+                                                                      "CF2,0D03,0321\r\n");
+        const int connects = linked.connects;
+        linked.sim.clearRecords();
+        FileDialog::setNextFileName(path);
+        page.slotLoadConfigPressed();
+        QTRY_COMPARE(linked.received(QStringLiteral("RS1")), 1);
+        // What the unit heard after the restart.
+        const auto afterRestart = [&linked](const QString& sentence) {
+            const QStringList got = linked.sim.receivedSentences();
+            return got.mid(got.indexOf(QStringLiteral("RS1")) + 1).count(sentence);
+        };
+
+        // The read asks the login state before and after the parameters.
+        const QString loginQuery = QStringLiteral("PW1,?");
+        QTRY_VERIFY_WITH_TIMEOUT(afterRestart(loginQuery) >= 2, 30000);
+        QVERIFY(linked.waitLoaded(30000));
+        QTRY_COMPARE(page.loginLevel, levelAfter);
+        QCOMPARE(page.loadButton->isEnabled(), levelAfter > 0);
+        QCOMPARE(page.group(0x0D03)->rawValue, 0x0321u);
+        // Past the wait for the banner: no second read came.
+        QTest::qWait(timing.restartBannerLimitMs + 500);
+        QCOMPARE(afterRestart(QStringLiteral("CF2,0D03,?")), 1);
+        QCOMPARE(afterRestart(loginQuery), 2);
+        QCOMPARE(linked.connects - connects, dropsLink ? 1 : 0);
     }
 
     // From 2.0.21.0 a load below level 2 runs in configuration mode; at level 2 it does not.

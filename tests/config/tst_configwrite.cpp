@@ -81,6 +81,7 @@ private slots:
         Fixture f;
         BmsSimConfig config;
         config.firmware = QStringLiteral("2.0.19_RC9");
+        config.loginLevel = 1; // the unit takes writes only while logged in
         LinkedPage linked(
             config, [&f](ConfigPage& page) { addFixture(page, f); }, prepareUnit);
         QVERIFY(linked.waitLoaded());
@@ -175,6 +176,7 @@ private slots:
         Fixture f;
         BmsSimConfig config;
         config.firmware = QStringLiteral("2.0.19_RC9");
+        config.loginLevel = 1; // the unit takes writes only while logged in
         LinkedPage linked(
             config, [&f](ConfigPage& page) { addFixture(page, f); }, prepareUnit);
         QVERIFY(linked.waitLoaded());

@@ -46,7 +46,9 @@ private slots:
     void queriesAndWrites()
     {
         QFETCH(QStringList, sentences);
-        BmsUnit unit;
+        BmsSimConfig config;
+        config.loginLevel = 1; // the unit takes writes only while logged in
+        BmsUnit unit(config);
         QStringList replies;
         for (const QString& s : sentences)
             replies += ask(unit, s);

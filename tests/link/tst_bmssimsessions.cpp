@@ -75,6 +75,16 @@ private slots:
         QTest::newRow("level 2 free once level 1 is in")
             << two << "" << QStringList{"PW1|2222", "PW2|", "PW1|", "PW1|1111"}
             << QStringList{"PW1,2", "-", "PW1,0", "PW1,2"};
+        // Parameter writes need a login: logged out, the unit echoes the value it keeps; a
+        // restart logs it out again.
+        QTest::newRow("parameter writes need a login")
+            << two << "" << QStringList{"CF2|0D03,0123", "CF2|0D03,?",    "PW1|1111",  "CF2|0D03,0123",
+                                        "RS1|",          "CF2|0D03,0456", "CF2|0D03,?"}
+            << QStringList{"CF2,0D03,0000",        "CF2,0D03,0000", "PW1,1",        "CF2,0D03,0123",
+                           "DB1,Korvaliteron BMS", "CF2,0D03,0123", "CF2,0D03,0123"};
+        QTest::newRow("writes without a password")
+            << one << "" << QStringList{"PW1|1111", "PW2|", "PW1|", "CF2|0D03,0123"}
+            << QStringList{"PW1,1", "-", "PW1,1", "CF2,0D03,0123"};
     }
 
     void login()

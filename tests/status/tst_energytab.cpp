@@ -278,7 +278,9 @@ private slots:
     {
         QFETCH(QString, query);
         LiveUnitModel pack(2, 16);
-        BmsSimulator unit;
+        BmsSimConfig config;
+        config.loginLevel = 1; // the unit takes writes only while logged in
+        BmsSimulator unit(config);
         pack.install(unit);
         QVERIFY(unit.start());
         const QStringList fields = query.split(QLatin1Char(',')).mid(1);
