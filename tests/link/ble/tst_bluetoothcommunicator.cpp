@@ -668,6 +668,17 @@ private slots:
         startTransport();
         bringUp();
         stopWorkerOnly(); // only this thread feeds the dongle's input from here on
+        // A write of the handshake may still sit unread in the dongle's port on a busy
+        // machine; the refusal below must meet CS1, not that one. The port keeps its order, so
+        // once this probe has reached the unit nothing older is left.
+        QCOMPARE(transport->write("CS0,?,00\r", 9), qint64(9));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                bool reached = false;
+                withSim([&](BleDongleSim&) { reached = unit.received.endsWith("CS0,?,00\r"); });
+                return reached;
+            }(),
+            10000);
         // The dongle is held while the write waits, so it answers (refuses) too late.
         qint64 late = 0;
         withSim([&](BleDongleSim& s) {
