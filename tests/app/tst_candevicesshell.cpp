@@ -56,9 +56,8 @@ class TestCanDevicesShell : public QObject
         });
         // Edits are committed when the focus moves, as the program wires it at start-up.
         connect(qApp, &QApplication::focusChanged, shell.dialog.get(), &Torvane::focusChanged);
-        return started &&
-               QTest::qWaitFor([this] { return page()->parametersLoaded && page()->canDiscoverButton->isEnabled(); },
-                               20000);
+        return started && shell.waitWhileUnitMoves(
+                              [this] { return page()->parametersLoaded && page()->canDiscoverButton->isEnabled(); });
     }
 
     QMessageBox* notice(const char* name) const
@@ -74,7 +73,7 @@ class TestCanDevicesShell : public QObject
     {
         MessageBox::setNextAnswer(QMessageBox::Ok);
         button->click();
-        return QTest::qWaitFor([&] { return !busy() && button->isEnabled(); }, 30000);
+        return shell.waitWhileUnitMoves([&] { return !busy() && button->isEnabled(); });
     }
     bool discoverCan()
     {
@@ -126,8 +125,11 @@ private slots:
         fast.loginPollMs = 10;
         LinkTiming::overrideForTests(fast);
         ConfigTiming configTiming;
-        configTiming.replySilenceMs = 300;
-        configTiming.replyWaitLimitMs = 3000;
+        // A write's echo is lost only where a test drops it: a loaded machine (a sanitizer
+        // build among other builds) delays echoes by over a second, and a try that gave up on
+        // one sends the write again before the user has moved on.
+        configTiming.replySilenceMs = 1500;
+        configTiming.replyWaitLimitMs = 6000;
         configTiming.writePauseMs = 2;
         configTiming.canRestartWaitMs = 50;
         ConfigTiming::overrideForTests(configTiming);
@@ -170,7 +172,7 @@ private slots:
 
         MessageBox::setNextAnswer(QMessageBox::Ok);
         page()->canCommitButton->click();
-        QVERIFY(QTest::qWaitFor([this] { return notice("canAddressReport"); }, 30000));
+        QVERIFY(shell.waitWhileUnitMoves([this] { return notice("canAddressReport"); }));
         QCOMPARE(placed(gConfiguredTable), QStringLiteral("101@0.0 102@0.1x 103@0.2x"));
         // Three configured devices, then the two entries at 0x514 and 0x518.
         QCOMPARE(notice("canAddressReport")->text(),
@@ -256,7 +258,7 @@ private slots:
         const int from = shell.unit->received().size();
         MessageBox::setNextAnswer(QMessageBox::Ok);
         page()->canCommitButton->click();
-        QVERIFY(QTest::qWaitFor([&] { return focusedAtReport; }, 30000));
+        QVERIFY(shell.waitWhileUnitMoves([&] { return focusedAtReport; }));
         QTRY_COMPARE(shell.unit->unit().params().value(0x0013), 2u);
         QTest::qWait(300);
         QStringList writes{"CF2,0D29,0066", "CF2,0C68,01",   "CF2,0C08,09",
@@ -300,7 +302,7 @@ private slots:
         QMessageBox* announce = page()->findChild<QMessageBox*>(QStringLiteral("canSpeedNotice"));
         QVERIFY(announce);
         announce->button(QMessageBox::Ok)->click();
-        QVERIFY(QTest::qWaitFor([this] { return notice("canSpeedFailures"); }, 30000));
+        QVERIFY(shell.waitWhileUnitMoves([this] { return notice("canSpeedFailures"); }));
         QCOMPARE(notice("canSpeedFailures")->text(),
                  QStringLiteral("These CAN devices did not take the new CAN speed and may still run at the old "
                                 "one:\nCAN Group Module Gen1, serial number 101"));

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "WaitWhileMoving.h"
 #include "app/Torvane.h"
 #include "bms/BmsSimulator.h"
 #include "link/Communicator.h"
@@ -138,7 +139,8 @@ private slots:
         auto dialog = std::make_unique<Torvane>();
         dialog->activePollingAction->setChecked(true);
         dialog->slotActivePollingAction();
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->communicator && dialog->communicator->isConnected(), 15000);
+        QVERIFY(testsupport::waitWhileUnitMoves(
+            unit, [&] { return dialog->communicator && dialog->communicator->isConnected(); }));
         // Counting handshakes from here: any further one means the link was lost.
         int handshakes = 0;
         QMetaObject::Connection counting = connect(dialog->communicator, &CommunicatorBase::sigStatusChanged, this,

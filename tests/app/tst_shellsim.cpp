@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "WaitWhileMoving.h"
 #include "app/Startup.h"
 #include "app/Torvane.h"
 #include "bms/BmsSimulator.h"
@@ -86,7 +87,8 @@ private slots:
         startUnit(QStringLiteral("2.0.19_RC9"));
         Torvane dialog;
         QCOMPARE(dialog.pageList->count(), 5);
-        QTRY_COMPARE_WITH_TIMEOUT(dialog.windowTitle(), kTitle + "Connected to BMS version 2.0.19_RC9", 15000);
+        QVERIFY(testsupport::waitWhileUnitMoves(
+            *unit, [&] { return dialog.windowTitle() == kTitle + "Connected to BMS version 2.0.19_RC9"; }));
         QTRY_COMPARE_WITH_TIMEOUT(dialog.getSerialNumber(), uint32_t(0x1234ABCD), 5000);
         if (!qEnvironmentVariableIsEmpty("VOSK_SHOT"))
             dialog.grab().save(qEnvironmentVariable("VOSK_SHOT"));
@@ -95,7 +97,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dialog.windowTitle().startsWith(kTitle + "Trying to connect "), 15000);
 
         unit->setFaults({});
-        QTRY_COMPARE_WITH_TIMEOUT(dialog.windowTitle(), kTitle + "Connected to BMS version 2.0.19_RC9", 15000);
+        QVERIFY(testsupport::waitWhileUnitMoves(
+            *unit, [&] { return dialog.windowTitle() == kTitle + "Connected to BMS version 2.0.19_RC9"; }));
 
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
@@ -131,7 +134,7 @@ private slots:
         QFETCH(QString, connected);
         startUnit(firmware);
         Torvane dialog;
-        QTRY_COMPARE_WITH_TIMEOUT(dialog.windowTitle(), kTitle + connected, 15000);
+        QVERIFY(testsupport::waitWhileUnitMoves(*unit, [&] { return dialog.windowTitle() == kTitle + connected; }));
         // The pseudo-terminal's number may go to another test's unit at once: the link that
         // looks for its unit again must not find that one.
         qputenv("VOSK_EXTRA_PORTS", "");
@@ -154,7 +157,8 @@ private slots:
         t.configModeEnterWaitMs = 200;
         LinkTiming::overrideForTests(t);
         Torvane dialog;
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.communicator && dialog.communicator->isConnected(), 15000);
+        QVERIFY(testsupport::waitWhileUnitMoves(
+            *unit, [&] { return dialog.communicator && dialog.communicator->isConnected(); }));
         QPointer<Communicator> link = dialog.communicator;
         MessageBox::setNextAnswer(QMessageBox::Ok); // "Are you sure to exit application?"
         bool goneDuringWait = true;
@@ -178,7 +182,8 @@ private slots:
     {
         startUnit(QStringLiteral("2.0.19_RC9"));
         Torvane dialog;
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.communicator && dialog.communicator->isConnected(), 15000);
+        QVERIFY(testsupport::waitWhileUnitMoves(
+            *unit, [&] { return dialog.communicator && dialog.communicator->isConnected(); }));
         QPointer<Communicator> link = dialog.communicator;
         CommunicatorSelector& selector = CommunicatorSelector::instance();
         bool queued = false;

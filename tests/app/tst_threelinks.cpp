@@ -80,7 +80,8 @@ private slots:
         QSettings().setValue(QStringLiteral("WriteLog"), true);
 
         Torvane dialog;
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.communicator && dialog.communicator->isConnected(), 15000);
+        QVERIFY(testsupport::waitWhileUnitMoves(
+            unit, [&] { return dialog.communicator && dialog.communicator->isConnected(); }));
 
         // The handshake connected on the first pass that reached the unit's port: that port
         // was tried once, and the query followed.

@@ -83,7 +83,7 @@ class TestUpdateRoadShell : public QObject
                 sim.unit().params().setValue(changed.first, changed.second);
         });
         return started &&
-               QTest::qWaitFor([this] { return page()->isLoggedIn() && configPage()->parametersLoaded; }, 20000);
+               shell.waitWhileUnitMoves([this] { return page()->isLoggedIn() && configPage()->parametersLoaded; });
     }
 
     UpdatePage* page() const { return shell.dialog->updatePage; }
@@ -224,12 +224,13 @@ private slots:
         QVERIFY(!storedBeforeRequest.filter(QRegularExpression(QStringLiteral("^SS1"))).isEmpty());
         saveShot("update-control-unit-running.png");
 
-        QTRY_VERIFY_WITH_TIMEOUT(!page()->updateRunning, 30000);
+        QVERIFY(shell.waitWhileUnitMoves([this] { return !page()->updateRunning; }));
         QCOMPARE(page()->statusLabel->text(), QStringLiteral("Loading configuration complete."));
         QCOMPARE(unit.unit().lastImage(), image);
-        QTRY_VERIFY_WITH_TIMEOUT(shell.dialog->communicator->isConnected() &&
-                                     shell.dialog->communicator->versionSentence.endsWith(QLatin1String(",2.0.20")),
-                                 15000);
+        QVERIFY(shell.waitWhileUnitMoves([this] {
+            return shell.dialog->communicator->isConnected() &&
+                   shell.dialog->communicator->versionSentence.endsWith(QLatin1String(",2.0.20"));
+        }));
         // Restarts and resets in order: into the bootloader (the prompt answered), the one
         // factory reset and its restart, and the restart after the restore.
         const QStringList expected{"RS1,", "#", "FD1,", "RS1,", "RS1,"};
@@ -241,7 +242,7 @@ private slots:
         QVERIFY2(QSettings().allKeys().filter(QRegularExpression(QStringLiteral("^(CF2|Serial Number|SS1)"))).isEmpty(),
                  qPrintable(QSettings().allKeys().join(QLatin1Char(' '))));
         // No second restore at a later connection.
-        QTRY_VERIFY_WITH_TIMEOUT(configPage()->parametersLoaded, 20000);
+        QVERIFY(shell.waitWhileUnitMoves([this] { return configPage()->parametersLoaded; }));
         QCOMPARE(resetsSince(from), expected);
         QCOMPARE(MessageBox::callCount(), 0);
         saveShot("update-control-unit-done.png");

@@ -87,7 +87,7 @@ struct Panel
         config.firmware = firmware;
         config.loginLevel = 2; // every configuration tab open
         return shell.start(config) &&
-               QTest::qWaitFor([this] { return shell.dialog->configPage->parametersLoaded; }, 20000);
+               shell.waitWhileUnitMoves([this] { return shell.dialog->configPage->parametersLoaded; });
     }
     void stopAlone()
     {

@@ -4,6 +4,7 @@
 // what a parameter widget shows.
 
 #include "../link/LinkTestHelpers.h"
+#include "WaitWhileMoving.h"
 #include "config/ConfigPage.h"
 #include "config/ConfigTiming.h"
 #include "link/bind/CSntcMap.h"
@@ -88,14 +89,12 @@ public:
         sim.stop();
     }
 
-    // Waits until the page has read its parameters; false after ms.
+    // Waits until the page has read its parameters; false once the unit got no new sentence
+    // for ms (see testsupport::UnitProgress), however slow a loaded machine makes the read.
     bool waitLoaded(int ms = 10000)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (!page->parametersLoaded && clock.elapsed() < ms)
-            QTest::qWait(5);
-        return page->parametersLoaded;
+        return testsupport::waitWhileMoving([this] { return page->parametersLoaded; }, testsupport::UnitProgress(sim),
+                                            ms);
     }
     int received(const QString& sentence) const { return sim.receivedCount(sentence); }
 

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "WaitWhileMoving.h"
 
 #include "LinkTestHelpers.h"
 
@@ -144,14 +145,14 @@ private slots:
         QByteArray firmwareImage = image(records, 40);
         WorkerHarness worker(new SimPortCommunicator({sim.slavePath()}));
         QueueDrain drain(worker.comm, this);
-        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return worker.comm->isConnected(); }));
         QList<BmsFault> faults;
         QString error;
         QVERIFY(BmsFault::parseList(fault, &faults, &error));
         sim.setFaults(faults);
         QTest::qWait(100); // let the main dialog stand-in see some traffic first
         worker.comm->requestFirmwareUpdate(&firmwareImage);
-        QTRY_VERIFY_WITH_TIMEOUT(ended(worker), 10000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return ended(worker); }));
         QTRY_VERIFY(!worker.comm->firmwareUpdateRunning);
         QCOMPARE(stage1(worker).last(), result);
         QVERIFY(!worker.comm->firmwareUpdateRequested);
@@ -198,9 +199,9 @@ private slots:
         QByteArray firmwareImage = image(4, 40);
         WorkerHarness worker(new SimPortCommunicator({sim.slavePath()}));
         QueueDrain drain(worker.comm, this);
-        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return worker.comm->isConnected(); }));
         worker.comm->requestFirmwareUpdate(&firmwareImage);
-        QTRY_VERIFY_WITH_TIMEOUT(ended(worker), 10000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return ended(worker); }));
         QCOMPARE(stage1(worker).last(), 100);
         QCOMPARE(sim.receivedCount("RS1,"), 1);
         QCOMPARE(sim.unit().bootloader().image(), payloads(firmwareImage));
@@ -217,9 +218,9 @@ private slots:
         sim.setLineRate(5760); // slow enough to stop it half way
         QByteArray firmwareImage = image(200, 200);
         WorkerHarness worker(new SimPortCommunicator({sim.slavePath()}));
-        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return worker.comm->isConnected(); }));
         worker.comm->requestFirmwareUpdate(&firmwareImage);
-        QTRY_VERIFY_WITH_TIMEOUT(sim.unit().bootloader().recordsAccepted() >= 3, 5000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return sim.unit().bootloader().recordsAccepted() >= 3; }));
         worker.comm->requestStop();
         QTRY_VERIFY_WITH_TIMEOUT(worker.finished, 5000);
         QTRY_VERIFY(ended(worker));
@@ -238,9 +239,9 @@ private slots:
         // Two good records, then a length prefix promising more than is left.
         QByteArray firmwareImage = image(2, 10) + QByteArray::fromHex("0100AABB");
         WorkerHarness worker(new SimPortCommunicator({sim.slavePath()}));
-        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return worker.comm->isConnected(); }));
         worker.comm->requestFirmwareUpdate(&firmwareImage);
-        QTRY_VERIFY_WITH_TIMEOUT(ended(worker), 5000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return ended(worker); }));
         QCOMPARE(stage1(worker).last(), -1);
         QCOMPARE(sim.unit().bootloader().recordsAccepted(), 2);
         QVERIFY(!worker.comm->firmwareUpdateRunning);
@@ -296,9 +297,9 @@ private slots:
         QByteArray firmwareImage = image(3, 40);
         WorkerHarness worker(new SimPortCommunicator({sim.slavePath()}));
         QueueDrain drain(worker.comm, this);
-        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return worker.comm->isConnected(); }));
         worker.comm->requestFirmwareUpdate(&firmwareImage);
-        QTRY_VERIFY_WITH_TIMEOUT(ended(worker), 10000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return ended(worker); }));
         QCOMPARE(stage1(worker).last(), 100);
         QCOMPARE(sim.unit().bootloader().image(), payloads(firmwareImage));
     }

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "WaitWhileMoving.h"
 
 #include "LinkTestHelpers.h"
 #include "link/CanFirmwareImage.h"
@@ -200,14 +201,14 @@ private slots:
                     comm->configMode = s.at(5) == QLatin1Char('1');
             }
         });
-        QTRY_VERIFY_WITH_TIMEOUT(comm->isConnected(), 5000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return comm->isConnected(); }));
         QList<BmsFault> faults;
         QString error;
         QVERIFY(BmsFault::parseList(fault, &faults, &error));
         sim.setFaults(faults);
 
         comm->requestCanDeviceUpdate(&image, static_cast<uint16_t>(deviceType), 0x12345678);
-        QTRY_VERIFY_WITH_TIMEOUT(operations.contains(Status(1, 2)), 20000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return operations.contains(Status(1, 2)); }));
         QCOMPARE(operations, (QList<Status>{{0, 2}, {1, 2}}));
         if (statuses.first() == Status(1, 0) && seen == QList<Status>{{1, 2}} && sim.receivedCount("CM1,1") == 0)
             QSKIP("configuration mode is not available in this build yet");
@@ -259,7 +260,7 @@ private slots:
                     comm->configMode = s.at(5) == QLatin1Char('1');
             }
         });
-        QTRY_VERIFY_WITH_TIMEOUT(comm->isConnected(), 5000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return comm->isConnected(); }));
 
         QByteArray image;
         for (int r = 0; r < 6; ++r)
@@ -270,7 +271,7 @@ private slots:
         QVERIFY(!comm->requestCanDeviceUpdate(&other, 4, 0x0BADF00D)); // requested, not yet running
         QTRY_VERIFY_WITH_TIMEOUT(comm->canUpdateRunning.load(), 5000);
         QVERIFY(!comm->requestCanDeviceUpdate(&other, 13, 0x0BADF00D));
-        QTRY_VERIFY_WITH_TIMEOUT(operations.contains(Status(1, 2)), 20000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return operations.contains(Status(1, 2)); }));
         QVERIFY(sim.unit().canDevice().records().size() >= 6);
         QVERIFY(sim.unit().canDevice().finished()); // the finish went to the device of the transfer
         QCOMPARE(log.texts().filter("CAN device update refused").size(), 2);

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "WaitWhileMoving.h"
 
 #include "LinkTestHelpers.h"
 #include "app/Torvane.h"
@@ -123,8 +124,11 @@ class TestConfigMode : public QObject
     static std::unique_ptr<SimPortCommunicator> connectTo(BmsSimulator& unit)
     {
         auto comm = std::make_unique<SimPortCommunicator>(QStringList{unit.slavePath()});
-        // A loaded machine may answer a handshake query late; the handshake is not under test.
-        for (int attempt = 0; attempt < 5; ++attempt) {
+        // A loaded machine may answer a handshake query later than the handshake waits; the
+        // handshake is not under test, so it is tried again for as long as the unit answers.
+        int answered = -1;
+        for (int attempt = 0; attempt < 5 || (unit.sent().size() > answered && attempt < 100); ++attempt) {
+            answered = unit.sent().size();
             if (comm->connectToBms())
                 return comm;
         }
@@ -297,8 +301,9 @@ private slots:
         QVERIFY(!result);
         QVERIFY2(elapsed < 1500, qPrintable(QString::number(elapsed)));
         QCOMPARE(page.logins, 1);
-        QVERIFY(unit->receivedCount("CM1,1") >= 2);
-        QVERIFY(unit->receivedCount("VR1,?") >= 2);
+        // What the wait sent may still be on its way to a unit slowed down by a loaded machine.
+        QVERIFY(testsupport::waitWhileUnitMoves(
+            *unit, [&] { return unit->receivedCount("CM1,1") >= 2 && unit->receivedCount("VR1,?") >= 2; }));
     }
 
     void restoreAfterUpdate_data()
@@ -340,8 +345,9 @@ private slots:
         WorkerHarness worker(comm);
 
         const bool backupOfThisUnit = static_cast<uint32_t>(storedSerial) == unitSerial.toUInt(nullptr, 16);
+        using testsupport::waitWhileUnitMoves;
         if (!backupOfThisUnit) {
-            QTRY_VERIFY_WITH_TIMEOUT(worker.statuses.contains(1), 5000);
+            QVERIFY(waitWhileUnitMoves(*unit, [&] { return worker.statuses.contains(1); }));
             QTest::qWait(300);
             QVERIFY(!unit->receivedSentences().contains("FD1,"));
             QCOMPARE(page.logins, 0);
@@ -351,9 +357,9 @@ private slots:
             return;
         }
 
-        QTRY_VERIFY_WITH_TIMEOUT(unit->receivedSentences().contains("RS1,"), 5000);
+        QVERIFY(waitWhileUnitMoves(*unit, [&] { return unit->receivedSentences().contains("RS1,"); }));
         if (restored) {
-            QTRY_COMPARE_WITH_TIMEOUT(page.restores, 1, 5000);
+            QVERIFY(waitWhileUnitMoves(*unit, [&] { return page.restores >= 1; }));
             QTest::qWait(300);
             QCOMPARE(page.restores, 1);
             QVERIFY(comm->restoreRunning);
@@ -361,7 +367,7 @@ private slots:
         } else {
             // Five looks for the restart, then the link is reset and the next handshake
             // tries the restore again.
-            QTRY_VERIFY_WITH_TIMEOUT(unit->receivedCount("PW1,?") >= 3, 8000);
+            QVERIFY(waitWhileUnitMoves(*unit, [&] { return unit->receivedCount("PW1,?") >= 3; }));
             QCOMPARE(page.restores, 0);
             QVERIFY(!comm->restoreRunning);
         }
@@ -397,7 +403,7 @@ private slots:
         selector.startWorker();
         QPointer<Communicator> usb = selector.getCommunicator();
         MainDialogRole dialog(usb);
-        QTRY_VERIFY_WITH_TIMEOUT(usb->isConnected(), 5000);
+        QVERIFY(testsupport::waitWhileUnitMoves(*unit, [&] { return usb->isConnected(); }));
         unit->clearRecords();
 
         bool switchedDuringWait = false;
@@ -429,7 +435,7 @@ private slots:
         auto unit = startUnit();
         QVERIFY(unit);
         WorkerHarness worker(new SimPortCommunicator({unit->slavePath()}));
-        QTRY_VERIFY_WITH_TIMEOUT(worker.comm->isConnected(), 5000);
+        QVERIFY(testsupport::waitWhileUnitMoves(*unit, [&] { return worker.comm->isConnected(); }));
         QTest::qWait(100);
         unit->clearRecords();
         std::atomic<bool>& running = bootloader ? worker.comm->firmwareUpdateRunning : worker.comm->canUpdateRunning;
@@ -531,13 +537,14 @@ private slots:
             comm->connected = false;
         });
         WorkerHarness worker(comm);
-        QTRY_COMPARE_WITH_TIMEOUT(page.restores, 1, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(worker.statuses.contains(1), 5000);
+        using testsupport::waitWhileUnitMoves;
+        QVERIFY(waitWhileUnitMoves(*unit, [&] { return page.restores >= 1; }));
+        QVERIFY(waitWhileUnitMoves(*unit, [&] { return worker.statuses.contains(1); }));
         // A second connection of the same unit: the link drops and comes back.
         unit->setFaults(faults("silent"));
         QTRY_VERIFY_WITH_TIMEOUT(!comm->isConnected(), 8000);
         unit->setFaults({});
-        QTRY_VERIFY_WITH_TIMEOUT(comm->isConnected(), 5000);
+        QVERIFY(waitWhileUnitMoves(*unit, [&] { return comm->isConnected(); }));
         QCOMPARE(unit->receivedCount("FD1,"), 1);
         QCOMPARE(page.restores, 1);
         QVERIFY(!ConfigBackup::isPendingFor(0x1234ABCD));

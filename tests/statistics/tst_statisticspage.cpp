@@ -55,7 +55,7 @@ class TestStatisticsPage : public QObject
         }));
         QVERIFY(page()->linkUp);
         // The page's queries wait for the configuration page's read at connection.
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->configPage->parametersLoaded, 15000);
+        QVERIFY(shell.waitWhileUnitMoves([this] { return dialog->configPage->parametersLoaded; }));
     }
 
     int count(const QString& sentence) const { return unit->receivedCount(sentence); }
@@ -181,8 +181,8 @@ private slots:
         // Back with the tab on screen: its queries resume without a page or tab change, once
         // the configuration page has read the unit.
         unit->setFaults({});
-        QTRY_VERIFY_WITH_TIMEOUT(page()->linkUp, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->configPage->parametersLoaded, 15000);
+        QVERIFY(shell.waitWhileUnitMoves([this] { return page()->linkUp; }));
+        QVERIFY(shell.waitWhileUnitMoves([this] { return dialog->configPage->parametersLoaded; }));
         QVERIFY(flowing("SS1,?"));
         QVERIFY(page()->statisticsView->isEnabled());
 
@@ -193,8 +193,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!page()->linkUp, 10000);
         QVERIFY(!page()->eventsTimer->isActive());
         unit->setFaults({});
-        QTRY_VERIFY_WITH_TIMEOUT(page()->linkUp, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->configPage->parametersLoaded, 15000);
+        QVERIFY(shell.waitWhileUnitMoves([this] { return page()->linkUp; }));
+        QVERIFY(shell.waitWhileUnitMoves([this] { return dialog->configPage->parametersLoaded; }));
         QVERIFY(flowing("LG1,?"));
     }
 
@@ -260,7 +260,7 @@ private slots:
                 queriedDuringRead = count("LG1,?") - before;
         });
         unit->setFaults({});
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->configPage->parametersLoaded, 15000);
+        QVERIFY(shell.waitWhileUnitMoves([this] { return dialog->configPage->parametersLoaded; }));
         QCOMPARE(reads, 1);
         QCOMPARE(queriedDuringRead, 0);
         QVERIFY(flowing("LG1,?"));

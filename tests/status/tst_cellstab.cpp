@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "WaitWhileMoving.h"
 #include "app/Torvane.h"
 #include "bms/BmsSimulator.h"
 #include "config/ConfigPage.h"
@@ -281,11 +282,11 @@ private slots:
         {
             Torvane dialog;
             StatusPage* status = dialog.statusPage;
-            QTRY_VERIFY_WITH_TIMEOUT(status->linkUp, 15000);
+            QVERIFY(testsupport::waitWhileUnitMoves(unit, [&] { return status->linkUp; }));
             // The configuration page sets the cell topology from the unit's parameters: the
             // simulated unit reports three strings and 36 cells, its per-cell sentences carry
             // three strings of 12.
-            QTRY_VERIFY_WITH_TIMEOUT(dialog.configPage->parametersLoaded, 15000);
+            QVERIFY(testsupport::waitWhileUnitMoves(unit, [&] { return dialog.configPage->parametersLoaded; }));
             QCOMPARE(CCellsGraph::stringCount(), 3);
             for (int s = 0; s < 3; ++s)
                 QCOMPARE(CCellsGraph::cellsInString(s), 12);

@@ -4,6 +4,7 @@
 // the simulated unit (vosk_sim_bms).
 
 #include "DetachTab.h"
+#include "WaitWhileMoving.h"
 #include "app/Torvane.h"
 #include "bms/BmsSimulator.h"
 #include "link/Communicator.h"
@@ -42,7 +43,8 @@ public:
 
     // Starts the unit (prepare runs on it first) and the main dialog, and waits until the
     // link is up with the unit's version and the status page's first poll of every
-    // registered name has gone out (its last query is "RS2"). False when that took too long.
+    // registered name has gone out (its last query is "RS2"). False when that stopped coming
+    // (see waitWhileMoving).
     bool start(const BmsSimConfig& config, const std::function<void(BmsSimulator&)>& prepare = {})
     {
         if (!stop())
@@ -55,13 +57,18 @@ public:
         qputenv("VOSK_EXTRA_PORTS", unit->slavePath().toLocal8Bit());
         dialog = std::make_unique<Torvane>();
         const QString version = QLatin1Char(',') + config.firmware;
-        return QTest::qWaitFor(
-            [this, version] {
-                Communicator* link = dialog->communicator;
-                return link && link->isConnected() && link->versionSentence.endsWith(version) &&
-                       unit->receivedCount(QStringLiteral("RS2,?")) > 0;
-            },
-            15000);
+        return waitWhileUnitMoves([this, version] {
+            Communicator* link = dialog->communicator;
+            return link && link->isConnected() && link->versionSentence.endsWith(version) &&
+                   unit->receivedCount(QStringLiteral("RS2,?")) > 0;
+        });
+    }
+
+    // Waits until done() holds for as long as the unit keeps getting sentences it had not got
+    // before: for the link, a read or a transfer, which a loaded machine slows down.
+    bool waitWhileUnitMoves(const std::function<bool()>& done) const
+    {
+        return testsupport::waitWhileUnitMoves(*unit, done);
     }
 
     // Ends the worker the way closing the window does, without quitting the application (a

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "WaitWhileMoving.h"
 
 #include "../link/LinkTestHelpers.h"
 #include "link/bind/CSntcMap.h"
@@ -150,7 +151,7 @@ private slots:
         UpdatePage& page = *road.page;
         UpdatePage::shell = {[] { return true; }, [](bool) {}};
         WorkerHarness worker(comm);
-        QTRY_VERIFY_WITH_TIMEOUT(page.linkUp, 5000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return page.linkUp; }));
 
         QByteArray image;
         FileDialog::setNextFileName(firmwareFile("2.0.18", &image));
@@ -161,10 +162,10 @@ private slots:
         QVERIFY(page.updateRunning);
         QCOMPARE(road.backups, 1);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!page.updateRunning, 15000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return !page.updateRunning; }));
         QCOMPARE(sim.unit().lastImage(), image);
         QCOMPARE(page.statusLabel->text(), QStringLiteral("Loading configuration complete."));
-        QTRY_VERIFY_WITH_TIMEOUT(page.linkUp, 5000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return page.linkUp; }));
         QCOMPARE(QString(comm->versionSentence).section(QLatin1Char(','), 3, 3), QStringLiteral("2.0.20"));
         QVERIFY(sim.receivedSentences().contains(QStringLiteral("#")));
         QVERIFY(worker.stop());
@@ -184,7 +185,7 @@ private slots:
         connect(&page, &UpdatePage::sigDiscardConfigurationBackup, this, [&] { ++discards; });
         UpdatePage::shell = {[] { return true; }, [](bool) {}};
         WorkerHarness worker(comm);
-        QTRY_VERIFY_WITH_TIMEOUT(page.linkUp, 5000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return page.linkUp; }));
 
         QByteArray image;
         FileDialog::setNextFileName(firmwareFile("2.0.18", &image));
@@ -193,21 +194,21 @@ private slots:
         page.processSentence(QStringLiteral("PW1,2"));
         page.slotStartUpdateClicked(false);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!page.updateRunning, 15000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return !page.updateRunning; }));
         QCOMPARE(page.statusLabel->text(), QStringLiteral("Update failed! Device not responding."));
         QCOMPARE(sim.unit().bootloader().recordsAccepted(), 3);
         // Silent, the unit loses the link; then it starts again in its bootloader.
         QTRY_VERIFY_WITH_TIMEOUT(!page.linkUp, 5000);
         sim.setFaults({});
         sim.unit().resetBootloader();
-        QTRY_VERIFY_WITH_TIMEOUT(page.linkUp, 5000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return page.linkUp; }));
         QVERIFY(comm->isInBootloader());
         QVERIFY(page.startUpdateButton->isEnabled());
 
         page.processSentence(QStringLiteral("PW1,0"));
         page.slotStartUpdateClicked(false);
         QVERIFY(page.updateRunning);
-        QTRY_VERIFY_WITH_TIMEOUT(!page.updateRunning, 15000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return !page.updateRunning; }));
         QCOMPARE(sim.unit().lastImage(), image);
         QCOMPARE(road.backups, 1);
         QCOMPARE(discards, 0);
@@ -233,7 +234,7 @@ private slots:
                              },
                              [](bool) {}};
         WorkerHarness worker(comm);
-        QTRY_VERIFY_WITH_TIMEOUT(page.linkUp, 5000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return page.linkUp; }));
 
         QByteArray image;
         FileDialog::setNextFileName(firmwareFile("2.0.20", &image));
@@ -241,13 +242,13 @@ private slots:
         QVERIFY(road.setFaults(QStringLiteral("refuse-record=4")));
         page.processSentence(QStringLiteral("PW1,2"));
         page.slotStartUpdateClicked(false);
-        QTRY_VERIFY_WITH_TIMEOUT(!page.updateRunning, 15000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return !page.updateRunning; }));
         QCOMPARE(page.statusLabel->text(), QStringLiteral("Update failed! Bad file."));
         QCOMPARE(exports, 1);
         QCOMPARE(road.backups, 1);
 
         // The unit answers from its bootloader; the failure stays in view.
-        QTRY_VERIFY_WITH_TIMEOUT(page.linkUp && comm->isInBootloader(), 5000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return page.linkUp && comm->isInBootloader(); }));
         QCOMPARE(sim.config().firmware, QStringLiteral("boot"));
         QVERIFY(page.statusLabel->isVisibleTo(&page));
         QCOMPARE(page.statusLabel->text(), QStringLiteral("Update failed! Bad file."));
@@ -256,7 +257,7 @@ private slots:
         page.processSentence(QStringLiteral("PW1,0"));
         page.slotStartUpdateClicked(false);
         QVERIFY(page.updateRunning);
-        QTRY_VERIFY_WITH_TIMEOUT(!page.updateRunning, 15000);
+        QVERIFY(testsupport::waitWhileUnitMoves(sim, [&] { return !page.updateRunning; }));
         QCOMPARE(page.statusLabel->text(), QStringLiteral("Loading configuration complete."));
         QCOMPARE(sim.unit().lastImage(), image);
         QCOMPARE(exports, 1);

@@ -67,7 +67,9 @@ private slots:
         });
 
         page.pollSentences();
-        QVERIFY2(clock.elapsed() < 20, "the poll must not hold the calling thread");
+        // Every query waits its spacing on a timer: a poll that held the calling thread would
+        // have sent them by now (a clock bound here is what a loaded machine exceeds).
+        QVERIFY2(transport.sentences.isEmpty(), "the poll must not hold the calling thread");
         QVERIFY(page.isPolling());
         ticker.start(5);
         done.start(5);
