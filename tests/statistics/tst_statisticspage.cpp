@@ -269,8 +269,9 @@ private slots:
     }
 
     // The same for the status poll under "Active Polling": while the configuration page reads
-    // the unit, only the poll at link-up goes out; the poll goes on once the read has ended.
-    // The unit needs a while per answer, so that a read takes several poll periods.
+    // the unit, only the poll at link-up goes out (once per connection report, and the link
+    // may report twice); the poll goes on once the read has ended. The unit needs a while per
+    // answer, so that a read takes many poll periods.
     void statusPollWaitsForTheRead()
     {
         connectUnit();
@@ -292,10 +293,10 @@ private slots:
                 duringRead = count("RS2,?") - atStart;
             }
         });
-        unit->setFaults({BmsFault{BmsFault::Delay, 20}});
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->configPage->parametersLoaded, 30000);
+        unit->setFaults({BmsFault{BmsFault::Delay, 40}});
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->configPage->parametersLoaded, 60000);
         QCOMPARE(reads, 1);
-        QVERIFY2(duringRead <= 1, qPrintable(QString::number(duringRead))); // the poll at link-up
+        QVERIFY2(duringRead <= 2, qPrintable(QString::number(duringRead))); // the poll at link-up
         QVERIFY(flowing("RS2,?"));
     }
 
