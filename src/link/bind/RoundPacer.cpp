@@ -250,7 +250,7 @@ qint64 RoundPacer::silenceDeadline() const
 {
     const PacingTiming& timing = PacingTiming::current();
     const qint64 lag = std::clamp<qint64>(std::max(lagMs, previousLagMs), 0, timing.answerLagLimitMs);
-    return std::max(lastQueryMs, lastAnswerMs + lag) + timing.silenceMs;
+    return std::max(lastQueryMs, lastAnswerMs) + std::max<qint64>(timing.silenceMs, lag + timing.silenceMs / 2);
 }
 
 // The earliest moment a time rule completes the outstanding round.

@@ -21,8 +21,8 @@ struct PacingTiming
     // give is asked again soon after. Broadcasts of names already answered do not count.
     int silenceMs = 750;
     // A unit that answered a query in order this late (in this round or the one before) is
-    // that far behind with the rest of the round: the silence above counts from that much
-    // later, up to this bound.
+    // that far behind with the rest of the round: the silence above lasts at least that long
+    // plus half of it, counting lags up to this bound.
     int answerLagLimitMs = 5000;
     // A streamed answer (the statistics records, the event log) is complete once its
     // sentences have stopped coming for this long. Measured with bench/query-pacing (gaps)
