@@ -186,9 +186,10 @@ Torvane::Torvane(QWidget* parent) : QDialog(parent)
     byName(this, SIGNAL(sigCurrentPageChanged(int)), statisticsPage, SLOT(slotCurrentPageChanged(int)));
     connect(statisticsPage, &StatisticsPage::sigImportStatisticsAvailable, this,
             [this] { importStatisticsAction->setEnabled(true); });
-    // The statistics page's queries stand back while the configuration page waits for the
-    // unit's parameter replies.
+    // The statistics page's queries and the status poll stand back while the configuration
+    // page waits for the unit's parameter replies.
     connect(configPage, &ConfigPage::sigParamRepliesAwaited, statisticsPage, &StatisticsPage::holdQueries);
+    connect(configPage, &ConfigPage::sigParamRepliesAwaited, statusPage, &StatusPage::holdPoll);
     // The configuration page keeps the parameters across a firmware update.
     byName(updatePage, SIGNAL(sigBackupConfiguration(bool*)), configPage, SLOT(slotBackupConfiguration(bool*)));
     byName(updatePage, SIGNAL(sigDiscardConfigurationBackup()), configPage, SLOT(slotDiscardConfigurationBackup()));

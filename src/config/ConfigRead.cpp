@@ -3,6 +3,7 @@
 #include "config/ConfigTiming.h"
 #include "link/Communicator.h"
 #include "link/FirmwareVersion.h"
+#include "link/WriteLog.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -173,7 +174,18 @@ void ConfigPage::groupReplyTimedOut()
         return;
     }
     // The unit does not answer: the values read so far stay, the link starts over, and its
-    // next connection report reads the page again.
+    // next connection report reads the page again. The log says which parameter dropped the
+    // link, since the read loops through it at every connection.
+    QStringList names;
+    for (const ConfigParam* p : qAsConst(readQueue.at(readPosition)->params)) {
+        if (!p->name.isEmpty() && !names.contains(p->name))
+            names << p->name;
+    }
+    writeLog(QStringLiteral("Parameter 0x%1%2 not answered by the BMS after %3 queries: the panel resets the link")
+                 .arg(QString::asprintf("%04X", unsigned(identifier)),
+                      names.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(names.join(QStringLiteral(", "))))
+                 .arg(readTries),
+             0);
     abortRead();
     if (Communicator* t = currentTransport())
         t->resetConnection();

@@ -64,7 +64,6 @@ StatusPage::StatusPage(CSntcMap* map, Communicator* transport, QWidget* parent) 
     pollTimer = new QTimer;
     connect(pollTimer, &QTimer::timeout, this, &StatusPage::slotPollSentencesTimerTimeoutEvent);
     pollPacer = new RoundPacer(RoundPacer::Answer::LastAnswer, this);
-    pollPacer->setFinalQuery(QStringLiteral("RS2"));
     connect(pollPacer, &RoundPacer::roundDue, this, [this] {
         if (pollWanted())
             startPollRound();
@@ -200,6 +199,15 @@ void StatusPage::slotPollSentencesTimerTimeoutEvent()
 {
     if (pollWanted() && pollPacer->tick())
         startPollRound();
+}
+
+// While the configuration page waits for the unit's parameter replies, the poll waits: the
+// unit answers in order, so every poll round would put its answers ahead of the next reply,
+// and a slow unit would take minutes over the read. The round owed meanwhile goes out when
+// the wait ends.
+void StatusPage::holdPoll(bool held)
+{
+    pollPacer->setHeld(held);
 }
 
 bool StatusPage::pollWanted() const

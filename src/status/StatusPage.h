@@ -97,6 +97,8 @@ public slots:
     void slotCellsTimerTimeoutEvent();
     void slotMasterSlaveTimerTimeoutEvent();
     void slotPollSentencesTimerTimeoutEvent();
+    // Holds the poll rounds of the timer (not the one at link-up) while true.
+    void holdPoll(bool held);
     void slotObsoleteVersionDialog();
     void updateTemperatureView();
 

@@ -77,20 +77,15 @@ private slots:
     }
 
     // A unit that never answers "RS2" (behind a relay that drops those answers) and
-    // broadcasts its status is polled as often as one that answers it: a round closes with
-    // the last name the unit answered in the round before. The poll timer is shortened, so
-    // the rounds follow each other as fast as their queries go out. The first round of the
-    // link, with no such name learned yet, runs to the round limit, which is shortened too
-    // so that it has ended before the rounds are counted; rounds that ran to it would be
-    // further apart than counted below.
+    // broadcasts its status is still polled about every two seconds: a round is over once the
+    // unit's answers to its queries have stopped for the pacing's silence. The poll timer is
+    // shortened, so the rounds follow each other as fast as their queries go out and the unit
+    // answers them.
     void pollWithoutRs2Answers()
     {
         StatusTiming quick;
         quick.pollPeriodMs = 300;
         StatusTiming::overrideForTests(quick);
-        PacingTiming pacing;
-        pacing.roundLimitMs = 2500;
-        PacingTiming::overrideForTests(pacing);
         QSettings().setValue(QStringLiteral("ActivePolling"), true);
         pack = std::make_unique<LivePack>(LivePack::Options());
         BmsSimConfig config;
@@ -103,7 +98,6 @@ private slots:
         pack->startBroadcast(*shell.unit);
         QTRY_VERIFY_WITH_TIMEOUT(shell.dialog->configPage->parametersLoaded, 20000);
 
-        QTest::qWait(pacing.roundLimitMs); // the first round has ended
         const int from = shell.unit->received().size();
         QTest::qWait(6000);
         const QList<BmsSimulator::Record> records = shell.unit->received();
@@ -118,8 +112,10 @@ private slots:
         QVERIFY2(intervals.size() >= 2, qPrintable(QString::number(intervals.size())));
         std::sort(intervals.begin(), intervals.end());
         const qint64 median = intervals.at(intervals.size() / 2);
-        // A round of its queries, 50 ms apart, takes about 1.1 s.
-        QVERIFY2(median < 1600, qPrintable(QString::number(median)));
+        // A round of its queries, 50 ms apart, takes about 1.1 s, and the silence after the
+        // unit's last answer 0.75 s; the bound leaves room for a loaded machine. A round that
+        // waited for a learned or a lost answer would take several seconds.
+        QVERIFY2(median <= 2400, qPrintable(QString::number(median)));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ConfigTestHelpers.h"
 #include "TestSupport.h"
 #include "link/FirmwareVersion.h"
+#include "link/WriteLog.h"
 #include "link/bind/RoundPacer.h"
 
 #include <QApplication>
@@ -278,7 +279,6 @@ private slots:
 
         RoundPacer ahead(RoundPacer::Answer::LastAnswer);
         ahead.setClock([] { return qint64(0); }); // its own time rules never complete it
-        ahead.setFinalQuery(QStringLiteral("RS2"));
         ahead.roundStarted({QStringLiteral("RS2")});
         ahead.querySent(QStringLiteral("RS2"));
         if (roundCompleteMs >= 0)
@@ -296,15 +296,32 @@ private slots:
     }
 
     // A group the unit never answers: three tries, the link starts over, and the next
-    // connection reads the page again.
+    // connection reads the page again. Each time the communication log says which parameter
+    // the panel gave up on.
     void silentGroupResetsTheLink()
     {
+        std::mutex logMutex; // the link's worker thread logs too
+        QStringList resets;
+        setLogWriter([&](const QString& text, int32_t) {
+            std::lock_guard<std::mutex> lock(logMutex);
+            if (text.contains(QLatin1String("resets the link")))
+                resets << text;
+        });
+        const auto restoreLog = qScopeGuard([] { clearLogWriter(); });
         ConfigTimingOverride wait(150);
         LinkedPage linked(unit("2.0.19_RC9", "param-silent=0110"), addFixture, defineFixture);
-        QTRY_VERIFY_WITH_TIMEOUT(linked.connects >= 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(linked.connects >= 3, 15000);
         QCOMPARE(queries(linked, 0x0110) >= 3, true);
         QVERIFY(!linked.page->parametersLoaded);
         QTRY_VERIFY_WITH_TIMEOUT(linked.received("CF2,0010,?") >= 2, 10000);
+
+        std::lock_guard<std::mutex> lock(logMutex);
+        // One line per reset: every connection but the current one ended in one.
+        QVERIFY2(resets.size() >= linked.connects - 1 && resets.size() <= linked.connects,
+                 qPrintable(QStringLiteral("%1 lines, %2 connections").arg(resets.size()).arg(linked.connects)));
+        for (const QString& line : qAsConst(resets))
+            QCOMPARE(line, QStringLiteral("Parameter 0x0110 (Temperature) not answered by the BMS after 3 queries: "
+                                          "the panel resets the link"));
     }
 
     // A report of a connection while a read runs starts no second read; a disconnection ends

@@ -12,6 +12,7 @@
 #include "statistics/StatisticsPage.h"
 #include "statistics/StatisticsTiming.h"
 #include "statistics/StatisticsView.h"
+#include "status/StatusPage.h"
 #include "widgets/MessageBox.h"
 #include "widgets/myTabWidget.h"
 
@@ -265,6 +266,38 @@ private slots:
         QCOMPARE(queriedDuringRead, 0);
         QVERIFY(flowing("LG1,?"));
         QTRY_COMPARE(page()->eventsView->itemModel()->rowCount(), 30);
+    }
+
+    // The same for the status poll under "Active Polling": while the configuration page reads
+    // the unit, only the poll at link-up goes out (once per connection report, and the link
+    // may report twice); the poll goes on once the read has ended. The unit needs a while per
+    // answer, so that a read takes many poll periods.
+    void statusPollWaitsForTheRead()
+    {
+        connectUnit();
+        dialog->statusPage->setActivePolling(true);
+        showPage(0);
+        QVERIFY(flowing("RS2,?"));
+
+        unit->setFaults({BmsFault{BmsFault::Silent, 0}});
+        QTRY_VERIFY_WITH_TIMEOUT(!page()->linkUp, 10000);
+        int reads = 0;
+        int atStart = -1;
+        int duringRead = -1;
+        QObject context;
+        connect(dialog->configPage, &ConfigPage::sigParamRepliesAwaited, &context, [&](bool awaited) {
+            if (awaited) {
+                ++reads;
+                atStart = count("RS2,?");
+            } else {
+                duringRead = count("RS2,?") - atStart;
+            }
+        });
+        unit->setFaults({BmsFault{BmsFault::Delay, 40}});
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->configPage->parametersLoaded, 60000);
+        QCOMPARE(reads, 1);
+        QVERIFY2(duringRead <= 2, qPrintable(QString::number(duringRead))); // the poll at link-up
+        QVERIFY(flowing("RS2,?"));
     }
 
     void clearingAsksFirst()

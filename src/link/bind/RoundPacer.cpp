@@ -21,6 +21,13 @@ QList<RoundPacer*>& pacers()
     return list;
 }
 
+// Orders the rounds of all pacers by when they went out.
+quint64 nextRoundOrder()
+{
+    static quint64 counter = 0;
+    return ++counter;
+}
+
 qint64 steadyMs()
 {
     static QElapsedTimer clock;
@@ -63,18 +70,11 @@ RoundPacer::RoundPacer(Answer answer, QObject* parent) : QObject(parent), answer
 RoundPacer::~RoundPacer()
 {
     pacers().removeAll(this);
-    outstanding = false;
-    releaseRoundsBehind();
 }
 
 void RoundPacer::setClock(Clock c)
 {
     clock = c ? std::move(c) : Clock(steadyMs);
-}
-
-void RoundPacer::setFinalQuery(const QString& name)
-{
-    finalQuery = name;
 }
 
 qint64 RoundPacer::now() const
@@ -84,9 +84,7 @@ qint64 RoundPacer::now() const
 
 QString RoundPacer::closingName() const
 {
-    if (finalAnswered)
-        return finalQuery;
-    return unasked.contains(learnedClosing) ? QString() : learnedClosing;
+    return outstanding && !queries.isEmpty() ? queries.constLast().name : QString();
 }
 
 bool RoundPacer::tick()
@@ -98,113 +96,101 @@ bool RoundPacer::tick()
     return true;
 }
 
-void RoundPacer::roundStarted(const QStringList& roundNames)
+void RoundPacer::roundStarted(const QStringList& names)
 {
     const qint64 t = now();
-    ahead.clear();
-    for (const auto& entry : outstandingRounds()) {
-        if (entry.first != this)
-            ahead.append(entry);
-    }
-    aheadSettledMs = ahead.isEmpty() ? t : -1;
-    roundFirstQuery = querySerial + 1;
     outstanding = true;
     owed = false;
     ++serial;
-    names = roundNames;
-    sent.clear();
-    streamed.clear();
-    answered.clear();
+    order = nextRoundOrder();
+    queries.clear();
+    queries.reserve(names.size());
+    for (const QString& name : names)
+        queries.append({name, State::Pending, 0});
     startMs = t;
     lastQueryMs = t;
-    armTimer(t);
+    lastAnswerMs = t;
+    lastStreamMs = -1;
+    previousLagMs = lagMs;
+    lagMs = 0;
+    if (queries.isEmpty())
+        complete(Completion::Answer);
+    else
+        armTimer(t);
 }
 
 void RoundPacer::querySent(const QString& name)
 {
     if (!outstanding)
         return;
+    const auto it = std::find_if(queries.begin(), queries.end(),
+                                 [&name](const Query& q) { return q.state == State::Pending && q.name == name; });
+    if (it == queries.end())
+        return;
     const qint64 t = now();
-    sent.insert(name);
-    if (answer == Answer::LastAnswer) {
-        unansweredQueries[name].append(++querySerial);
-        queriedSinceSentence.insert(name);
-    }
+    it->state = State::Open;
+    it->sentMs = t;
     lastQueryMs = t;
     armTimer(t);
 }
 
 void RoundPacer::sentenceReceived(const QString& sentence)
 {
+    if (!outstanding)
+        return;
     const qint64 t = now();
-    lastSentenceMs = t;
     const QString name = sentenceName(sentence);
-    if (answer == Answer::Stream) {
-        // Only a sentence whose query has gone out answers it.
-        if (outstanding && sent.contains(name)) {
-            streamed.insert(name);
+    const PacingTiming& timing = PacingTiming::current();
+    // The earliest open query of the name: a name asked twice in a round is answered twice.
+    int index = -1;
+    bool inOrder = true; // every query before it has had its answer
+    for (int i = 0; i < queries.size(); ++i) {
+        if (queries.at(i).state != State::Open)
+            continue;
+        if (queries.at(i).name == name) {
+            index = i;
+            break;
+        }
+        inOrder = false;
+    }
+    if (index >= 0) {
+        Query& query = queries[index];
+        query.state = State::Answered;
+        lastAnswerMs = t;
+        if (inOrder)
+            lagMs = std::max(lagMs, t - query.sentMs);
+        if (answer == Answer::Stream)
             lastStreamMs = t;
+        answeredAhead();
+        if (answer == Answer::LastAnswer && index == queries.size() - 1) {
+            complete(Completion::Answer);
+            return;
         }
-    } else if (names.contains(name)) {
-        const auto last = answeredAt.constFind(name);
-        const bool recent = last != answeredAt.constEnd() && t - last.value() < PacingTiming::current().streamQuietMs;
-        QList<quint64>& queries = unansweredQueries[name];
-        const bool queriedSince = queriedSinceSentence.remove(name);
-        if (recent && name == previousName && !queriedSince) {
-            answeredAt.insert(name, t); // the rest of an answer of several sentences
-        } else if (!queries.isEmpty()) {
-            // The first sentence of an answer, to the oldest query of the name not answered yet:
-            // the unit answers in order, so behind a round that ran to its limit the answers of
-            // that round come first (for a name the unit also broadcasts, perhaps the broadcast;
-            // an extra one gives it away).
-            const quint64 query = queries.takeFirst();
-            lastAnswerMs = t;
-            answered.insert(name);
-            answeredAt.insert(name, t);
-            if (outstanding && name == finalQuery)
-                finalAnswered = true;
-            if (outstanding && name == closingName()) {
-                if (query >= roundFirstQuery) {
-                    previousName = name;
-                    forgetQueriesBefore(query);
-                    complete(Completion::Answer);
-                    return;
-                }
-                lateClosingAnswer = true; // an earlier round's, late
-            }
-        } else if (recent) {
-            answeredAt.insert(name, t); // the rest of an answer, with another sentence between
-        } else {
-            unasked.insert(name); // sent with no query out for it
-        }
+    } else if (answer == Answer::Stream && lastStreamMs >= 0 && t - lastStreamMs < timing.streamQuietMs &&
+               t - startMs < timing.streamLimitMs &&
+               std::any_of(queries.cbegin(), queries.cend(),
+                           [&name](const Query& q) { return q.state == State::Answered && q.name == name; })) {
+        // The next sentence of an answer still streaming in.
+        lastStreamMs = t;
+        lastAnswerMs = t;
+        answeredAhead();
+    } else {
+        return; // a name not asked, or sent once more: nothing this round waits for
     }
-    previousName = name;
-    if (outstanding)
-        armTimer(t);
+    armTimer(t);
 }
 
-// The closing query still awaited is the latest; every other query before it has been
-// answered, the last of them silenceMs ago, so the unit, which answers in order, will not
-// answer it any more.
-bool RoundPacer::closingAnswerLost() const
+// The unit answers in order: while it answers this round, the rounds of other pacers that
+// went out after it are still to be answered, so they wait as this one does.
+void RoundPacer::answeredAhead()
 {
-    const QList<quint64> closing = unansweredQueries.value(closingName());
-    if (closing.isEmpty() || now() - lastAnswerMs < PacingTiming::current().silenceMs)
-        return false;
-    for (auto it = unansweredQueries.cbegin(); it != unansweredQueries.cend(); ++it) {
-        if (it.key() != closingName() && !it.value().isEmpty() && it.value().first() < closing.last())
-            return false;
-    }
-    return true;
-}
-
-// The unit has answered a query sent after these: their answers were lost.
-void RoundPacer::forgetQueriesBefore(quint64 query)
-{
-    for (auto it = unansweredQueries.begin(); it != unansweredQueries.end(); ++it) {
-        QList<quint64>& queries = it.value();
-        while (!queries.isEmpty() && queries.first() < query)
-            queries.removeFirst();
+    const QList<RoundPacer*> all = pacers();
+    for (RoundPacer* pacer : all) {
+        if (pacer == this || !pacer->outstanding || pacer->order < order)
+            continue;
+        const qint64 t = pacer->now();
+        pacer->lastAnswerMs = std::max(pacer->lastAnswerMs, t);
+        pacer->armTimer(t);
     }
 }
 
@@ -220,24 +206,11 @@ void RoundPacer::setHeld(bool on)
 void RoundPacer::reset()
 {
     timer->stop();
-    const bool wasOutstanding = outstanding;
     outstanding = false;
-    ahead.clear();
     owed = false;
-    finalAnswered = false;
-    learnedClosing.clear();
-    unasked.clear();
-    names.clear();
-    sent.clear();
-    streamed.clear();
-    answered.clear();
-    answeredAt.clear();
-    unansweredQueries.clear();
-    queriedSinceSentence.clear();
-    lateClosingAnswer = false;
-    previousName.clear();
-    if (wasOutstanding)
-        releaseRoundsBehind();
+    queries.clear();
+    lagMs = 0;
+    previousLagMs = 0;
 }
 
 void RoundPacer::checkTime()
@@ -246,12 +219,11 @@ void RoundPacer::checkTime()
         return;
     const qint64 t = now();
     const PacingTiming& timing = PacingTiming::current();
-    if (streamAnswered() && t - lastStreamMs >= timing.streamQuietMs)
+    if (streamComplete() && t - lastStreamMs >= timing.streamQuietMs)
         complete(Completion::Quiet);
-    else if (t - silentFrom() >= timing.silenceMs)
-        complete(Completion::Silence);
-    else if (t - limitFrom() >= timing.roundLimitMs)
-        complete(Completion::Limit);
+    else if (t >= silenceDeadline())
+        complete(answer == Answer::Stream && t - startMs >= timing.streamLimitMs ? Completion::Limit
+                                                                                 : Completion::Silence);
     else
         armTimer(t);
 }
@@ -260,21 +232,6 @@ void RoundPacer::complete(Completion how)
 {
     timer->stop();
     outstanding = false;
-    if (answer == Answer::LastAnswer) {
-        // A unit gone quiet has nothing more to answer. One that answered an earlier round's
-        // closing query within this round, and every query this round sent before its own
-        // closing one a while ago, but not that one within the limit, lost an answer: the one
-        // it gave was this round's. Either way no answer is still to come.
-        if (how == Completion::Silence || (how == Completion::Limit && lateClosingAnswer && closingAnswerLost()))
-            unansweredQueries.clear();
-        lateClosingAnswer = false;
-        learnedClosing.clear();
-        for (auto it = names.crbegin(); it != names.crend() && learnedClosing.isEmpty(); ++it) {
-            if (answered.contains(*it) && !unasked.contains(*it))
-                learnedClosing = *it;
-        }
-    }
-    releaseRoundsBehind();
     emit roundCompleted(how);
     if (owed && !held) {
         owed = false;
@@ -282,51 +239,26 @@ void RoundPacer::complete(Completion how)
     }
 }
 
-// Every name of a Stream round has had sentences.
-bool RoundPacer::streamAnswered() const
+// Every query of a Stream round has gone out and had sentences.
+bool RoundPacer::streamComplete() const
 {
-    return answer == Answer::Stream && !names.isEmpty() &&
-           std::all_of(names.cbegin(), names.cend(), [this](const QString& n) { return streamed.contains(n); });
+    return answer == Answer::Stream && lastStreamMs >= 0 &&
+           std::all_of(queries.cbegin(), queries.cend(), [](const Query& q) { return q.state == State::Answered; });
 }
 
-void RoundPacer::releaseRoundsBehind()
+qint64 RoundPacer::silenceDeadline() const
 {
-    const QList<RoundPacer*> all = pacers();
-    for (RoundPacer* pacer : all) {
-        if (pacer == this || !pacer->outstanding || pacer->aheadSettledMs >= 0 || !hasSettled(pacer->ahead))
-            continue;
-        const qint64 t = pacer->now();
-        pacer->aheadSettledMs = t;
-        pacer->armTimer(t);
-    }
-}
-
-// The limit counts from when the rounds ahead were answered (no later than aheadLimitMs after
-// the round went out), and a streamed answer still arriving is still being answered: then
-// from its last sentence.
-qint64 RoundPacer::limitFrom() const
-{
-    const qint64 aheadCap = startMs + PacingTiming::current().aheadLimitMs;
-    qint64 from = aheadSettledMs >= 0 ? std::min(aheadSettledMs, aheadCap) : aheadCap;
-    from = std::max(from, startMs);
-    if (answer == Answer::Stream && !streamed.isEmpty())
-        from = std::max(from, lastStreamMs);
-    return from;
-}
-
-// Since when the unit counts as silent: its last sentence or the round's last query.
-qint64 RoundPacer::silentFrom() const
-{
-    return std::max(lastSentenceMs, lastQueryMs);
+    const PacingTiming& timing = PacingTiming::current();
+    const qint64 lag = std::clamp<qint64>(std::max(lagMs, previousLagMs), 0, timing.answerLagLimitMs);
+    return std::max(lastQueryMs, lastAnswerMs) + std::max<qint64>(timing.silenceMs, lag + timing.silenceMs / 2);
 }
 
 // The earliest moment a time rule completes the outstanding round.
 qint64 RoundPacer::nextDeadline() const
 {
-    const PacingTiming& timing = PacingTiming::current();
-    qint64 next = std::min(limitFrom() + timing.roundLimitMs, silentFrom() + timing.silenceMs);
-    if (streamAnswered())
-        next = std::min(next, lastStreamMs + timing.streamQuietMs);
+    qint64 next = silenceDeadline();
+    if (streamComplete())
+        next = std::min(next, lastStreamMs + PacingTiming::current().streamQuietMs);
     return next;
 }
 

@@ -2,122 +2,356 @@
 #include "link/bind/RoundPacer.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 
-// The pacing rule, driven step by step on a test clock. A script is a list of steps:
-//   T      the page's timer ticks; a round that may go out does, with all its queries sent
-//   t      the same, but the round's queries are not sent yet
-//   >NAME  the round's query NAME goes out
-//   NAME   the unit sends a sentence of that name ("RS2,00")
-//   +N     N ms pass
-//   ~N     N ms pass while the unit broadcasts "ST1" every 500 ms
-//   H, h   the page's queries are held, released
-//   L      the link comes back (everything learned is forgotten)
-// A round that became due (owed by a tick) goes out with all its queries.
+namespace {
+
+// The names of the status poll, in the order they go out: "RS2" closes it.
+const QStringList kPoll{"CV1", "BT2", "OT1", "CS1", "BB4", "BB1", "BT3", "DT1", "BT4", "BT1", "VR1",
+                        "TD1", "CG1", "IN1", "BV1", "BB2", "BB3", "BV2", "BC1", "SS1", "ST1", "RS2"};
+// The names a unit with its broadcast on sends every period.
+const QStringList kBroadcast{"ST1", "IN1", "OT1", "CS1", "BV1", "CV1", "BC1",
+                             "BT1", "BT3", "DT1", "CG1", "BB1", "BB3", "TD1"};
+
+constexpr int kTickMs = 1000;  // the page's poll timer, and the statistics queries' timer
+constexpr int kSpacingMs = 50; // between two queries of a poll
+constexpr int kRunMs = 45000;
+
+// How a simulated unit behaves: which queries it answers, how fast, what it loses and what
+// it sends unasked.
+struct Unit
+{
+    bool answersPoll = true; // false: it answers nothing but the keep-alive's "VR1"
+    bool answersRs2 = true;
+    QStringList unanswered; // names it never answers
+    int delayMs = 5;        // per answer, one after the other in the order of the queries
+    int loseRs2 = 0;        // its Nth "RS2" answer is lost on the line (0: none)
+    QStringList broadcast;  // sent unasked every broadcastMs
+    int broadcastMs = 0;
+    int noiseAtMs = -1; // every sentence in noiseMs from here is lost on the line
+    int noiseMs = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Unit)
+
+// The pacing rule: a status poll (and, where the row says so, the statistics page's "SS1")
+// against a simulated unit, on the test clock: the unit answers each query it knows in the
+// order they came, delayMs after it has answered the one before, and its sentences reach
+// both pacers as the pages pass them on.
 class TestRoundPacer : public QObject
 {
     Q_OBJECT
 
     qint64 clockMs = 0;
-    std::unique_ptr<RoundPacer> pacer;
-    QStringList roundNames;
+    std::multimap<qint64, std::function<void()>> events;
+    std::unique_ptr<RoundPacer> poll;
+    std::unique_ptr<RoundPacer> stats;
+    QList<qint64> pollStarts;  // when each poll round went out
+    QList<qint64> statsStarts; // when each "SS1" went out
+    qint64 unitBusyUntil = 0;  // when the unit has written every answer asked of it so far
+    qint64 pollAnsweredAt = 0; // when it has written every answer to the poll asked so far
+    int rs2Answers = 0;
+    int piledRounds = 0; // rounds whose first query reached a unit still answering
+
+    void at(qint64 when, std::function<void()> what) { events.emplace(when, std::move(what)); }
+
+    void deliver(const Unit& unit, const QString& name)
+    {
+        if (unit.noiseAtMs >= 0 && clockMs >= unit.noiseAtMs && clockMs < unit.noiseAtMs + unit.noiseMs)
+            return;
+        const QString sentence = name + QStringLiteral(",00");
+        poll->sentenceReceived(sentence);
+        if (stats)
+            stats->sentenceReceived(sentence);
+    }
+
+    // The unit takes a query.
+    void query(const Unit& unit, const QString& name, bool ofPoll = false)
+    {
+        const bool answers = name == QLatin1String("VR1") || (unit.answersPoll && !unit.unanswered.contains(name) &&
+                                                              (name != QLatin1String("RS2") || unit.answersRs2));
+        if (!answers)
+            return;
+        const qint64 answerAt = std::max(clockMs, unitBusyUntil) + unit.delayMs;
+        unitBusyUntil = answerAt;
+        if (ofPoll)
+            pollAnsweredAt = answerAt;
+        bool lost = false;
+        if (name == QLatin1String("RS2"))
+            lost = ++rs2Answers == unit.loseRs2;
+        if (!lost)
+            at(answerAt, [this, unit, name] { deliver(unit, name); });
+    }
+
+    void startPollRound(const Unit& unit)
+    {
+        const qint64 start = clockMs;
+        pollStarts << start;
+        poll->roundStarted(kPoll);
+        for (int i = 0; i < kPoll.size(); ++i) {
+            const QString name = kPoll.at(i);
+            at(start + (i + 1) * kSpacingMs, [this, unit, name, i] {
+                if (i == 0 && clockMs < pollAnsweredAt)
+                    ++piledRounds;
+                poll->querySent(name);
+                query(unit, name, true);
+            });
+        }
+    }
+
+    void startStatsRound(const Unit& unit)
+    {
+        statsStarts << clockMs;
+        stats->roundStarted({QStringLiteral("SS1")});
+        stats->querySent(QStringLiteral("SS1"));
+        query(unit, QStringLiteral("SS1"));
+    }
+
+    void simulate(const Unit& unit, bool statistics)
+    {
+        poll = std::make_unique<RoundPacer>(RoundPacer::Answer::LastAnswer);
+        poll->setClock([this] { return clockMs; });
+        connect(poll.get(), &RoundPacer::roundDue, this, [this, unit] { startPollRound(unit); });
+        if (statistics) {
+            stats = std::make_unique<RoundPacer>(RoundPacer::Answer::Stream);
+            stats->setClock([this] { return clockMs; });
+            connect(stats.get(), &RoundPacer::roundDue, this, [this, unit] { startStatsRound(unit); });
+        }
+        for (qint64 t = kTickMs; t < kRunMs; t += kTickMs) {
+            at(t, [this, unit] {
+                if (poll->tick())
+                    startPollRound(unit);
+                if (stats && stats->tick())
+                    startStatsRound(unit);
+            });
+            at(t + kTickMs / 2, [this, unit] { query(unit, QStringLiteral("VR1")); }); // the keep-alive
+        }
+        if (unit.broadcastMs > 0) {
+            for (qint64 t = unit.broadcastMs / 3; t < kRunMs; t += unit.broadcastMs) {
+                at(t, [this, unit] {
+                    for (const QString& name : unit.broadcast)
+                        deliver(unit, name);
+                });
+            }
+        }
+        startPollRound(unit); // the poll at link-up
+        for (clockMs = 0; clockMs < kRunMs; ++clockMs) {
+            while (!events.empty() && events.begin()->first <= clockMs) {
+                const auto what = events.begin()->second;
+                events.erase(events.begin());
+                what();
+            }
+            poll->checkTime();
+            if (stats)
+                stats->checkTime();
+        }
+    }
+
+    static QList<qint64> intervals(const QList<qint64>& starts)
+    {
+        QList<qint64> list;
+        for (int i = 1; i < starts.size(); ++i)
+            list << starts.at(i) - starts.at(i - 1);
+        std::sort(list.begin(), list.end());
+        return list;
+    }
+
+    // The rule step by step. A script is a list of steps:
+    //   T      the page's timer ticks; a round that may go out does, with all its queries sent
+    //   t      the same, but the round's queries are not sent yet
+    //   >NAME  the round's query NAME goes out
+    //   NAME   the unit sends a sentence of that name ("RS2,00")
+    //   +N     N ms pass
+    //   ~N     N ms pass while the unit broadcasts "BV2" every 500 ms
+    //   H, h   the page's queries are held, released
+    //   L      the link comes back
+    // A round that became due (owed by a tick) goes out with all its queries.
     int rounds = 0;
+    QStringList roundNames;
 
     void startRound(bool sendQueries)
     {
         ++rounds;
-        pacer->roundStarted(roundNames);
+        poll->roundStarted(roundNames);
         if (sendQueries) {
             for (const QString& name : qAsConst(roundNames))
-                pacer->querySent(name);
+                poll->querySent(name);
         }
     }
 
-    void pass(int ms, bool broadcast)
+    void pass(int ms, bool broadcast, RoundPacer* other = nullptr)
     {
         // In steps of 10 ms, as the pacer's timer would wake it.
         for (int passed = 0; passed < ms; passed += 10) {
             clockMs += std::min(10, ms - passed);
             if (broadcast && clockMs % 500 == 0)
-                pacer->sentenceReceived(QStringLiteral("ST1,00"));
-            pacer->checkTime();
+                poll->sentenceReceived(QStringLiteral("BV2,00"));
+            poll->checkTime();
+            if (other)
+                other->checkTime();
         }
     }
 
     void run(RoundPacer::Answer answer, const QStringList& names, const QString& script)
     {
-        PacingTiming timing; // the production values: the script counts in them
-        PacingTiming::overrideForTests(timing);
-        clockMs = 0;
-        rounds = 0;
         roundNames = names;
-        pacer = std::make_unique<RoundPacer>(answer);
-        pacer->setClock([this] { return clockMs; });
-        pacer->setFinalQuery(QStringLiteral("RS2"));
-        connect(pacer.get(), &RoundPacer::roundDue, this, [this] { startRound(true); });
+        poll = std::make_unique<RoundPacer>(answer);
+        poll->setClock([this] { return clockMs; });
+        connect(poll.get(), &RoundPacer::roundDue, this, [this] { startRound(true); });
         for (const QString& step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (step == QLatin1String("T") || step == QLatin1String("t")) {
-                if (pacer->tick())
+                if (poll->tick())
                     startRound(step == QLatin1String("T"));
             } else if (step.startsWith(QLatin1Char('>'))) {
-                pacer->querySent(step.mid(1));
+                poll->querySent(step.mid(1));
             } else if (step.startsWith(QLatin1Char('+')) || step.startsWith(QLatin1Char('~'))) {
                 pass(step.mid(1).toInt(), step.startsWith(QLatin1Char('~')));
             } else if (step == QLatin1String("H") || step == QLatin1String("h")) {
-                pacer->setHeld(step == QLatin1String("H"));
+                poll->setHeld(step == QLatin1String("H"));
             } else if (step == QLatin1String("L")) {
-                pacer->reset();
+                poll->reset();
             } else {
-                pacer->sentenceReceived(step + QStringLiteral(",00"));
+                poll->sentenceReceived(step + QStringLiteral(",00"));
             }
         }
     }
 
 private slots:
+    void init()
+    {
+        PacingTiming::restoreDefaults(); // the production values: the figures count in them
+        clockMs = 0;
+        events.clear();
+        pollStarts.clear();
+        statsStarts.clear();
+        unitBusyUntil = 0;
+        pollAnsweredAt = 0;
+        rs2Answers = 0;
+        piledRounds = 0;
+        rounds = 0;
+    }
+
     void cleanup()
     {
-        pacer.reset();
+        stats.reset();
+        poll.reset();
         PacingTiming::restoreDefaults();
     }
 
+    void unitBehaviours_data()
+    {
+        QTest::addColumn<Unit>("unit");
+        QTest::addColumn<bool>("statistics"); // the Statistics tab is shown too
+        QTest::addColumn<int>("minMedianMs"); // bounds of the poll rounds' intervals (0: none)
+        QTest::addColumn<int>("maxMedianMs");
+        QTest::addColumn<int>("maxMs");
+
+        const QStringList unknown{"BT4", "BB4", "SS1"};
+        Unit plain;
+        plain.broadcast = kBroadcast;
+        plain.broadcastMs = 1000;
+        QTest::newRow("every name answered, broadcast") << plain << false << 1000 << 1300 << 1300;
+        Unit noRs2 = plain;
+        noRs2.answersRs2 = false;
+        QTest::newRow("no RS2 answer, broadcast") << noRs2 << false << 0 << 2000 << 3500;
+
+        Unit lossy;
+        lossy.unanswered = unknown;
+        lossy.loseRs2 = 3;
+        lossy.broadcast = QStringList{"ST1", "CS1"};
+        lossy.broadcastMs = 400;
+        QTest::newRow("one RS2 answer lost, names never answered, two broadcast")
+            << lossy << false << 0 << 1500 << 3500;
+        Unit noisy = lossy;
+        noisy.loseRs2 = 0;
+        noisy.answersRs2 = false;
+        noisy.noiseAtMs = 10200;
+        noisy.noiseMs = 500;
+        QTest::newRow("no RS2 answer, 0.5 s of noise") << noisy << false << 0 << 2000 << 3500;
+
+        Unit versionOnly;
+        versionOnly.answersPoll = false;
+        QTest::newRow("answers only VR1") << versionOnly << false << 0 << 2500 << 3500;
+        Unit versionOnlyBroadcast = versionOnly;
+        versionOnlyBroadcast.broadcast = QStringList{"ST1", "BV1", "TD1", "CV1"};
+        versionOnlyBroadcast.broadcastMs = 500;
+        QTest::newRow("answers only VR1, broadcast") << versionOnlyBroadcast << false << 0 << 2500 << 3500;
+        QTest::newRow("answers only VR1, broadcast, statistics shown")
+            << versionOnlyBroadcast << true << 0 << 2500 << 3500;
+
+        for (const int delay : {100, 200, 300, 400}) {
+            Unit slow;
+            slow.delayMs = delay;
+            QTest::addRow("%d ms per answer", delay) << slow << false << 0 << 0 << 0;
+            slow.broadcast = QStringList{"ST1", "CS1"};
+            slow.broadcastMs = 1000;
+            QTest::addRow("%d ms per answer, broadcast", delay) << slow << false << 0 << 0 << 0;
+        }
+        Unit slowTalker; // broadcasts every status name it has
+        slowTalker.delayMs = 400;
+        slowTalker.broadcast = kBroadcast;
+        slowTalker.broadcastMs = 1000;
+        QTest::newRow("400 ms per answer, broadcast of every status name") << slowTalker << false << 0 << 0 << 0;
+        slowTalker.answersRs2 = false;
+        QTest::newRow("400 ms per answer, no RS2 answer, broadcast of every status name")
+            << slowTalker << false << 0 << 0 << 0;
+        Unit slowNoRs2;
+        slowNoRs2.delayMs = 400;
+        slowNoRs2.answersRs2 = false;
+        QTest::newRow("400 ms per answer, no RS2 answer") << slowNoRs2 << false << 0 << 0 << 0;
+        slowNoRs2.broadcast = QStringList{"ST1", "CS1"};
+        slowNoRs2.broadcastMs = 1000;
+        QTest::newRow("400 ms per answer, no RS2 answer, broadcast") << slowNoRs2 << false << 0 << 0 << 0;
+    }
+
+    // Never a round into a unit still answering the one before, from the first round of the
+    // link on; the rounds as often as the row says, the first one included.
+    void unitBehaviours()
+    {
+        QFETCH(Unit, unit);
+        QFETCH(bool, statistics);
+        simulate(unit, statistics);
+
+        QCOMPARE(piledRounds, 0);
+        const QList<qint64> polls = intervals(pollStarts);
+        QVERIFY(polls.size() >= 3);
+        const qint64 median = polls.at(polls.size() / 2);
+        const QString figures = QStringLiteral("median %1 ms, max %2 ms").arg(median).arg(polls.last());
+        qInfo("%s", qPrintable(figures));
+        QFETCH(int, minMedianMs);
+        QFETCH(int, maxMedianMs);
+        QFETCH(int, maxMs);
+        QVERIFY2(median >= minMedianMs, qPrintable(figures));
+        if (maxMedianMs > 0)
+            QVERIFY2(median <= maxMedianMs, qPrintable(figures));
+        if (maxMs > 0)
+            QVERIFY2(polls.last() <= maxMs, qPrintable(figures));
+        if (statistics) {
+            const QList<qint64> asked = intervals(statsStarts);
+            QVERIFY(!asked.isEmpty());
+            QVERIFY2(statsStarts.first() <= 2500 && asked.last() <= 2500, qPrintable(QString::number(asked.last())));
+        }
+    }
     void pollRounds_data()
     {
         QTest::addColumn<QString>("script");
         QTest::addColumn<int>("rounds");
         QTest::addColumn<bool>("outstanding");
-        QTest::newRow("prompt RS2: a round at every tick") << "T RS2 T RS2 T" << 3 << true;
+        QTest::newRow("the last answer closes a round: a round at every tick") << "T RS2 T RS2 T" << 3 << true;
         QTest::newRow("late RS2: the ticks' round goes out with it") << "T T T RS2" << 2 << true;
-        QTest::newRow("another name is no answer while RS2 is known") << "T RS2 T TD1 BV2 T" << 2 << true;
-        QTest::newRow("first round without RS2: the 1 s silence completes it") << "T TD1 T +999" << 1 << true;
-        QTest::newRow("... and sends the owed round") << "T TD1 T +1000" << 2 << true;
-        QTest::newRow("no closing name yet, the unit talks: complete at 10 s") << "T BV2 TD1 T ~9990" << 1 << true;
-        QTest::newRow("... then the owed round") << "T BV2 TD1 T ~10000" << 2 << true;
-        QTest::newRow("closing name not answered, the unit talks: complete at 10 s")
-            << "T RS2 T BV2 T ~9990" << 2 << true;
-        QTest::newRow("... then the owed round") << "T RS2 T BV2 T ~10000" << 3 << true;
-        QTest::newRow("learned: the last name answered closes the next round")
-            << "T BV2 TD1 +1000 T BV2 TD1 T" << 3 << true;
-        QTest::newRow("learned: an earlier name does not") << "T BV2 TD1 +1000 T BV2 T" << 2 << true;
-        QTest::newRow("a name sent before its query went out is no answer")
-            << "T TD1 +1000 t TD1 T >BV2 >TD1 >RS2" << 2 << true;
-        QTest::newRow("... one after it is") << "T TD1 +1000 t T >BV2 >TD1 >RS2 TD1" << 3 << true;
-        QTest::newRow("the rest of an answer is part of it") << "T BV2 BV2 TD1 TD1 +1000 T TD1 T" << 3 << true;
-        QTest::newRow("a name sent once more is broadcast") << "T BV2 TD1 +500 TD1 +1000 T TD1 T" << 2 << true;
-        QTest::newRow("a name also sent unasked closes no round") << "T TD1 +1000 TD1 T TD1 T" << 2 << true;
-        QTest::newRow("... and is not learned") << "T TD1 +1000 TD1 T BV2 TD1 +1000 T BV2 T" << 4 << true;
-        QTest::newRow("learned anew on each link") << "T TD1 +1000 L T TD1 T" << 2 << true;
-        QTest::newRow("RS2 forgotten with the link") << "T RS2 L T TD1 +1000 T TD1 T" << 4 << true;
-        QTest::newRow("nothing answered: nothing learned") << "T +1000 T TD1 T" << 2 << true;
-        QTest::newRow("a round past its limit: its late answer does not close the next")
-            << "T RS2 T T ~10000 RS2 T" << 3 << true;
-        QTest::newRow("... the next one's own answer does") << "T RS2 T T ~10000 RS2 T BV2 TD1 RS2" << 4 << true;
-        QTest::newRow("... also when the next one runs to its limit, still being answered")
-            << "T RS2 T T ~10000 BV2 TD1 RS2 T ~10000 BV2 TD1 RS2 T" << 4 << true;
-        QTest::newRow("... or when its other answers came just before the limit")
-            << "T RS2 T T ~10000 BV2 TD1 RS2 T ~9800 BV2 TD1 ~200 RS2 T" << 4 << true;
-        QTest::newRow("an answer lost: the round after the next is paced by its own answer again")
-            << "T RS2 T BV2 TD1 T ~10000 BV2 TD1 RS2 T ~10000 BV2 TD1 RS2 T" << 5 << true;
-        QTest::newRow("... as after a silent unit") << "T RS2 T T +1000 RS2 T" << 4 << true;
+        QTest::newRow("queries skipped by the unit do not hold the last answer") << "T TD1 RS2 T" << 2 << true;
+        QTest::newRow("a sentence before its query went out is no answer") << "t RS2 >BV2 >TD1 >RS2 T" << 1 << true;
+        QTest::newRow("... one after it is") << "t RS2 >BV2 >TD1 >RS2 RS2 T" << 2 << true;
+        QTest::newRow("nothing answered: the round ends 750 ms after its last query") << "T T +740" << 1 << true;
+        QTest::newRow("... and the owed round goes out") << "T T +750" << 2 << true;
+        QTest::newRow("the silence counts from the last query") << "t +500 >BV2 >TD1 >RS2 T +740" << 1 << true;
+        QTest::newRow("a broadcast of a name answered does not hold the round") << "T BV2 T ~750" << 2 << true;
+        QTest::newRow("answers 400 ms apart hold it") << "T T +400 BV2 +400 TD1 +740" << 1 << true;
+        QTest::newRow("a lost answer costs its own round only") << "T BV2 TD1 T +750 BV2 TD1 RS2 T" << 3 << true;
         QTest::newRow("held: ticks owe one round, sent at the release") << "H T T h" << 1 << true;
         QTest::newRow("held while outstanding: the answer sends nothing") << "T H T RS2" << 1 << false;
         QTest::newRow("... the release does") << "T H T RS2 h" << 2 << true;
@@ -129,7 +363,7 @@ private slots:
         QFETCH(QString, script);
         run(RoundPacer::Answer::LastAnswer, {"BV2", "TD1", "RS2"}, script);
         QTEST(rounds, "rounds");
-        QTEST(pacer->isOutstanding(), "outstanding");
+        QTEST(poll->isOutstanding(), "outstanding");
     }
 
     void streamRounds_data()
@@ -139,15 +373,20 @@ private slots:
         QTest::addColumn<bool>("outstanding");
         QTest::newRow("complete once the records stopped for the quiet time") << "T LG1 +100 LG1 T +490" << 1 << true;
         QTest::newRow("... then the owed round") << "T LG1 +100 LG1 T +500" << 2 << true;
-        QTest::newRow("other sentences do not start the answer") << "T ST1 T ~9990" << 1 << true;
-        QTest::newRow("... the round ends at 10 s") << "T ST1 T ~10000" << 2 << true;
-        QTest::newRow("a silent unit: complete after 1 s") << "T T +1000" << 2 << true;
+        QTest::newRow("other sentences do not start the answer") << "T ST1 T +740" << 1 << true;
+        QTest::newRow("... the round ends 750 ms after its query") << "T ST1 T +750" << 2 << true;
         QString longLog = QStringLiteral("T");
         for (int i = 0; i < 40; ++i) // 12 s of a log arriving, 300 ms between its sentences
             longLog += QStringLiteral(" LG1 +300");
-        QTest::newRow("an answer still arriving after 10 s is still being answered")
-            << longLog + " T +190" << 1 << true;
+        QTest::newRow("an answer still arriving is still being answered") << longLog + " T +190" << 1 << true;
         QTest::newRow("... until it stops") << longLog + " T +200" << 2 << true;
+        QString endless = QStringLiteral("T T");
+        for (int i = 0; i < 300; ++i) // 120 s of sentences 400 ms apart
+            endless += QStringLiteral(" LG1 +400");
+        QTest::newRow("a stream without end holds the round for its bound") << endless << 1 << true;
+        for (int i = 0; i < 20; ++i) // 8 s more
+            endless += QStringLiteral(" LG1 +400");
+        QTest::newRow("... and no longer") << endless << 2 << true;
     }
 
     void streamRounds()
@@ -155,16 +394,15 @@ private slots:
         QFETCH(QString, script);
         run(RoundPacer::Answer::Stream, {"LG1"}, script);
         QTEST(rounds, "rounds");
-        QTEST(pacer->isOutstanding(), "outstanding");
+        QTEST(poll->isOutstanding(), "outstanding");
     }
 
     // A round of two names is answered once both have come and stopped.
     void streamRoundOfTwoNames()
     {
         run(RoundPacer::Answer::Stream, {"SS1", "LG1"}, "T SS1 +500 T");
-        pass(400, false);
         QCOMPARE(rounds, 1); // "LG1" has not come: the records of "SS1" alone do not end it
-        pacer->sentenceReceived(QStringLiteral("LG1,0"));
+        poll->sentenceReceived(QStringLiteral("LG1,0"));
         pass(490, false);
         QCOMPARE(rounds, 1);
         pass(10, false);
@@ -172,60 +410,51 @@ private slots:
     }
 
     // The unit answers in order: a poll round that went out behind the event log is answered
-    // after it, so its time limit counts from when the log was answered; with a limit counted
-    // from its start, its late answer would close the round after it, and from then on two
-    // rounds would be in the unit at a time. A log that never ends holds it for a while only.
+    // after it, so the log's sentences keep it open; once the log has stopped, the round
+    // waits for its own answers as any other.
     void roundBehindAnotherPagesRound_data()
     {
-        QTest::addColumn<int>("logMs");   // the log's sentences come 300 ms apart for this long
         QTest::addColumn<bool>("answer"); // the poll round is answered right after the log
         QTest::addColumn<int>("atMs");    // when the poll round is looked at
         QTest::addColumn<bool>("outstanding");
-        QTest::newRow("12 s of log: not complete after 10 s") << 12000 << false << 11000 << true;
-        QTest::newRow("... its answer after the log completes it") << 12000 << true << 12100 << false;
-        QTest::newRow("... unanswered: 10 s after the log was answered")
-            << 12000 << false << 12000 + 500 + 9990 << true;
-        QTest::newRow("... and no longer") << 12000 << false << 12000 + 500 + 10000 << false;
-        QTest::newRow("a log that never ends: 20 s, then the round's 10 s") << 60000 << false << 29990 << true;
-        QTest::newRow("... and no longer than that") << 60000 << false << 30000 << false;
+        QTest::newRow("12 s of log: the round behind it waits") << false << 11000 << true;
+        QTest::newRow("... its answer after the log completes it") << true << 12100 << false;
+        QTest::newRow("... unanswered: open until the silence after the log") << false << 12740 << true;
+        QTest::newRow("... and no longer") << false << 12750 << false;
     }
 
     void roundBehindAnotherPagesRound()
     {
-        QFETCH(int, logMs);
         QFETCH(bool, answer);
         QFETCH(int, atMs);
         QFETCH(bool, outstanding);
-        run(RoundPacer::Answer::LastAnswer, {"BV2", "TD1", "RS2"}, "T RS2"); // the unit answers "RS2"
+        constexpr int kLogMs = 12000; // the log's sentences come 300 ms apart for this long
         auto log = std::make_unique<RoundPacer>(RoundPacer::Answer::Stream);
         log->setClock([this] { return clockMs; });
         log->roundStarted({"LG1"});
         log->querySent(QStringLiteral("LG1"));
-        QCOMPARE(pacer->tick(), true);
-        startRound(true);
-        const qint64 start = clockMs;
+        run(RoundPacer::Answer::LastAnswer, {"BV2", "TD1", "RS2"}, "T");
         auto toEveryone = [&](const char* sentence) {
-            pacer->sentenceReceived(QLatin1String(sentence));
+            poll->sentenceReceived(QLatin1String(sentence));
             log->sentenceReceived(QLatin1String(sentence));
         };
         bool answered = false;
-        while (clockMs - start < atMs) {
+        while (clockMs < atMs) {
             clockMs += 10;
-            const qint64 at = clockMs - start;
-            if (at <= logMs && at % 300 == 0)
+            if (clockMs <= kLogMs && clockMs % 300 == 0)
                 toEveryone("LG1,0001,01,00000000,00000000");
-            else if (at % 500 == 0)
+            else if (clockMs % 500 == 0)
                 toEveryone("ST1,00"); // the unit's broadcast
-            if (answer && !answered && at > logMs) {
+            if (answer && !answered && clockMs > kLogMs) {
                 answered = true;
                 toEveryone("BV2,00");
                 toEveryone("TD1,00");
                 toEveryone("RS2,00");
             }
             log->checkTime();
-            pacer->checkTime();
+            poll->checkTime();
         }
-        QCOMPARE(pacer->isOutstanding(), outstanding);
+        QCOMPARE(poll->isOutstanding(), outstanding);
     }
 
     // A mark of the rounds outstanding settles once each of them has completed, whatever the
@@ -235,14 +464,13 @@ private slots:
         run(RoundPacer::Answer::Stream, {"LG1"}, "T LG1"); // the event log is on its way
         auto other = std::make_unique<RoundPacer>(RoundPacer::Answer::LastAnswer);
         other->setClock([this] { return clockMs; });
-        other->setFinalQuery(QStringLiteral("RS2"));
         other->roundStarted({"RS2"});
+        other->querySent(QStringLiteral("RS2"));
         const RoundPacer::Mark both = RoundPacer::outstandingRounds();
         QCOMPARE(both.size(), 2);
         pass(500, false); // the log has stopped
-        QVERIFY(!pacer->isOutstanding());
+        QVERIFY(!poll->isOutstanding());
         QVERIFY(!RoundPacer::hasSettled(both));
-        other->querySent(QStringLiteral("RS2"));
         other->sentenceReceived(QStringLiteral("RS2,00"));
         QVERIFY(RoundPacer::hasSettled(both));
         other->roundStarted({"RS2"}); // a later round is not one of those marked
