@@ -175,6 +175,7 @@ private slots:
         QString error;
         QVERIFY2(BmsFault::parseList(fault, &config.faults, &error), qPrintable(error));
         QCOMPARE(config.faults.at(0).toString(), fault);
+        config.loginLevel = 1; // the unit takes writes only while logged in
         BmsUnit unit(config);
         QStringList replies;
         for (const char* sentence : {"CF2,0111,?", "CF2,0111,0040", "CF2,0111,?", "CF2,0111,0041"})
