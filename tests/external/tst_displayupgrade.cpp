@@ -35,6 +35,17 @@ QByteArray makeBody(int size)
     return bytes;
 }
 
+// Writes an image with the given header fields (version, release date, ...) and body, its
+// header sealed with the default key, as the maker's tool writes one.
+bool writeImage(const QString& path, const QByteArray& header, const QByteArray& body)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly)
+           && file.write(displayimage::makeImage(header, body, displaysettings::kDefaultImageKey,
+                                                 displaysettings::kDefaultImageIv))
+                  > 0;
+}
+
 QList<Packet> ofType(const QVector<Packet>& packets, uint8_t type)
 {
     QList<Packet> found;
@@ -259,16 +270,7 @@ private slots:
         QTemporaryDir folder;
         const QByteArray body = makeBody(kBodySize);
         const QString path = folder.path() + QStringLiteral("/display.img");
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(displayimage::makeImage("0203040000"
-                                               "07E8"
-                                               "02"
-                                               "1D",
-                                               body, displaysettings::kDefaultImageKey,
-                                               displaysettings::kDefaultImageIv));
-        }
+        QVERIFY(writeImage(path, "0203040000" "07E8" "02" "1D", body));
         FileDialog::setNextFileName(path);
         page.uploadImageButton->click();
         QCOMPARE(page.imageVersionValue->text(), QStringLiteral("2.3.4"));
@@ -425,16 +427,7 @@ private slots:
         QTest::qWait(2 * DisplayLinkTiming::current().connectionCheckMs);
         QTemporaryDir folder;
         const QString path = folder.path() + QStringLiteral("/display.img");
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(displayimage::makeImage("0203040000"
-                                               "07E8"
-                                               "02"
-                                               "1D",
-                                               makeBody(200), displaysettings::kDefaultImageKey,
-                                               displaysettings::kDefaultImageIv));
-        }
+        QVERIFY(writeImage(path, "0203040000" "07E8" "02" "1D", makeBody(200)));
         FileDialog::setNextFileName(path);
         page.uploadImageButton->click();
         DisplayFault once = makeDisplayFault(DisplayFaultMode::SilentHello);
@@ -463,16 +456,7 @@ private slots:
         QTest::qWait(2 * DisplayLinkTiming::current().connectionCheckMs);
         QTemporaryDir folder;
         const QString path = folder.path() + QStringLiteral("/empty.img");
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(displayimage::makeImage("0101010000"
-                                               "07E8"
-                                               "02"
-                                               "1D",
-                                               {}, displaysettings::kDefaultImageKey,
-                                               displaysettings::kDefaultImageIv));
-        }
+        QVERIFY(writeImage(path, "0101010000" "07E8" "02" "1D", QByteArray()));
         FileDialog::setNextFileName(path);
         page.uploadImageButton->click();
         const int startedAt = unit.unit().received().size();
