@@ -113,7 +113,7 @@ private slots:
         std::sort(intervals.begin(), intervals.end());
         const qint64 median = intervals.at(intervals.size() / 2);
         // A round of its queries, 50 ms apart, takes about 1.1 s, and the silence after the
-        // unit's last answer 0.75 s; the bound leaves room for a loaded machine. A round that
+        // unit's last answer 0.7 s; the bound leaves room for a loaded machine. A round that
         // waited for a learned or a lost answer would take several seconds.
         QVERIFY2(median <= 2400, qPrintable(QString::number(median)));
     }

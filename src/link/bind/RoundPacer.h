@@ -19,7 +19,7 @@ struct PacingTiming
     // query and the unit's last answer to one of its open queries. A unit that needs 400 ms
     // per answer still answers well within it; a unit that has given all the answers it will
     // give is asked again soon after. Broadcasts of names already answered do not count.
-    int silenceMs = 750;
+    int silenceMs = 700;
     // A unit that answered a query in order this late (in this round or the one before) is
     // that far behind with the rest of the round: the silence above lasts at least that long
     // plus half of it, counting lags up to this bound.

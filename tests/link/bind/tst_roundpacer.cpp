@@ -346,12 +346,12 @@ private slots:
         QTest::newRow("queries skipped by the unit do not hold the last answer") << "T TD1 RS2 T" << 2 << true;
         QTest::newRow("a sentence before its query went out is no answer") << "t RS2 >BV2 >TD1 >RS2 T" << 1 << true;
         QTest::newRow("... one after it is") << "t RS2 >BV2 >TD1 >RS2 RS2 T" << 2 << true;
-        QTest::newRow("nothing answered: the round ends 750 ms after its last query") << "T T +740" << 1 << true;
-        QTest::newRow("... and the owed round goes out") << "T T +750" << 2 << true;
-        QTest::newRow("the silence counts from the last query") << "t +500 >BV2 >TD1 >RS2 T +740" << 1 << true;
-        QTest::newRow("a broadcast of a name answered does not hold the round") << "T BV2 T ~750" << 2 << true;
-        QTest::newRow("answers 400 ms apart hold it") << "T T +400 BV2 +400 TD1 +740" << 1 << true;
-        QTest::newRow("a lost answer costs its own round only") << "T BV2 TD1 T +750 BV2 TD1 RS2 T" << 3 << true;
+        QTest::newRow("nothing answered: the round ends 700 ms after its last query") << "T T +690" << 1 << true;
+        QTest::newRow("... and the owed round goes out") << "T T +700" << 2 << true;
+        QTest::newRow("the silence counts from the last query") << "t +500 >BV2 >TD1 >RS2 T +690" << 1 << true;
+        QTest::newRow("a broadcast of a name answered does not hold the round") << "T BV2 T ~700" << 2 << true;
+        QTest::newRow("answers 400 ms apart hold it") << "T T +400 BV2 +400 TD1 +690" << 1 << true;
+        QTest::newRow("a lost answer costs its own round only") << "T BV2 TD1 T +700 BV2 TD1 RS2 T" << 3 << true;
         QTest::newRow("held: ticks owe one round, sent at the release") << "H T T h" << 1 << true;
         QTest::newRow("held while outstanding: the answer sends nothing") << "T H T RS2" << 1 << false;
         QTest::newRow("... the release does") << "T H T RS2 h" << 2 << true;
@@ -373,8 +373,8 @@ private slots:
         QTest::addColumn<bool>("outstanding");
         QTest::newRow("complete once the records stopped for the quiet time") << "T LG1 +100 LG1 T +490" << 1 << true;
         QTest::newRow("... then the owed round") << "T LG1 +100 LG1 T +500" << 2 << true;
-        QTest::newRow("other sentences do not start the answer") << "T ST1 T +740" << 1 << true;
-        QTest::newRow("... the round ends 750 ms after its query") << "T ST1 T +750" << 2 << true;
+        QTest::newRow("other sentences do not start the answer") << "T ST1 T +690" << 1 << true;
+        QTest::newRow("... the round ends 700 ms after its query") << "T ST1 T +700" << 2 << true;
         QString longLog = QStringLiteral("T");
         for (int i = 0; i < 40; ++i) // 12 s of a log arriving, 300 ms between its sentences
             longLog += QStringLiteral(" LG1 +300");
@@ -419,8 +419,8 @@ private slots:
         QTest::addColumn<bool>("outstanding");
         QTest::newRow("12 s of log: the round behind it waits") << false << 11000 << true;
         QTest::newRow("... its answer after the log completes it") << true << 12100 << false;
-        QTest::newRow("... unanswered: open until the silence after the log") << false << 12740 << true;
-        QTest::newRow("... and no longer") << false << 12750 << false;
+        QTest::newRow("... unanswered: open until the silence after the log") << false << 12690 << true;
+        QTest::newRow("... and no longer") << false << 12700 << false;
     }
 
     void roundBehindAnotherPagesRound()
