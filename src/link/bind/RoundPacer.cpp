@@ -113,6 +113,7 @@ void RoundPacer::roundStarted(const QStringList& names)
     lastStreamMs = -1;
     previousLagMs = lagMs;
     lagMs = 0;
+    anyAnswer = false;
     if (queries.isEmpty())
         complete(Completion::Answer);
     else
@@ -157,6 +158,7 @@ void RoundPacer::sentenceReceived(const QString& sentence)
         Query& query = queries[index];
         query.state = State::Answered;
         lastAnswerMs = t;
+        anyAnswer = true;
         if (inOrder)
             lagMs = std::max(lagMs, t - query.sentMs);
         if (answer == Answer::Stream)
@@ -211,6 +213,8 @@ void RoundPacer::reset()
     queries.clear();
     lagMs = 0;
     previousLagMs = 0;
+    firstOfLink = true;
+    anyAnswer = false;
 }
 
 void RoundPacer::checkTime()
@@ -232,6 +236,7 @@ void RoundPacer::complete(Completion how)
 {
     timer->stop();
     outstanding = false;
+    firstOfLink = false;
     emit roundCompleted(how);
     if (owed && !held) {
         owed = false;
@@ -250,7 +255,8 @@ qint64 RoundPacer::silenceDeadline() const
 {
     const PacingTiming& timing = PacingTiming::current();
     const qint64 lag = std::clamp<qint64>(std::max(lagMs, previousLagMs), 0, timing.answerLagLimitMs);
-    return std::max(lastQueryMs, lastAnswerMs) + std::max<qint64>(timing.silenceMs, lag + timing.silenceMs / 2);
+    const qint64 silence = firstOfLink && !anyAnswer ? std::max(timing.silenceMs, timing.firstAnswerMs) : timing.silenceMs;
+    return std::max(lastQueryMs, lastAnswerMs) + std::max<qint64>(silence, lag + timing.silenceMs / 2);
 }
 
 // The earliest moment a time rule completes the outstanding round.

@@ -24,6 +24,12 @@ struct PacingTiming
     // that far behind with the rest of the round: the silence above lasts at least that long
     // plus half of it, counting lags up to this bound.
     int answerLagLimitMs = 5000;
+    // The link's first round, until its first answer comes, waits this long after its last
+    // query instead: nothing is known of the unit yet, and at link-up a slow one is still
+    // answering what the other pages asked first (its version, the login state, the first
+    // parameter), which are no answers to this round's queries. A unit that needs 400 ms per
+    // answer and has a few of those ahead starts answering the round well within it.
+    int firstAnswerMs = 2000;
     // A streamed answer (the statistics records, the event log) is complete once its
     // sentences have stopped coming for this long. Measured with bench/query-pacing (gaps)
     // against the simulated unit with its broadcast and "Active Polling" on the same line:
@@ -151,4 +157,6 @@ private:
     // that count can be longer than its time per answer.
     qint64 lagMs = 0;
     qint64 previousLagMs = 0;
+    bool firstOfLink = true; // the round out now is the link's first
+    bool anyAnswer = false;  // the round out now has had an answer
 };

@@ -32,6 +32,7 @@ struct Unit
     int broadcastMs = 0;
     int noiseAtMs = -1; // every sentence in noiseMs from here is lost on the line
     int noiseMs = 0;
+    int aheadAtLinkUp = 0; // answers it owes the other pages as the link comes up
 };
 
 } // namespace
@@ -56,6 +57,15 @@ class TestRoundPacer : public QObject
     qint64 pollAnsweredAt = 0; // when it has written every answer to the poll asked so far
     int rs2Answers = 0;
     int piledRounds = 0; // rounds whose first query reached a unit still answering
+
+    // The rows below script the silence rule itself; the longer wait of the link's first
+    // round before its first answer has rows of its own.
+    void plainSilence()
+    {
+        PacingTiming timing;
+        timing.firstAnswerMs = 0;
+        PacingTiming::overrideForTests(timing);
+    }
 
     void at(qint64 when, std::function<void()> what) { events.emplace(when, std::move(what)); }
 
@@ -121,6 +131,9 @@ class TestRoundPacer : public QObject
             stats->setClock([this] { return clockMs; });
             connect(stats.get(), &RoundPacer::roundDue, this, [this, unit] { startStatsRound(unit); });
         }
+        // At link-up the unit is still answering what was asked before the poll (its
+        // version, the login state, the first parameter).
+        unitBusyUntil = qint64(unit.aheadAtLinkUp) * unit.delayMs;
         for (qint64 t = kTickMs; t < kRunMs; t += kTickMs) {
             at(t, [this, unit] {
                 if (poll->tick())
@@ -306,6 +319,15 @@ private slots:
         slowNoRs2.broadcast = QStringList{"ST1", "CS1"};
         slowNoRs2.broadcastMs = 1000;
         QTest::newRow("400 ms per answer, no RS2 answer, broadcast") << slowNoRs2 << false << 0 << 0 << 0;
+        for (const int ahead : {2, 4}) {
+            Unit busy;
+            busy.delayMs = 400;
+            busy.aheadAtLinkUp = ahead;
+            QTest::addRow("400 ms per answer, %d answers owed at link-up", ahead) << busy << false << 0 << 0 << 0;
+            busy.answersRs2 = false;
+            QTest::addRow("400 ms per answer, %d answers owed at link-up, no RS2 answer", ahead)
+                << busy << false << 0 << 0 << 0;
+        }
     }
 
     // Never a round into a unit still answering the one before, from the first round of the
@@ -360,10 +382,29 @@ private slots:
 
     void pollRounds()
     {
+        plainSilence();
         QFETCH(QString, script);
         run(RoundPacer::Answer::LastAnswer, {"BV2", "TD1", "RS2"}, script);
         QTEST(rounds, "rounds");
         QTEST(poll->isOutstanding(), "outstanding");
+    }
+
+    void firstRoundOfTheLink_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("rounds");
+        QTest::newRow("the link's first round waits 2 s for its first answer") << "T T +1990" << 1;
+        QTest::newRow("... and no longer") << "T T +2000" << 2;
+        QTest::newRow("an answer ends that wait") << "T BV2 T +700" << 2;
+        QTest::newRow("later rounds wait the usual silence") << "T RS2 T T +700" << 3;
+        QTest::newRow("a new link waits again") << "T RS2 L T T +1990" << 2;
+    }
+
+    void firstRoundOfTheLink()
+    {
+        QFETCH(QString, script);
+        run(RoundPacer::Answer::LastAnswer, {"BV2", "TD1", "RS2"}, script);
+        QTEST(rounds, "rounds");
     }
 
     void streamRounds_data()
@@ -391,6 +432,7 @@ private slots:
 
     void streamRounds()
     {
+        plainSilence();
         QFETCH(QString, script);
         run(RoundPacer::Answer::Stream, {"LG1"}, script);
         QTEST(rounds, "rounds");
@@ -425,6 +467,7 @@ private slots:
 
     void roundBehindAnotherPagesRound()
     {
+        plainSilence();
         QFETCH(bool, answer);
         QFETCH(int, atMs);
         QFETCH(bool, outstanding);
