@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 class TestStatusPage : public QObject
@@ -393,7 +394,8 @@ private slots:
                 page->processSentence(QStringLiteral("RS1,00"));
                 break;
             case 'W':
-                nowMs += PacingTiming::current().silenceMs;
+                // long enough for the link's first round too, which waits longer for a first answer
+                nowMs += std::max(PacingTiming::current().silenceMs, PacingTiming::current().firstAnswerMs);
                 page->pollPacer->checkTime();
                 break;
             case 'L':
