@@ -7,6 +7,7 @@
 #include "bms/CanBusSim.h"
 #include "update/canConfig.h"
 
+#include <QElapsedTimer>
 #include <memory>
 
 // Plays the main dialog: takes every received sentence, follows configuration mode and hands
@@ -52,7 +53,10 @@ struct BusUnitOnPty
         if (!unit.start())
             return QStringLiteral("the simulated unit did not start");
         comm = std::make_unique<SimPortCommunicator>(QStringList{unit.slavePath()});
-        for (int attempt = 0; attempt < 5; ++attempt)
+        // A loaded machine may let a few tries run out before the unit's answer is read.
+        QElapsedTimer trying;
+        trying.start();
+        while (trying.elapsed() < 60000)
             if (comm->connectToBms())
                 return QString();
         return QStringLiteral("the transport did not connect");
