@@ -158,7 +158,10 @@ void RoundPacer::sentenceReceived(const QString& sentence)
         Query& query = queries[index];
         query.state = State::Answered;
         lastAnswerMs = t;
-        anyAnswer = true;
+        // Only an answer in order starts the round's answers: one of a later query can be
+        // another page's answer (the version the update page asked for at link-up).
+        if (inOrder)
+            anyAnswer = true;
         if (inOrder)
             lagMs = std::max(lagMs, t - query.sentMs);
         if (answer == Answer::Stream)

@@ -158,5 +158,5 @@ private:
     qint64 lagMs = 0;
     qint64 previousLagMs = 0;
     bool firstOfLink = true; // the round out now is the link's first
-    bool anyAnswer = false;  // the round out now has had an answer
+    bool anyAnswer = false;  // the round out now has had an answer to its first open query
 };

@@ -396,6 +396,7 @@ private slots:
         QTest::newRow("the link's first round waits 2 s for its first answer") << "T T +1990" << 1;
         QTest::newRow("... and no longer") << "T T +2000" << 2;
         QTest::newRow("an answer ends that wait") << "T BV2 T +700" << 2;
+        QTest::newRow("... not one out of order, which may be another page's") << "T TD1 T +1990" << 1;
         QTest::newRow("later rounds wait the usual silence") << "T RS2 T T +700" << 3;
         QTest::newRow("a new link waits again") << "T RS2 L T T +1990" << 2;
     }
