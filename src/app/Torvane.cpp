@@ -508,7 +508,7 @@ void Torvane::slotReceivedSentence()
             c->loginAwaited = false;
         }
 
-        if (sentence.startsWith(QLatin1String("DB1,") + kStartupBanner) || sentence.startsWith(QLatin1String("VR1")))
+        if (SentenceCodec::isStartupBanner(sentence) || sentence.startsWith(QLatin1String("VR1")))
             c->unitRestarted = true;
 
         if (sentence.startsWith(QLatin1String("CM1")) && sentence.size() > 5) {
