@@ -4,7 +4,7 @@
 //   build/bench/query-pacing SCENARIO [--line-rate BYTES/S] [--fault LIST] [--events N]
 //                            [--unit lossy|lossy-no-rs2|terse|terse-quiet] [--polling]
 //                            [--no-broadcast] [--seconds N] [--read-seconds N] [--detach]
-//                            [--quiet MS] [--trace]
+//                            [--quiet MS] [--trace] [--unit-log]
 //
 // Every scenario starts the program offscreen with the unit logged in at level 2, waits for
 // the read at connection (--read-seconds, default 300) and prints its time, then:
@@ -40,7 +40,8 @@
 //            then a configuration file of the unit's own values is loaded: its time and outcome
 //   restore  the same with the restore of the parameters after a firmware update
 // Times are taken at the panel (its communication log), the piled rounds at the unit. --trace
-// prints each poll round as it completes, with the name that closes the next.
+// prints each poll round as it completes, with the name that closes the next; --unit-log
+// prints the unit's traffic to standard error as bms-sim -v does.
 //
 // --unit presets a unit that does only what little a unit may be relied on for, built on the
 // names the status page polls that the unit knows, "VR1" and "RS2" aside (A, B the first
@@ -136,6 +137,7 @@ struct Options
     bool broadcast = true;
     int seconds = -1;
     bool trace = false;
+    bool unitLog = false;
     bool detach = false;
     int quietMs = 1500;
     QString unit;          // a preset of faults built on the poll's names, see the head comment
@@ -345,6 +347,8 @@ bool parse(int argc, char** argv, Options* o)
             o->broadcast = false;
         else if (arg == QLatin1String("--trace"))
             o->trace = true;
+        else if (arg == QLatin1String("--unit-log"))
+            o->unitLog = true;
         else if (arg == QLatin1String("--detach"))
             o->detach = true;
         else if (arg == QLatin1String("--quiet"))
@@ -471,7 +475,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: query-pacing read|readpair|poll|stats|events|gaps|restart|load|restore "
                              "[--line-rate BYTES/S] [--fault LIST] [--unit lossy|lossy-no-rs2|terse|terse-quiet] "
                              "[--events N] [--polling] [--no-broadcast] [--seconds N] [--read-seconds N] [--detach] "
-                             "[--quiet MS] [--trace]\n");
+                             "[--quiet MS] [--trace] [--unit-log]\n");
         return 2;
     }
     if (o.scenario == QLatin1String("readpair"))
@@ -522,6 +526,7 @@ int main(int argc, char** argv)
         }
     };
     auto delivered = std::make_shared<Deliveries>();
+    const qint64 traceOriginMs = BmsSimulator::nowMs();
     auto startUnit = [&] {
         sim = std::make_unique<BmsSimulator>(config);
         sim->setLineRate(o.lineRate);
@@ -533,6 +538,17 @@ int main(int argc, char** argv)
             std::lock_guard<std::mutex> lock(delivered->mutex);
             delivered->list.append(d);
         });
+        if (o.unitLog) {
+            // As bms-sim -v: each query when its last byte came, each sentence when it left;
+            // on the clock of --trace.
+            const qint64 t0 = traceOriginMs;
+            sim->setArrivedObserver([t0](qint64 atMs, const QString& sentence) {
+                std::fprintf(stderr, "%8lld -> %s\n", static_cast<long long>(atMs - t0), qPrintable(sentence));
+            });
+            sim->setWrittenObserver([t0](qint64 atMs, const QString& sentence) {
+                std::fprintf(stderr, "%8lld <- %s\n", static_cast<long long>(atMs - t0), qPrintable(sentence));
+            });
+        }
         pack = std::make_unique<LivePack>(packOptions);
         pack->installPack(*sim);
         pack->installPerCell(*sim);
@@ -650,7 +666,7 @@ int main(int argc, char** argv)
         QObject::connect(dialog->statusPage->pollPacer, &RoundPacer::roundCompleted, [&](RoundPacer::Completion how) {
             static const char* const names[] = {"answer", "quiet", "silence", "limit"};
             std::printf("%8.2f s: poll round completed by %s; the next closes with \"%s\"\n",
-                        (BmsSimulator::nowMs() - startMs) / 1000.0, names[int(how)],
+                        (BmsSimulator::nowMs() - traceOriginMs) / 1000.0, names[int(how)],
                         qPrintable(dialog->statusPage->pollPacer->closingName()));
         });
         std::printf("poll: %s\n", qPrintable(dialog->statusPage->pollNames().join(QLatin1Char(' '))));

@@ -2,6 +2,7 @@
 
 #include "config/ConfigParam.h"
 #include "link/bind/BasePage.h"
+#include "link/QueryLedger.h"
 #include "link/bind/RoundPacer.h"
 
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class CSntcMap;
 class Communicator;
@@ -444,10 +446,12 @@ private:
     QTimer* replyTimer = nullptr;
     QTimer* replyNotifier = nullptr; // fires once an awaited reply came, for a waiting loop
 
-    // How long the unit still has for the reply awaited since startReplyWait: 0 once it has
-    // been silent for ConfigTiming::replySilenceMs (counted from the query, the completion of
-    // the rounds queued ahead of the reply, or the last complete sentence, whichever is
-    // later) or the wait has reached replyWaitLimitMs (see ConfigTiming).
+    // How long the unit still has for the reply awaited since startReplyWait (called just
+    // before the query goes out): 0 once it has been silent for ConfigTiming::replySilenceMs
+    // (counted from the query, the completion of the rounds queued ahead of the reply, the
+    // last answer to a query that went out before it, or the last complete sentence,
+    // whichever is later) or replyWaitLimitMs have passed since the later of the query and
+    // that last answer (see ConfigTiming).
     void startReplyWait();
     int replyWaitLeftMs() const;
     // One plain try for a reply awaited since the clock `since` was started: replyWaitLimitMs,
@@ -462,6 +466,10 @@ private:
     // are complete (replyAheadAnswered, started then).
     RoundPacer::Mark replyQueuedBehind;
     mutable QElapsedTimer replyAheadAnswered;
+    // The link's record of its queries, and the place of the last one sent before the
+    // awaited query: while the unit answers those, it is working towards the reply.
+    std::shared_ptr<QueryLedger> replyLedger;
+    quint64 replyLedgerMark = 0;
 
     // Counts the operations waiting for parameter replies; sigParamRepliesAwaited tells when
     // the first starts and the last ends.

@@ -140,8 +140,8 @@ void ConfigPage::sendGroupQuery()
     expectedReplyPrefix = QString::asprintf("CF2,%04X,", unsigned(identifier));
     awaitingReply = true;
     readWaiting = true;
+    startReplyWait(); // before the query: what went out ahead of it
     sendSentence(QString::asprintf("CF2,%04X,", unsigned(identifier)), QStringLiteral("?"), 0);
-    startReplyWait();
     replyTimer->start(replyWaitLeftMs());
 }
 

@@ -6,11 +6,13 @@ struct ConfigTiming
 {
     // One try of a wait for the unit's reply to one parameter (waitForParamReply, and each
     // query of the read at connection). The unit answers in order, so the reply queues behind
-    // the answers to the rounds of queries that other pages had outstanding when the query
-    // went out: the try goes on until those rounds are complete (at most queuedAnswersLimitMs
-    // after the query), and then lasts replyWaitLimitMs from the query, but at least
-    // replySilenceMs beyond their completion. It fails sooner once the unit has sent no
-    // complete sentence (other than the answer to the link's keep-alive) for replySilenceMs.
+    // the answers to everything asked before it: the try goes on until the rounds of queries
+    // that other pages had outstanding when the query went out are complete (at most
+    // queuedAnswersLimitMs after the query), and then lasts replyWaitLimitMs from the later of
+    // the query and the unit's last answer to a query sent before it (such answers extend it
+    // up to queuedAnswersLimitMs after the query), but at least replySilenceMs beyond the
+    // rounds' completion. It fails sooner once the unit has sent no complete sentence (other
+    // than the answer to the link's keep-alive) for replySilenceMs.
     int replySilenceMs = 1000;
     int replyWaitLimitMs = 3000;
     int queuedAnswersLimitMs = 20000;

@@ -98,12 +98,18 @@ void ConfigPage::startReplyWait()
     replyWaitClock.start();
     replyQueuedBehind = RoundPacer::outstandingRounds();
     replyAheadAnswered.invalidate();
+    Communicator* t = currentTransport();
+    replyLedger = t ? t->queryLedger() : nullptr;
+    replyLedgerMark = replyLedger ? replyLedger->mark() : 0;
 }
 
 // A unit on a busy line answers late: its reply queues behind everything it was asked before
-// (an event log of a thousand lines takes seconds at 57600 baud). The try lasts
-// replyWaitLimitMs from the query, and at least replySilenceMs beyond the moment the answers
-// ahead of the reply are complete; while it lasts, only a unit that has gone quiet fails it.
+// (an event log of a thousand lines takes seconds at 57600 baud; a unit that needs 400 ms per
+// answer takes seconds over the version queries of the link's handshake and a round of the
+// status poll). The try lasts replyWaitLimitMs from the later of the query and the unit's last
+// answer to a query sent before it (at most queuedAnswersLimitMs from the query), and at
+// least replySilenceMs beyond the moment the rounds ahead of the reply are complete; while it
+// lasts, only a unit that has gone quiet fails it.
 int ConfigPage::replyWaitLeftMs() const
 {
     constexpr qint64 kQueueCheckMs = 50; // how often a reply still queued looks at the rounds ahead
@@ -114,11 +120,19 @@ int ConfigPage::replyWaitLeftMs() const
             return int(std::min(kQueueCheckMs, timing.queuedAnswersLimitMs - waited));
         replyAheadAnswered.start();
     }
-    const qint64 sinceAhead = replyAheadAnswered.elapsed();
+    // The unit's last answer to a query ahead of the reply, if it came since the query.
+    qint64 sinceProgress = waited;
+    if (replyLedger) {
+        const qint64 age = replyLedger->sinceAnswerUpTo(replyLedgerMark);
+        if (age >= 0 && age < waited && waited < timing.queuedAnswersLimitMs)
+            sinceProgress = age;
+    }
+    const qint64 sinceAhead = std::min<qint64>(replyAheadAnswered.elapsed(), sinceProgress);
     qint64 quiet = sinceAhead;
     if (lastSentenceClock.isValid())
         quiet = std::min(quiet, lastSentenceClock.elapsed());
-    const qint64 limit = std::max(timing.replyWaitLimitMs - waited, timing.replySilenceMs - sinceAhead);
+    const qint64 limit = std::max({timing.replyWaitLimitMs - waited, timing.replyWaitLimitMs - sinceProgress,
+                                   timing.replySilenceMs - sinceAhead});
     return int(std::max<qint64>(0, std::min(timing.replySilenceMs - quiet, limit)));
 }
 

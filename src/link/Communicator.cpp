@@ -288,8 +288,10 @@ bool Communicator::connectToBms()
         PortLock::waitForProbeEnd(info.portName, PortLock::Link::ControlUnit, timing.probeWaitMs,
                                   [this] { return stopRequested.load(); });
         portName = info.portName;
-        // Nothing queued for an earlier unit goes to whatever answers on this port.
+        // Nothing queued for an earlier unit goes to whatever answers on this port, and
+        // nothing asked of it is waited for.
         dropPendingSentences("a new port is tried");
+        ledger->clear();
         obsoleteAsked = false;
         emit sigStatusChanged(0);
         writeLog(QStringLiteral("Trying to connect on port ") + info.portName, 3);
@@ -478,6 +480,7 @@ bool Communicator::readSentences()
             if (line.sentence.startsWith(QLatin1String("VR1")) && connected)
                 emit sigReceivedVersionString(line.sentence);
             receiveQueue.enqueue(line.sentence);
+            ledger->noteSentence(QueryLedger::nameOf(line.sentence));
             keepAliveTimer.restart();
             keepAliveThreshold = LinkTiming::current().keepAliveIntervalMs;
         }

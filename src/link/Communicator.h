@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/CommunicatorBase.h"
+#include "link/QueryLedger.h"
 #include "link/SerialTypes.h"
 
 #include <QByteArray>
@@ -84,6 +85,9 @@ public:
     bool keepAlive();
     // The serial port object behind the port hooks (never null).
     SerialPort& serialPort() { return *port; }
+    // The queries sent to the unit on this link and what answered them. Shared, so a page
+    // that holds it may outlive a transport switch.
+    std::shared_ptr<QueryLedger> queryLedger() const { return ledger; }
 
     // Configuration mode, login and the sequences built on them.
     bool enterConfigMode();
@@ -159,7 +163,9 @@ private:
         qint64 queuedAtUs = 0; // microseconds: a pause counted in whole milliseconds comes short
         int written = 0;       // bytes the port has taken so far
     };
-    bool queueSentence(const QByteArray& text, int pauseMs);
+    // Queues a framed sentence; a query (queryName not empty) is noted in the ledger in the
+    // order it takes in the queue.
+    bool queueSentence(const QByteArray& text, int pauseMs, const QString& queryName = QString());
     void reportLostSentence(const QByteArray& text, const QString& why);
 
     std::mutex writerMutex;         // held by whoever writes the queue
@@ -172,4 +178,5 @@ private:
     std::atomic<bool> outputHeldReported{false};
     // The obsolete-firmware question was asked on the port being tried.
     bool obsoleteAsked = false;
+    const std::shared_ptr<QueryLedger> ledger = std::make_shared<QueryLedger>();
 };

@@ -64,13 +64,15 @@ void Communicator::sendSentence(const QString& name, const QString& fields, int 
         writeLog(QStringLiteral("Not sent, no link to the BMS: ") + describe(text), 3);
         return;
     }
-    if (!queueSentence(text, pause))
+    // A query asks with "?" as its last field.
+    const bool query = fields.endsWith(QLatin1Char('?'));
+    if (!queueSentence(text, pause, query ? QueryLedger::nameOf(name) : QString()))
         return;
     if (worker)
         writePendingSentences(true);
 }
 
-bool Communicator::queueSentence(const QByteArray& text, int pauseMs)
+bool Communicator::queueSentence(const QByteArray& text, int pauseMs, const QString& queryName)
 {
     bool queued = false;
     bool overflowNow = false;
@@ -84,6 +86,8 @@ bool Communicator::queueSentence(const QByteArray& text, int pauseMs)
         } else {
             outgoing.enqueue(OutgoingSentence{text, pauseMs, outputClock.nsecsElapsed() / 1000, 0});
             queued = true;
+            if (!queryName.isEmpty())
+                ledger->noteQuery(queryName);
         }
     }
     if (queued) {

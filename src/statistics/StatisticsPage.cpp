@@ -214,7 +214,8 @@ void StatisticsPage::sendDueQueries()
         names << QStringLiteral("LG1");
     statisticsDue = false;
     eventsDue = false;
-    queryPacer->roundStarted(names);
+    Communicator* link = currentTransport();
+    queryPacer->roundStarted(names, link ? link->queryLedger() : nullptr);
     for (const QString& name : qAsConst(names)) {
         sendSentence(name + QLatin1Char(','), QStringLiteral("?"), 0);
         queryPacer->querySent(name);

@@ -225,7 +225,8 @@ void StatusPage::startPollRound()
     }
     pollRoundWaiting = false;
     pollSentences();
-    pollPacer->roundStarted(pollNames());
+    Communicator* t = currentTransport();
+    pollPacer->roundStarted(pollNames(), t ? t->queryLedger() : nullptr);
 }
 
 void StatusPage::slotCellsTimerTimeoutEvent()

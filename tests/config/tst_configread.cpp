@@ -295,6 +295,45 @@ private slots:
         QVERIFY2(took >= atLeastMs && took <= atMostMs, qPrintable(QString::number(took)));
     }
 
+    void replyBehindSlowAnswers_data()
+    {
+        QTest::addColumn<QString>("faults"); // set once the page has been read
+        QTest::addColumn<bool>("replied");
+        QTest::addColumn<int>("atLeastMs");
+        QTest::addColumn<int>("atMostMs");
+        // Twelve version queries ahead of the reply, 250 ms per answer: 3.25 s to the echo,
+        // with the answers ahead closer than a silence (400 ms) and the whole well past a
+        // try alone (2 s).
+        QTest::newRow("answers to earlier queries keep the try going")
+            << "strict-params,delay=250" << true << 3000 << 3250 + kLimitMs;
+        QTest::newRow("... and end it a try after the last, when no reply follows")
+            << "strict-params,delay=250,param-silent=0110" << false << 3000 + kSilenceMs << 3000 + kLimitMs + 1000;
+    }
+
+    // A slow unit answers in order: a reply queues behind the answers to every query that
+    // went out before it, the link's version queries too (the handshake sends several as a
+    // link comes up). While those answers come, the unit is working towards the reply.
+    void replyBehindSlowAnswers()
+    {
+        QFETCH(QString, faults);
+        ConfigTimingOverride wait(kSilenceMs, kLimitMs);
+        LinkedPage linked(unit("2.0.19_RC9", "strict-params"), addFixture, defineFixture);
+        QVERIFY(linked.waitLoaded(15000));
+        linked.sim.setFaults(unit("2.0.19_RC9", faults).faults);
+
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 12; ++i)
+            linked.page->sendSentence(QStringLiteral("VR1,"), QStringLiteral("?"), 0);
+        linked.page->sendSentence(QStringLiteral("CF2,0110,"), QStringLiteral("0123"), 0);
+        QTEST(linked.page->waitForParamReply(0x0110), "replied");
+        const qint64 took = clock.elapsed();
+        QFETCH(int, atLeastMs);
+        QFETCH(int, atMostMs);
+        QVERIFY2(took >= atLeastMs && took <= atMostMs, qPrintable(QString::number(took)));
+        QCOMPARE(linked.connects, 1);
+    }
+
     // A group the unit never answers: three tries, the link starts over, and the next
     // connection reads the page again. Each time the communication log says which parameter
     // the panel gave up on.

@@ -1,5 +1,7 @@
 #include "link/bind/RoundPacer.h"
 
+#include "link/QueryLedger.h"
+
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -96,9 +98,11 @@ bool RoundPacer::tick()
     return true;
 }
 
-void RoundPacer::roundStarted(const QStringList& names)
+void RoundPacer::roundStarted(const QStringList& names, std::shared_ptr<QueryLedger> linkQueries)
 {
     const qint64 t = now();
+    ledger = std::move(linkQueries);
+    aheadMark = ledger ? ledger->mark() : 0;
     outstanding = true;
     owed = false;
     ++serial;
@@ -142,6 +146,18 @@ void RoundPacer::sentenceReceived(const QString& sentence)
     const qint64 t = now();
     const QString name = sentenceName(sentence);
     const PacingTiming& timing = PacingTiming::current();
+    // The unit still answers what the link asked before the round: the round waits on.
+    if (ledger) {
+        // First takes only: a second is a late answer of a name whose broadcast took the query,
+        // which this round has no need to wait for, or another broadcast of it.
+        const qint64 age = ledger->sinceAnswerUpTo(aheadMark, QueryLedger::Takes::First);
+        if (age >= 0 && t - age > lastAnswerMs) {
+            lastAnswerMs = t - age;
+            // As late as the unit answered those, it is behind with this round too.
+            lagMs = std::max(lagMs, ledger->longestWaitUpTo(aheadMark, t - startMs));
+            armTimer(t);
+        }
+    }
     // The earliest open query of the name: a name asked twice in a round is answered twice.
     int index = -1;
     bool inOrder = true; // every query before it has had its answer
@@ -158,12 +174,15 @@ void RoundPacer::sentenceReceived(const QString& sentence)
         Query& query = queries[index];
         query.state = State::Answered;
         lastAnswerMs = t;
-        // Only an answer in order starts the round's answers: one of a later query can be
-        // another page's answer (the version the update page asked for at link-up).
-        if (inOrder)
+        // Taken early: a query before it is still open (in the link's first round, also one
+        // the link sent before the round). That may be a broadcast of the name rather than
+        // its answer: an answer of another page (the version the update page asked for at
+        // link-up), or one of a slow unit that has not come to it yet.
+        query.early = !inOrder || (firstOfLink && ledger && ledger->openUpTo(aheadMark) > 0);
+        if (!query.early) {
             anyAnswer = true;
-        if (inOrder)
             lagMs = std::max(lagMs, t - query.sentMs);
+        }
         if (answer == Answer::Stream)
             lastStreamMs = t;
         answeredAhead();
@@ -171,6 +190,16 @@ void RoundPacer::sentenceReceived(const QString& sentence)
             complete(Completion::Answer);
             return;
         }
+    } else if (answer == Answer::LastAnswer && !(firstOfLink && ledger && ledger->openUpTo(aheadMark) > 0) &&
+               (index = lateAnswer(name)) >= 0) {
+        // The answer of a query taken early, now in order: the unit is still answering the
+        // round, however many of its names its broadcasts took before.
+        Query& query = queries[index];
+        query.early = false;
+        lastAnswerMs = t;
+        anyAnswer = true;
+        lagMs = std::max(lagMs, t - query.sentMs);
+        answeredAhead();
     } else if (answer == Answer::Stream && lastStreamMs >= 0 && t - lastStreamMs < timing.streamQuietMs &&
                t - startMs < timing.streamLimitMs &&
                std::any_of(queries.cbegin(), queries.cend(),
@@ -183,6 +212,20 @@ void RoundPacer::sentenceReceived(const QString& sentence)
         return; // a name not asked, or sent once more: nothing this round waits for
     }
     armTimer(t);
+}
+
+// The earliest query of the name taken early whose answer would now come in order (no query
+// before it is still open); -1 when none.
+int RoundPacer::lateAnswer(const QString& name) const
+{
+    for (int i = 0; i < queries.size(); ++i) {
+        const Query& q = queries.at(i);
+        if (q.state == State::Open)
+            return -1;
+        if (q.state == State::Answered && q.early && q.name == name)
+            return i;
+    }
+    return -1;
 }
 
 // The unit answers in order: while it answers this round, the rounds of other pacers that

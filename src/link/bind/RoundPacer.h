@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <memory>
+
+class QueryLedger;
 
 class QTimer;
 
@@ -57,7 +60,11 @@ struct PacingTiming
 // name unasked at any time.
 //
 // A query is open from when it goes out until a sentence of its name arrives; that sentence
-// is its answer (or a broadcast of the name, which cannot be told from it). A round is over
+// is its answer (or a broadcast of the name, which cannot be told from it). A query taken
+// while one before it was still open (early) may have been taken by a broadcast: in a poll
+// round, the next sentence of its name that comes once nothing before it is open counts as
+// its answer too, once. So a slow unit whose broadcasts took many of the round's names ahead
+// of their answers is still seen working through the round. A round is over
 // - LastAnswer rounds (a poll of many names): when its last query is answered; the unit
 //   answers in order, so every query before it that is still open was skipped;
 // - Stream rounds (queries answered by a run of sentences of the queried names): when every
@@ -65,7 +72,8 @@ struct PacingTiming
 // - either kind: when no answer to an open query (nor a sentence of a stream still running)
 //   has come for silenceMs since the later of the last such answer and the round's last
 //   query (later still for a unit that lags; see answerLagLimitMs). Answers to the open
-//   round of another pacer that went out earlier count too: the unit answers them first.
+//   round of another pacer that went out earlier count too, as do answers to any query the
+//   link sent before the round (its ledger): the unit answers them first.
 // Nothing of the rule outlives a round but the round's own queries, so a lost answer costs
 // one slower round, never the pacing of the rounds after it.
 //
@@ -90,8 +98,11 @@ public:
 
     // The page's timer tick: true when a round may go out now. Otherwise the round is owed.
     bool tick();
-    // The page sends a round of these queries (in the order they go out).
-    void roundStarted(const QStringList& names);
+    // The page sends a round of these queries (in the order they go out). With the link's
+    // ledger of queries, the round also waits while the unit answers what it was asked before
+    // the round (at link-up: the handshake's version queries, the login state, the first
+    // parameter), and its first answer counts as in order only once those are answered.
+    void roundStarted(const QStringList& names, std::shared_ptr<QueryLedger> ledger = nullptr);
     // One query of the round has gone out on the wire.
     void querySent(const QString& name);
     // Every sentence the unit sends.
@@ -126,11 +137,13 @@ private:
         QString name;
         State state = State::Pending;
         qint64 sentMs = 0;
+        bool early = false; // answered while a query before it was open (see sentenceReceived)
     };
 
     void complete(Completion how);
     // The unit is still answering rounds that went out before this pacer's round.
     void answeredAhead();
+    int lateAnswer(const QString& name) const;
     bool streamComplete() const;
     qint64 silenceDeadline() const;
     qint64 nextDeadline() const;
@@ -157,6 +170,8 @@ private:
     // that count can be longer than its time per answer.
     qint64 lagMs = 0;
     qint64 previousLagMs = 0;
+    std::shared_ptr<QueryLedger> ledger; // the link's queries, when the page gave them
+    quint64 aheadMark = 0;               // the link's last query before the round
     bool firstOfLink = true; // the round out now is the link's first
     bool anyAnswer = false;  // the round out now has had an answer to its first open query
 };

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "link/QueryLedger.h"
 #include "link/bind/RoundPacer.h"
 
 #include <algorithm>
@@ -32,7 +33,10 @@ struct Unit
     int broadcastMs = 0;
     int noiseAtMs = -1; // every sentence in noiseMs from here is lost on the line
     int noiseMs = 0;
-    int aheadAtLinkUp = 0; // answers it owes the other pages as the link comes up
+    // Queries the other pages and the handshake asked as the link came up, still to be
+    // answered: version queries, then the login state and the first parameter.
+    int aheadAtLinkUp = 0;
+    bool linkQueries = true; // the pacers are given the link's record of its queries
 };
 
 } // namespace
@@ -57,6 +61,7 @@ class TestRoundPacer : public QObject
     qint64 pollAnsweredAt = 0; // when it has written every answer to the poll asked so far
     int rs2Answers = 0;
     int piledRounds = 0; // rounds whose first query reached a unit still answering
+    std::shared_ptr<QueryLedger> ledger; // every query the unit took and every sentence it sent
 
     // The rows below script the silence rule itself; the longer wait of the link's first
     // round before its first answer has rows of its own.
@@ -74,6 +79,7 @@ class TestRoundPacer : public QObject
         if (unit.noiseAtMs >= 0 && clockMs >= unit.noiseAtMs && clockMs < unit.noiseAtMs + unit.noiseMs)
             return;
         const QString sentence = name + QStringLiteral(",00");
+        ledger->noteSentence(name); // by the link's reader, before the pages see it
         poll->sentenceReceived(sentence);
         if (stats)
             stats->sentenceReceived(sentence);
@@ -82,6 +88,7 @@ class TestRoundPacer : public QObject
     // The unit takes a query.
     void query(const Unit& unit, const QString& name, bool ofPoll = false)
     {
+        ledger->noteQuery(name);
         const bool answers = name == QLatin1String("VR1") || (unit.answersPoll && !unit.unanswered.contains(name) &&
                                                               (name != QLatin1String("RS2") || unit.answersRs2));
         if (!answers)
@@ -101,7 +108,7 @@ class TestRoundPacer : public QObject
     {
         const qint64 start = clockMs;
         pollStarts << start;
-        poll->roundStarted(kPoll);
+        poll->roundStarted(kPoll, unit.linkQueries ? ledger : nullptr);
         for (int i = 0; i < kPoll.size(); ++i) {
             const QString name = kPoll.at(i);
             at(start + (i + 1) * kSpacingMs, [this, unit, name, i] {
@@ -116,13 +123,15 @@ class TestRoundPacer : public QObject
     void startStatsRound(const Unit& unit)
     {
         statsStarts << clockMs;
-        stats->roundStarted({QStringLiteral("SS1")});
+        stats->roundStarted({QStringLiteral("SS1")}, unit.linkQueries ? ledger : nullptr);
         stats->querySent(QStringLiteral("SS1"));
         query(unit, QStringLiteral("SS1"));
     }
 
     void simulate(const Unit& unit, bool statistics)
     {
+        ledger = std::make_shared<QueryLedger>();
+        ledger->setClock([this] { return clockMs; });
         poll = std::make_unique<RoundPacer>(RoundPacer::Answer::LastAnswer);
         poll->setClock([this] { return clockMs; });
         connect(poll.get(), &RoundPacer::roundDue, this, [this, unit] { startPollRound(unit); });
@@ -133,7 +142,10 @@ class TestRoundPacer : public QObject
         }
         // At link-up the unit is still answering what was asked before the poll (its
         // version, the login state, the first parameter).
-        unitBusyUntil = qint64(unit.aheadAtLinkUp) * unit.delayMs;
+        for (int i = 0; i < unit.aheadAtLinkUp; ++i) {
+            const int fromEnd = unit.aheadAtLinkUp - i;
+            query(unit, fromEnd == 1 ? QStringLiteral("CF2") : fromEnd == 2 ? QStringLiteral("PW1") : QStringLiteral("VR1"));
+        }
         for (qint64 t = kTickMs; t < kRunMs; t += kTickMs) {
             at(t, [this, unit] {
                 if (poll->tick())
@@ -319,6 +331,17 @@ private slots:
         slowNoRs2.broadcast = QStringList{"ST1", "CS1"};
         slowNoRs2.broadcastMs = 1000;
         QTest::newRow("400 ms per answer, no RS2 answer, broadcast") << slowNoRs2 << false << 0 << 0 << 0;
+        // As a slow unit with its live pack comes up: the handshake's version queries, the
+        // login state and the first parameter ahead of the poll, and a broadcast that takes
+        // many of the round's names before the unit gets to their answers.
+        Unit comingUp = slowTalker;
+        comingUp.answersRs2 = true;
+        comingUp.aheadAtLinkUp = 9;
+        QTest::newRow("400 ms per answer, 9 answers owed at link-up, broadcast of every status name")
+            << comingUp << false << 0 << 0 << 0;
+        comingUp.answersRs2 = false;
+        QTest::newRow("400 ms per answer, 9 answers owed at link-up, no RS2 answer, broadcast of every status name")
+            << comingUp << false << 0 << 0 << 0;
         for (const int ahead : {2, 4}) {
             Unit busy;
             busy.delayMs = 400;
@@ -340,7 +363,7 @@ private slots:
 
         QCOMPARE(piledRounds, 0);
         const QList<qint64> polls = intervals(pollStarts);
-        QVERIFY(polls.size() >= 3);
+        QVERIFY(polls.size() >= 2); // a unit that needs 400 ms per answer gets three rounds
         const qint64 median = polls.at(polls.size() / 2);
         const QString figures = QStringLiteral("median %1 ms, max %2 ms").arg(median).arg(polls.last());
         qInfo("%s", qPrintable(figures));
