@@ -265,10 +265,11 @@ QList<UnitQuery> unitQueries(BmsSimulator& sim, const QList<BmsSimulator::Delive
 
 // How many poll rounds reached the unit before it was done with the round before, from the
 // unit's own record: a round begins with a query of the poll's first name (not "VR1", which
-// the keep-alive asks too) and holds the poll's names up to the next; the unit is done with
-// it when it is done with each of its queries. Exact, broadcast or not: each answer is
-// matched with its query by the unit. A round the unit did not get whole (the run ended
-// while it was still taking it) cannot be told and is left out.
+// the keep-alive asks too) and holds the poll's names up to its last name (the keep-alive's
+// "VR1" queries between two rounds belong to neither); the unit is done with it when it is
+// done with each of its queries. Exact, broadcast or not: each answer is matched with its
+// query by the unit. A round the unit did not get whole (the run ended while it was still
+// taking it) cannot be told and is left out.
 void printPiledRounds(const char* what, const QStringList& names, const QList<UnitQuery>& queries, qint64 fromMs)
 {
     const auto first = std::find_if(names.cbegin(), names.cend(), [](const QString& n) { return n != "VR1"; });
@@ -286,17 +287,19 @@ void printPiledRounds(const char* what, const QStringList& names, const QList<Un
             continue;
         if (q.name == *first)
             rounds.append({q.arrivedMs, q.doneMs, {}});
-        if (rounds.isEmpty())
+        if (rounds.isEmpty() || rounds.last().names.contains(names.last()))
             continue;
         rounds.last().names.insert(q.name);
         rounds.last().doneMs = std::max(rounds.last().doneMs, q.doneMs);
     }
-    const QSet<QString> all(names.cbegin(), names.cend());
+    // Whole: every name of the poll but "VR1", which may go out before the round's first name.
+    QSet<QString> all(names.cbegin(), names.cend());
+    all.remove(QStringLiteral("VR1"));
     int told = 0;
     int piled = 0;
     int untold = 0;
     for (int i = 1; i < rounds.size(); ++i) {
-        if (rounds.at(i - 1).names != all) {
+        if (!rounds.at(i - 1).names.contains(all)) {
             ++untold;
             continue;
         }

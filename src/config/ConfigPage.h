@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/ConfigParam.h"
-#include "link/bind/BasePage.h"
 #include "link/QueryLedger.h"
+#include "link/bind/BasePage.h"
 #include "link/bind/RoundPacer.h"
 
 #include <QElapsedTimer>

@@ -39,8 +39,7 @@ QString QueryLedger::nameOf(const QString& sentence)
 
 void QueryLedger::expire(qint64 t)
 {
-    while (!entries.empty() &&
-           (int(entries.size()) > kCapacity || t - entries.front().sentMs > kKeepMs))
+    while (!entries.empty() && (int(entries.size()) > kCapacity || t - entries.front().sentMs > kKeepMs))
         entries.pop_front();
 }
 
@@ -73,8 +72,8 @@ void QueryLedger::noteSentence(const QString& name)
         open->firstAnsweredMs = t;
         return;
     }
-    const auto early = std::find_if(entries.begin(), entries.end(),
-                                    [&name](const Entry& e) { return e.tentative && e.name == name; });
+    const auto early =
+        std::find_if(entries.begin(), entries.end(), [&name](const Entry& e) { return e.tentative && e.name == name; });
     if (early != entries.end()) {
         early->tentative = false;
         early->answeredMs = t;

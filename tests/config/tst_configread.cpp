@@ -128,6 +128,18 @@ class TestConfigRead : public QObject
         return linked.received(QString::asprintf("CF2,%04X,?", unsigned(identifier)));
     }
 
+    // Writes 0x0110 and waits for its echo: the outcome is the row's "replied", and the time
+    // on `clock` when the wait ends lies between its "atLeastMs" and "atMostMs".
+    static void writeAndAwaitEcho(LinkedPage& linked, const QElapsedTimer& clock)
+    {
+        linked.page->sendSentence(QStringLiteral("CF2,0110,"), QStringLiteral("0123"), 0);
+        QTEST(linked.page->waitForParamReply(0x0110), "replied");
+        const qint64 took = clock.elapsed();
+        QFETCH(int, atLeastMs);
+        QFETCH(int, atMostMs);
+        QVERIFY2(took >= atLeastMs && took <= atMostMs, qPrintable(QString::number(took)));
+    }
+
     // Scaled down: a try fails after kSilenceMs without a complete sentence, and a wait never
     // lasts beyond kLimitMs in all.
     static constexpr int kSilenceMs = 400;
@@ -287,12 +299,7 @@ private slots:
         slow.arm();
         QElapsedTimer clock;
         clock.start();
-        linked.page->sendSentence(QStringLiteral("CF2,0110,"), QStringLiteral("0123"), 0);
-        QTEST(linked.page->waitForParamReply(0x0110), "replied");
-        const qint64 took = clock.elapsed();
-        QFETCH(int, atLeastMs);
-        QFETCH(int, atMostMs);
-        QVERIFY2(took >= atLeastMs && took <= atMostMs, qPrintable(QString::number(took)));
+        writeAndAwaitEcho(linked, clock);
     }
 
     void replyBehindSlowAnswers_data()
@@ -325,12 +332,7 @@ private slots:
         clock.start();
         for (int i = 0; i < 12; ++i)
             linked.page->sendSentence(QStringLiteral("VR1,"), QStringLiteral("?"), 0);
-        linked.page->sendSentence(QStringLiteral("CF2,0110,"), QStringLiteral("0123"), 0);
-        QTEST(linked.page->waitForParamReply(0x0110), "replied");
-        const qint64 took = clock.elapsed();
-        QFETCH(int, atLeastMs);
-        QFETCH(int, atMostMs);
-        QVERIFY2(took >= atLeastMs && took <= atMostMs, qPrintable(QString::number(took)));
+        writeAndAwaitEcho(linked, clock);
         QCOMPARE(linked.connects, 1);
     }
 

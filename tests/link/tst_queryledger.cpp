@@ -58,8 +58,8 @@ private slots:
             << "?BV1 ?CS1 | ?CF2 +100 CS1 +300 BV1 +400 CS1 +100" << 0 << 100 << 500 << 400;
         QTest::newRow("... once") << "?BV1 ?CS1 | ?CF2 +100 CS1 +300 BV1 +400 CS1 +100 CS1 +100" << 0 << 200 << 600
                                   << 400;
-        QTest::newRow("a name taken in order is not taken again") << "?CS1 | ?CF2 +100 CS1 +300 CS1 +100" << 0 << 400
-                                                                   << 400 << 100;
+        QTest::newRow("a name taken in order is not taken again")
+            << "?CS1 | ?CF2 +100 CS1 +300 CS1 +100" << 0 << 400 << 400 << 100;
         // Of two queries of a name taken out of order, only the later may be taken again.
         QTest::newRow("only the latest early take of a name waits for its answer")
             << "?BV1 ?CS1 ?CS1 | +100 CS1 +10 CS1 +100 BV1 +100 CS1 +100 CS1 +100" << 0 << 200 << 300 << 210;

@@ -301,7 +301,8 @@ qint64 RoundPacer::silenceDeadline() const
 {
     const PacingTiming& timing = PacingTiming::current();
     const qint64 lag = std::clamp<qint64>(std::max(lagMs, previousLagMs), 0, timing.answerLagLimitMs);
-    const qint64 silence = firstOfLink && !anyAnswer ? std::max(timing.silenceMs, timing.firstAnswerMs) : timing.silenceMs;
+    const qint64 silence =
+        firstOfLink && !anyAnswer ? std::max(timing.silenceMs, timing.firstAnswerMs) : timing.silenceMs;
     return std::max(lastQueryMs, lastAnswerMs) + std::max<qint64>(silence, lag + timing.silenceMs / 2);
 }
 

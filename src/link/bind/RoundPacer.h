@@ -172,6 +172,6 @@ private:
     qint64 previousLagMs = 0;
     std::shared_ptr<QueryLedger> ledger; // the link's queries, when the page gave them
     quint64 aheadMark = 0;               // the link's last query before the round
-    bool firstOfLink = true; // the round out now is the link's first
-    bool anyAnswer = false;  // the round out now has had an answer to its first open query
+    bool firstOfLink = true;             // the round out now is the link's first
+    bool anyAnswer = false;              // the round out now has had an answer to its first open query
 };

@@ -60,7 +60,7 @@ class TestRoundPacer : public QObject
     qint64 unitBusyUntil = 0;  // when the unit has written every answer asked of it so far
     qint64 pollAnsweredAt = 0; // when it has written every answer to the poll asked so far
     int rs2Answers = 0;
-    int piledRounds = 0; // rounds whose first query reached a unit still answering
+    int piledRounds = 0;                 // rounds whose first query reached a unit still answering
     std::shared_ptr<QueryLedger> ledger; // every query the unit took and every sentence it sent
 
     // The rows below script the silence rule itself; the longer wait of the link's first
@@ -144,7 +144,9 @@ class TestRoundPacer : public QObject
         // version, the login state, the first parameter).
         for (int i = 0; i < unit.aheadAtLinkUp; ++i) {
             const int fromEnd = unit.aheadAtLinkUp - i;
-            query(unit, fromEnd == 1 ? QStringLiteral("CF2") : fromEnd == 2 ? QStringLiteral("PW1") : QStringLiteral("VR1"));
+            query(unit, fromEnd == 1   ? QStringLiteral("CF2")
+                        : fromEnd == 2 ? QStringLiteral("PW1")
+                                       : QStringLiteral("VR1"));
         }
         for (qint64 t = kTickMs; t < kRunMs; t += kTickMs) {
             at(t, [this, unit] {
