@@ -11,6 +11,10 @@
         <source>The Bluetooth dongle refused every data write to the module.</source>
         <translation>Der Bluetooth-Dongle hat jede Datenübertragung an das Modul abgelehnt.</translation>
     </message>
+    <message>
+        <source>The Bluetooth dongle refused to connect to the module.</source>
+        <translation>Der Bluetooth-Dongle hat die Verbindung zum Modul abgelehnt.</translation>
+    </message>
 </context>
 <context>
     <name>BluetoothModule</name>

@@ -11,6 +11,10 @@
         <source>The Bluetooth dongle refused every data write to the module.</source>
         <translation>The Bluetooth dongle refused every data write to the module.</translation>
     </message>
+    <message>
+        <source>The Bluetooth dongle refused to connect to the module.</source>
+        <translation>The Bluetooth dongle refused to connect to the module.</translation>
+    </message>
 </context>
 <context>
     <name>BluetoothModule</name>

@@ -11,6 +11,10 @@
         <source>The Bluetooth dongle refused every data write to the module.</source>
         <translation>Il dongle Bluetooth ha rifiutato ogni invio di dati al modulo.</translation>
     </message>
+    <message>
+        <source>The Bluetooth dongle refused to connect to the module.</source>
+        <translation>Il dongle Bluetooth ha rifiutato la connessione al modulo.</translation>
+    </message>
 </context>
 <context>
     <name>BluetoothModule</name>

@@ -11,6 +11,10 @@
         <source>The Bluetooth dongle refused every data write to the module.</source>
         <translation>Bluetooth-адаптер отклонил все попытки передать данные модулю.</translation>
     </message>
+    <message>
+        <source>The Bluetooth dongle refused to connect to the module.</source>
+        <translation>Bluetooth-адаптер отказался подключиться к модулю.</translation>
+    </message>
 </context>
 <context>
     <name>BluetoothModule</name>

@@ -135,6 +135,8 @@ private:
     void hidePin();
     void acceptPasskey();
     void cancelPasskey();
+    // Gives the link or the attempt up as the user asked: the switch off, no row chosen.
+    void dropLink();
     // A queued report from a transport that is no longer the page's is dropped.
     bool fromCurrentTransport() const;
 
@@ -143,6 +145,11 @@ private:
     // A connect request went to the dongle and neither Connected nor Disconnected came yet:
     // the chosen row is kept meanwhile (the dongle stops scanning while it connects).
     bool connecting = false;
+    // The page asked the transport to drop the link and its Disconnected has not come yet;
+    // a connect asked for meanwhile makes that Disconnected the old link's end, not the
+    // new attempt's.
+    bool dropping = false;
+    bool connectAfterDrop = false;
     // Scan-switch changes and a dongle fault that arrive while a change is being handled
     // (from a wait inside it) are carried out after it, never inside it.
     QList<LabelToggleSwitch::SwitchState> pendingSwitchStates;

@@ -111,6 +111,8 @@ void BluetoothModule::switchBackFromBluetooth()
     disableSettings();
     passkeyDialog->hide();
     connecting = false;
+    dropping = false;
+    connectAfterDrop = false;
     // With nothing selected before, the program's usual transport is the serial one.
     const CommunicatorSelector::Selection back =
         previousSelection == CommunicatorSelector::NotSelected ? CommunicatorSelector::USB : previousSelection;
@@ -147,14 +149,20 @@ void BluetoothModule::connectionRequestStateChanged(LabelToggleSwitch::SwitchSta
             return;
         }
         connecting = true;
+        connectAfterDrop = dropping;
         return;
     }
+    dropLink();
+}
+
+void BluetoothModule::dropLink()
+{
     selectedDevice = nullptr;
     connecting = false;
-    if (communicator)
-        communicator->disconnectDevice();
-    connectSwitch->setState(LabelToggleSwitch::Off);
+    connectAfterDrop = false;
+    dropping = communicator && communicator->disconnectDevice() == 0;
     passkeyDialog->hide();
+    connectSwitch->setState(LabelToggleSwitch::Off);
 }
 
 void BluetoothModule::flashConnectHint()
@@ -190,6 +198,17 @@ void BluetoothModule::Disconnected()
 {
     if (!fromCurrentTransport())
         return;
+    dropping = false;
+    if (connectAfterDrop) {
+        // The link given up has ended; the attempt asked for since goes on with its row
+        // chosen and its name shown. Only what belonged to the old link goes.
+        connectAfterDrop = false;
+        pinEdit->clear();
+        devicePin.clear();
+        typedPin.clear();
+        disableSettings();
+        return;
+    }
     connecting = false;
     nameEdit->clear();
     pinEdit->clear();
@@ -206,6 +225,7 @@ void BluetoothModule::connectionAttemptFailed(const QString& reason)
     if (!fromCurrentTransport())
         return;
     connecting = false;
+    connectAfterDrop = false;
     passkeyDialog->hide();
     connectSwitch->setState(LabelToggleSwitch::Off);
     MessageBox::warning(nullptr, tr("Bluetooth module"),

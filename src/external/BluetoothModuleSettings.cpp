@@ -319,10 +319,5 @@ void BluetoothModule::acceptPasskey()
 
 void BluetoothModule::cancelPasskey()
 {
-    selectedDevice = nullptr;
-    connecting = false;
-    if (communicator)
-        communicator->disconnectDevice();
-    passkeyDialog->hide();
-    connectSwitch->setState(LabelToggleSwitch::Off);
+    dropLink();
 }

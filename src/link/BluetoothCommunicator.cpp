@@ -386,15 +386,23 @@ void BluetoothCommunicator::failAttempt(const QString& reason)
     giveUpConnection(reason);
 }
 
+int BluetoothCommunicator::requestDrop()
+{
+    std::lock_guard<std::mutex> lock(driverMutex);
+    deferredConnect = -1;
+    const int result = BLED112_disconnect();
+    // Done: the driver reports the disconnection when the dongle confirms it (or at once,
+    // through the event queue, for an attempt that had no link yet).
+    if (result == 0)
+        dropPending = true;
+    return result;
+}
+
 void BluetoothCommunicator::giveUpConnection(const QString& reason)
 {
     dataCheckPending = false;
     emit connectionFailed(reason);
-    int result = 0;
-    {
-        std::lock_guard<std::mutex> lock(driverMutex);
-        result = BLED112_disconnect();
-    }
+    const int result = requestDrop();
     // Nothing left to drop in the driver: no event of the dongle will end the attempt, so
     // it ends here as a disconnection would.
     if (result != 0)
@@ -405,14 +413,29 @@ void BluetoothCommunicator::handleLinkEvent(uint16_t code)
 {
     switch (code) {
     case BLED112_EVENT_DISCONNECTED: {
-        attemptPending = false;
+        {
+            // A connect asked for while this link was being dropped stays pending: it is sent below.
+            std::lock_guard<std::mutex> lock(driverMutex);
+            if (deferredConnect < 0)
+                attemptPending = false;
+        }
         dataCheckPending = false;
         deviceConnected = false;
         const bool linkWasUp = connected.exchange(false);
+        // The end of the old link is told before anything of the next attempt.
         emit Disconnected();
+        int deferredResult = 0;
         {
             std::lock_guard<std::mutex> lock(driverMutex);
             BLED112_start_scan();
+            dropPending = false;
+            if (deferredConnect >= 0) {
+                // As any connect: asked of a dongle that scans.
+                deferredResult = BLED112_connect(static_cast<uint8_t>(deferredConnect));
+                deferredConnect = -1;
+                if (deferredResult == 0)
+                    armAttemptDeadline(bleTiming().connectAttemptMs);
+            }
         }
         clearReceiveBuffer();
         // The sentence link went down with the radio link: say so, or the title would keep
@@ -421,6 +444,8 @@ void BluetoothCommunicator::handleLinkEvent(uint16_t code)
             configMode = false;
             emit sigStatusChanged(0);
         }
+        if (deferredResult != 0)
+            failAttempt(tr("The Bluetooth dongle refused to connect to the module."));
         break;
     }
     case BLED112_EVENT_CONNECTED: {
@@ -510,6 +535,15 @@ void BluetoothCommunicator::run()
 int BluetoothCommunicator::connectDevice(const BTDevInfo& device)
 {
     std::lock_guard<std::mutex> lock(driverMutex);
+    if (dropPending) {
+        // The user asked again right after giving a link up: the driver would refuse the
+        // connect until the dongle has confirmed the drop, and the scan restarts after it.
+        // The attempt's limit runs from now, so a drop never confirmed still ends it.
+        deferredConnect = device.index;
+        armAttemptDeadline(bleTiming().connectAttemptMs);
+        attemptPending = true;
+        return 0;
+    }
     const int result = BLED112_connect(device.index);
     if (result == 0) {
         armAttemptDeadline(bleTiming().connectAttemptMs);
@@ -522,11 +556,7 @@ int BluetoothCommunicator::disconnectDevice()
 {
     attemptPending = false;
     dataCheckPending = false;
-    int result = 0;
-    {
-        std::lock_guard<std::mutex> lock(driverMutex);
-        result = BLED112_disconnect();
-    }
+    const int result = requestDrop();
     resetConnection();
     deviceConnected = false;
     return result;

@@ -133,4 +133,11 @@ private:
     std::atomic<bool> dataCheckPending{false};
     uint32_t answersAtReady = 0;  // worker only
     uint32_t refusalsAtReady = 0; // worker only
+    // Under driverMutex. A drop was asked of the dongle and its disconnection not handled yet:
+    // until then the driver still holds the old link (or the scan is not running again), so a
+    // connect asked for meanwhile is kept in deferredConnect and sent once the drop is handled.
+    bool dropPending = false;
+    int deferredConnect = -1; // the device id, or -1
+    // Asks the dongle to drop the link or attempt; the driver's result code.
+    int requestDrop();
 };

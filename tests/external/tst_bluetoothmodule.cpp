@@ -423,6 +423,54 @@ private slots:
         connectTo("Pack");
     }
 
+    // Asking to connect again at once, before the dongle has confirmed the drop of the link
+    // given up: the request waits for that drop instead of being refused by the dongle, the
+    // passkey is asked for again and the row stays chosen through the old link's end.
+    void reconnectBeforeTheDropIsConfirmed_data()
+    {
+        QTest::addColumn<bool>("cancelPasskey"); // else the connect switch goes off
+        QTest::addColumn<bool>("doubleClick");   // else a press on the row, then the switch
+        QTest::newRow("cancel, double-click") << true << true;
+        QTest::newRow("cancel, row and switch") << true << false;
+        QTest::newRow("switch off, double-click") << false << true;
+    }
+
+    void reconnectBeforeTheDropIsConfirmed()
+    {
+        QFETCH(bool, cancelPasskey);
+        QFETCH(bool, doubleClick);
+        startSim({moduleConfig("Pack", 7)});
+        showPage();
+        scanOn();
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf("Pack") >= 0, 3000);
+        doubleClickRow(rowOf("Pack"));
+        QTRY_VERIFY_WITH_TIMEOUT(page->passkeyDialog->isVisible(), 10000);
+        // The dongle is held meanwhile: its answer to the drop comes after the new request.
+        withSim([&](BleDongleSim&) {
+            if (cancelPasskey)
+                QTest::mouseClick(page->passkeyCancelButton, Qt::LeftButton);
+            else
+                page->connectSwitch->changeState(LabelToggleSwitch::Off);
+            QVERIFY(!page->passkeyDialog->isVisible());
+            QCOMPARE(page->connectSwitch->state(), LabelToggleSwitch::Off);
+            if (doubleClick) {
+                doubleClickRow(rowOf("Pack"));
+            } else {
+                pressRow(rowOf("Pack"));
+                page->connectSwitch->changeState(LabelToggleSwitch::On);
+            }
+        });
+        enterPasskey("123456");
+        // The switch may be on since the user turned it on; the settings open at Connected.
+        QTRY_VERIFY_WITH_TIMEOUT(page->nameEdit->isEnabled(), 10000);
+        QCOMPARE(page->connectSwitch->state(), LabelToggleSwitch::On);
+        QVERIFY(page->communicator->isDeviceConnected());
+        QVERIFY(simConnected());
+        QVERIFY(page->selectedDevice);
+        QCOMPARE(page->selectedDevice->name.text(), QString("Pack"));
+        QCOMPARE(page->nameEdit->text(), QString("Pack"));
+    }
+
     // A connection attempt whose discovery fails ends within its limit and is reported.
     void failedAttemptIsReported()
     {
