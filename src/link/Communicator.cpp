@@ -480,7 +480,7 @@ bool Communicator::readSentences()
             if (line.sentence.startsWith(QLatin1String("VR1")) && connected)
                 emit sigReceivedVersionString(line.sentence);
             receiveQueue.enqueue(line.sentence);
-            ledger->noteSentence(QueryLedger::nameOf(line.sentence));
+            ledger->noteSentence(SentenceCodec::nameOf(line.sentence));
             keepAliveTimer.restart();
             keepAliveThreshold = LinkTiming::current().keepAliveIntervalMs;
         }

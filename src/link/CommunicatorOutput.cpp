@@ -66,7 +66,7 @@ void Communicator::sendSentence(const QString& name, const QString& fields, int 
     }
     // A query asks with "?" as its last field.
     const bool query = fields.endsWith(QLatin1Char('?'));
-    if (!queueSentence(text, pause, query ? QueryLedger::nameOf(name) : QString()))
+    if (!queueSentence(text, pause, query ? SentenceCodec::nameOf(name) : QString()))
         return;
     if (worker)
         writePendingSentences(true);

@@ -31,12 +31,6 @@ qint64 QueryLedger::now() const
     return clock();
 }
 
-QString QueryLedger::nameOf(const QString& sentence)
-{
-    const int comma = sentence.indexOf(QLatin1Char(','));
-    return comma < 0 ? sentence : sentence.left(comma);
-}
-
 void QueryLedger::expire(qint64 t)
 {
     while (!entries.empty() && (int(entries.size()) > kCapacity || t - entries.front().sentMs > kKeepMs))

@@ -54,9 +54,6 @@ public:
     // The queries at or before `mark` that are still open.
     int openUpTo(quint64 mark) const;
 
-    // The name a sentence or query is known by: the text before its first comma.
-    static QString nameOf(const QString& sentence);
-
 private:
     struct Entry
     {

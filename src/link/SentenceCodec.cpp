@@ -93,6 +93,12 @@ QVector<SentenceCodec::Line> SentenceCodec::takeLines(char* buffer, int& length,
     return lines;
 }
 
+QString SentenceCodec::nameOf(const QString& sentence)
+{
+    const int comma = sentence.indexOf(QLatin1Char(','));
+    return comma < 0 ? sentence : sentence.left(comma);
+}
+
 bool SentenceCodec::isStartupBanner(const QString& sentence)
 {
     return sentence.startsWith(QLatin1String("DB1,") + QLatin1String(kStartupBanner));

@@ -20,6 +20,9 @@ public:
     // starts: the sign that a unit which kept the link has restarted.
     static constexpr const char* kStartupBanner = "Korvaliteron BMS";
     static bool isStartupBanner(const QString& sentence);
+    // The name a sentence is known by: its text before the first comma ("VR1" of
+    // "VR1,BMS2,..." and of the query "VR1,?").
+    static QString nameOf(const QString& sentence);
 
     // One complete line taken from the receive buffer.
     struct Line

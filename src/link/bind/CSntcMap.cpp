@@ -1,5 +1,7 @@
 #include "link/bind/CSntcMap.h"
 
+#include "link/SentenceCodec.h"
+
 CSntcMap::~CSntcMap()
 {
     qDeleteAll(cmdMaps);
@@ -27,7 +29,7 @@ void CSntcMap::removeParam(const QString& name, int index, Param* param)
 void CSntcMap::dispatch(const QString& sentence)
 {
     const int comma = sentence.indexOf(QLatin1Char(','));
-    const QString name = comma < 0 ? sentence : sentence.left(comma);
+    const QString name = SentenceCodec::nameOf(sentence);
     const QString fields = comma < 0 ? QString() : sentence.mid(comma + 1);
     if (CSntcCmdMap* map = cmdMaps.value(name, nullptr))
         map->dispatch(name, fields);

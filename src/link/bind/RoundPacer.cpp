@@ -1,6 +1,7 @@
 #include "link/bind/RoundPacer.h"
 
 #include "link/QueryLedger.h"
+#include "link/SentenceCodec.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -36,12 +37,6 @@ qint64 steadyMs()
     if (!clock.isValid())
         clock.start();
     return clock.elapsed();
-}
-
-QString sentenceName(const QString& sentence)
-{
-    const int comma = sentence.indexOf(QLatin1Char(','));
-    return comma < 0 ? sentence : sentence.left(comma);
 }
 
 } // namespace
@@ -144,7 +139,7 @@ void RoundPacer::sentenceReceived(const QString& sentence)
     if (!outstanding)
         return;
     const qint64 t = now();
-    const QString name = sentenceName(sentence);
+    const QString name = SentenceCodec::nameOf(sentence);
     const PacingTiming& timing = PacingTiming::current();
     // The unit still answers what the link asked before the round: the round waits on.
     if (ledger) {
